@@ -1,0 +1,7 @@
+; Builds the hub.
+@scene office
+@music daytime
+@set chapter = ""
+@set StoryUISetting = "Buttons"
+@call Shared.UpdateAreas
+@FinalizeInitialization

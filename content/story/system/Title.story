@@ -1,0 +1,9 @@
+; The story's own title menu.
+@showUI TitleUI
+@stop
+
+# OnNewGame
+@stopMusic
+@sound chime
+@scene void
+@wait 0.6
