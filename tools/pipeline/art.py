@@ -1,4 +1,5 @@
 """Packs the SVG art into atlas pages and writes the index that the game finds sprites by. See docs/art.md."""
+import functools
 import importlib.util
 import math
 import re
@@ -65,6 +66,7 @@ def run_painter(path):
     return [Picture(name, parse(svg, f"{path}: {name}")) for name, svg in painter.sprites()]
 
 
+@functools.cache
 def gather(art):
     """The pictures by atlas: one atlas for each file, and for each folder of names that a painter fills."""
     atlases = defaultdict(list)
