@@ -13,6 +13,7 @@ from pipeline.jobs import Builder, ContentError
 
 KINDS = [
     "art",
+    "music",
     "sounds",
     "video",
 ]
