@@ -8,8 +8,10 @@ from .props import BACKS
 
 SIZE = 96
 FRAMES = 16  # played forward and back, so they hold half a swing
-SCALE = 0.235
-WORN_ON_THE_BACK = ("angel wings", "dragon wings", "cat tail", "dragon tail")
+SCALE = 0.22
+# Where the full-size wings and tails go on the small body: x, y, angle and scale.
+WORN_ON_THE_BACK = {"angel wings": (0, -100, 0, 0.62), "dragon wings": (0, -110, 0, 0.64),
+                    "cat tail": (0, -170, 0, 0.58), "dragon tail": (0, -150, 0, 0.44)}
 
 
 def _leg(person, look, side, swing):
@@ -39,7 +41,8 @@ def _trunk(look):
 
 
 def _behind(look, swing):
-    worn = "".join(place(BACKS[name](look), 0, -90, 0, 0.52) for name in look.back if name in WORN_ON_THE_BACK)
+    worn = "".join(place(BACKS[name](look), *WORN_ON_THE_BACK[name])
+                   for name in look.back if name in WORN_ON_THE_BACK)
     if look.coat in ("cape", "long", "tails"):
         worn += flat(symmetric(f"0,80 36,80! {84 + swing * 7:.0f},190! 0,198"), look.second, 3)
     if look.scarf:
@@ -65,4 +68,4 @@ def frame(person, look, index):
 
     content = (edge(behind + body) + nodding(edge(hair + layers["fringe"] + layers["hat"])) + behind + nodding(hair)
                + body + nodding(head))
-    return picture(SIZE, SIZE, place(content, SIZE / 2, 43 + swing * 0.7, 0, SCALE), pivot="0.5 0.4")
+    return picture(SIZE, SIZE, place(content, SIZE / 2, 45 + swing * 0.7, 0, SCALE), pivot="0.5 0.4")

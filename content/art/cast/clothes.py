@@ -175,7 +175,10 @@ def _tailcoat(look):
 def _hoodie(look):
     body = symmetric("0,298 20,296! 58,312 64,390 70,480 88,566! 60,588! 44,574! 22,598! 0,582!")
     inside = (line(curve("-88,560 -60,582! -44,568! -22,592! 0,576! 22,592! 44,568! 60,582! 88,560"), look.trim, 9)
-              + line(symmetric("0,476 30,476! 48,530! 0,534"), shade(shade(look.main)), 2.2)
+              + flat(symmetric("0,476 30,476! 48,530! 0,534"), shade(look.main), 1.2)
+              + both(lambda side: line(curve("30,477 48,529", side), look.second, 4))
+              + "".join(fill(star(x, y, size, 4, 0.35), look.second) for x, y, size in (
+                  (0, 505, 15), (-62, 544, 8), (62, 544, 8), (-24, 556, 6), (24, 556, 6)))
               + both(lambda side: stroke("54,390 46,430 50,470", shade(look.main), 7, side)))
     cowl = cel(symmetric("0,300 30,284! 66,300 70,322 36,340 0,352!"), look.main,
                line(curve("-70,322 -36,340 0,352! 36,340 70,322"), look.second, 9), 6)

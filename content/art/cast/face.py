@@ -81,10 +81,10 @@ def _open_eye(person, state, side):
     white = outline(f"-18,{inner + 1}! 0,{top} 22,{outer + 1}! 20,11 11,20 -3,21 -15,16")
     lash = mix(person.hair, INK, 0.88)
     iris = place(_iris(person.eyes, side), look_x * side - 0.5, look_y + 1, scale=size)
+    flick = f"21,{outer - 4} 29,{outer - 5}!" if person.lashes else f"23,{outer - 1}"
+    corner = outline(f"12,{(top + outer) / 2 - 5}! {flick} 24,{outer + 3}! 20,{outer + 13}! 19,{outer + 2}!")
     return (fill(white, WHITE) + clip(white, iris + line(curve(lid), "#4a3590", 13, 0.25))
-            + stroke(lid, lash, 6.6)
-            + fill(outline(f"12,{(top + outer) / 2 - 5}! 21,{outer - 4} 29,{outer - 5}! 24,{outer + 3}! 20,{outer + 13}! "
-                           f"19,{outer + 2}!"), lash)
+            + stroke(lid, lash, 6.6) + fill(corner, lash)
             + stroke("-5,21.5 7,21.5 17,16", mix(lash, LIP, 0.5), 1.9)
             + stroke(f"-14,{(inner + top) / 2 - 7} -1,{top - 7} 14,{(top + outer) / 2 - 9}", LIP, 1.3, opacity=0.55))
 
@@ -95,7 +95,7 @@ def _eye(person, state, side):
     if state in OPEN_EYES:
         return _open_eye(person, state, side)
     lash = mix(person.hair, INK, 0.88)
-    return stroke(SHUT_EYES[state], lash, 5.6) + stroke("16,6 23,6 29,2", lash, 3)
+    return stroke(SHUT_EYES[state], lash, 5.6) + stroke("16,6 23,6 29,2", lash, 3) * person.lashes
 
 
 def eyes(person, state):

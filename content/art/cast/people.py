@@ -13,15 +13,16 @@ class Person(NamedTuple):
     slant: float = 0  # how far the outer corners of the eyes rise
     lids: float = 0  # how far the upper lids droop
     fang: bool = False
+    lashes: bool = True
 
 
 PEOPLE = {person.name: person for person in (
     Person("Grace", "#6cf08a", "#ffe4d2", "#4fd07c", "#d2f77e", "#f2a52e", "bob", slant=1),
     Person("Sera", "#52b4ff", "#ffe9df", "#3f74dc", "#7fe2ff", "#3cc8f0", "long", slant=3, lids=4),
-    Person("Zadadu", "#ff5d5d", "#f5c9a6", "#f0464e", "#ffb347", "#ffc232", "spiky", slant=5, fang=True),
+    Person("Zadadu", "#ff5d5d", "#f5c9a6", "#f0464e", "#ffb347", "#ffc232", "spiky", slant=5, lids=2, fang=True, lashes=False),
     Person("Hakuno", "#dfe6f2", "#c98f6c", "#f6f5ff", "#c5cdf5", "#58c9c0", "cloud", slant=-3),
     Person("Hitori", "#b488ff", "#f5cfb2", "#9166e0", "#f0a8ec", "#ffb64a", "veil", slant=-2, lids=4),
-    Person("Joker", "#ffd84a", "#fbe3d4", "#f3cd62", "#ff9d5c", "#e2489a", "swept", slant=4, lids=5),
+    Person("Joker", "#ffd84a", "#fbe3d4", "#f3cd62", "#ff9d5c", "#e2489a", "swept", slant=4, lids=5, lashes=False),
 )}
 
 
@@ -47,7 +48,7 @@ ARMS = {
     "hang": Arm(84 + 438j, 112 + 532j, "relaxed", -14, 1),
     "carry": Arm(86 + 438j, 116 + 526j, "fist", -6, 1),
     "lift": Arm(98 + 432j, 130 + 368j, "fist", 10),
-    "dangle": Arm(80 + 438j, 128 + 414j, "fist", 4, 1),
+    "dangle": Arm(80 + 438j, 120 + 420j, "fist", 4, 1),
     "heart": Arm(82 + 438j, 30 + 396j, "relaxed", 10, 1),
     "hug": Arm(86 + 440j, 22 + 456j, "relaxed", 24, 1, True),
 }

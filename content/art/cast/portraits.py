@@ -11,8 +11,8 @@ HALF_FIGURE_FACE = (210, 196)
 HALF_FIGURE_SCALE = 1.06
 GROUP = (540, 520)
 # From the back row to the front: who, where the face is, the scale and the slant.
-LINE_UP = (("Joker", 270, 84, 0.47, 0), ("Hakuno", 96, 150, 0.47, -7), ("Hitori", 446, 150, 0.47, 7),
-           ("Sera", 140, 268, 0.53, -5), ("Zadadu", 402, 272, 0.53, 5), ("Grace", 268, 262, 0.62, 0))
+LINE_UP = (("Joker", 270, 84, 0.47, 0), ("Hakuno", 104, 138, 0.47, -7), ("Hitori", 440, 134, 0.47, 7),
+           ("Sera", 118, 282, 0.55, -7), ("Zadadu", 422, 292, 0.55, 7), ("Grace", 268, 270, 0.66, 0))
 SPARKS = ((-250, 10, 16), (-214, 66, 8), (236, -50, 12), (262, 300, 17), (-244, 420, 11), (222, 520, 9))
 
 
@@ -29,9 +29,11 @@ def portrait(person, look, face, scale):
     sparks = "".join(fill(star(x, y, size, 4, 0.28), light(look.trim), 0.9) for x, y, size in SPARKS)
     backdrop = (glow(0, 270, 290, person.accent, 0.3, 1.5) + fill(oval(0, 752, 170, 20), person.accent, 0.2)
                 + line(oval(0, 752, 200, 26), person.accent, 2, 0.5) + sparks)
-    content = place(backdrop + _lit(person, look), *face, 0, scale)
-    cut_off = face[1] + 790 * scale > FRAME + 10
-    return picture(FRAME, FRAME, fade(content, FRAME, 860, FRAME) if cut_off else content, density=1.25)
+    if scale > 1:  # a close-up, which leaves the frame at the hips
+        content = fade(place(_lit(person, look), *face, 0, scale), FRAME, 860, FRAME)
+    else:
+        content = place(backdrop + _lit(person, look), *face, 0, scale)
+    return picture(FRAME, FRAME, content, density=1.25)
 
 
 def icon(person, look):

@@ -33,7 +33,7 @@ def _detonator(look):
 
 def _lantern(look):
     glass = symmetric("0,46 22,46! 28,76 20,108! 0,108")
-    return (glow(0, 78, 62, look.trim, 0.6) + cord(oval(0, 14, 12, 18), GOLD, 2.6) + flat(glass, light(look.trim, 0.35))
+    return (glow(0, 78, 52, look.trim, 0.75) + cord(oval(0, 14, 12, 18), GOLD, 2.6) + flat(glass, light(look.trim, 0.35))
             + place(_flame(look.trim), 0, 78, 0, 0.75) + line("M-11,46Q-18,76 -10,108M11,46Q18,76 10,108", look.dark, 2.4)
             + cel(symmetric("0,30 10,32! 28,48! 0,50"), look.dark, depth=4) + flat("M-23,106h46v9h-46Z", GOLD, 1.8))
 
