@@ -1,0 +1,1 @@
+void main() { fragColor = texture(uTexture, vUv) * vColor; }

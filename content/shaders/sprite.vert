@@ -1,0 +1,5 @@
+void main() {
+    gl_Position = Project(aPosition);
+    vUv = aUv;
+    vColor = aColor;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <future>
+#include <mutex>
+#include <string>
+
+#include "platform/render/texture.h"
+
+namespace vf {
+
+/// One packaged PNG. It is decoded in the background when preloaded, or else when it is first drawn.
+class AtlasPage final : public Texture {
+public:
+    AtlasPage(std::string path, int width, int height, bool repeat)
+        : Texture(width, height), path(std::move(path)), repeat(repeat) {}
+
+    /// Safe on any thread.
+    void Preload();
+    /// Whether drawing it now would not have to wait for the decoder.
+    bool IsReady();
+    unsigned Prepare() override;
+
+    /// Frees the page unless it has been preloaded since `ForgetInterest`. It loads again when it is needed.
+    void ReleaseUnlessWanted();
+    void ForgetInterest();
+
+    /// Off until there is a window, since nothing is drawn every frame without one.
+    static inline bool preloading = false;
+
+private:
+    const std::string path;
+    const bool repeat;
+    std::mutex mutex;
+    std::future<Pixels> decoding;
+    bool wanted = false;
+};
+
+}  // namespace vf

@@ -1,0 +1,95 @@
+#include "platform/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/window.h"
+
+namespace vf {
+
+Texture::~Texture() { Release(); }
+
+Texture& Texture::White() {
+    static DynamicTexture white(1, 1);
+    [[maybe_unused]] static const bool filled = (white.Write(0, 0, 1, 1, std::vector<uint8_t>(4, 255)), true);
+    return white;
+}
+
+void Texture::Upload(const uint8_t* bytes, bool repeat, bool mipmaps) {
+    // Atlases are drawn at twice the canvas's size and their sprites are 8 texels apart, which two halvings respect.
+    constexpr int kSmallestMipmap = 2;
+
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (!mipmaps) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Release() {
+    if (name && Window::IsOpen()) glDeleteTextures(1, &name);
+    name = 0;
+}
+
+DynamicTexture::DynamicTexture(int width, int height) : Texture(width, height), bytes(width * height * 4) {}
+
+void DynamicTexture::Write(int x, int y, int columns, int rows, std::span<const uint8_t> rgba) {
+    for (int row = 0; row < rows; ++row)
+        std::ranges::copy(rgba.subspan(row * columns * 4, columns * 4), bytes.begin() + ((y + row) * width + x) * 4);
+    firstChangedRow = endChangedRow ? std::min(firstChangedRow, y) : y;
+    endChangedRow = std::max(endChangedRow, y + rows);
+}
+
+void DynamicTexture::Clear() {
+    std::ranges::fill(bytes, 0);
+    firstChangedRow = 0;
+    endChangedRow = height;
+}
+
+unsigned DynamicTexture::Prepare() {
+    if (!name) {
+        Upload(bytes.data());
+    } else if (endChangedRow) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &bytes[firstChangedRow * width * 4]);
+    }
+    endChangedRow = 0;
+    return name;
+}
+
+RenderTexture::~RenderTexture() {
+    if (!framebuffer || !Window::IsOpen()) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
+unsigned RenderTexture::Prepare() {
+    if (!name) Upload(std::vector<uint8_t>(width * height * 4).data());
+    return name;
+}
+
+unsigned RenderTexture::Framebuffer() {
+    if (framebuffer) return framebuffer;
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Prepare(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    return framebuffer;
+}
+
+Pixels RenderTexture::Read() {
+    Pixels pixels{width, height, std::vector<uint8_t>(width * height * 4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+}  // namespace vf

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace vf {
+
+/// Premultiplied RGBA bytes, the top row first.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> bytes;
+
+    /// These throw when they fail.
+    static Pixels FromPng(const std::string& path);
+    void SavePng(const std::string& file) const;
+};
+
+/// An image on the GPU, with v = 0 at its top. Nothing reaches GL until it is first drawn, so textures can be made
+/// without a window.
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    virtual ~Texture();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Brings the GL texture up to date and returns its name. For the backend.
+    virtual unsigned Prepare() = 0;
+
+    /// One white texel.
+    static Texture& White();
+
+protected:
+    Texture(int width, int height) : width(width), height(height) {}
+
+    /// Makes or replaces the GL texture; `bytes` may be null.
+    void Upload(const uint8_t* bytes, bool repeat = false, bool mipmaps = false);
+    void Release();
+
+    int width, height;
+    unsigned name = 0;
+};
+
+/// A texture that the CPU writes: glyphs, video frames. It starts transparent.
+class DynamicTexture final : public Texture {
+public:
+    DynamicTexture(int width, int height);
+
+    /// Replaces a rectangle, counted from the top left, with tightly packed premultiplied RGBA.
+    void Write(int x, int y, int columns, int rows, std::span<const uint8_t> rgba);
+    void Clear();
+
+    unsigned Prepare() override;
+
+private:
+    std::vector<uint8_t> bytes;
+    int firstChangedRow = 0, endChangedRow = 0;
+};
+
+/// A texture to draw into: see `Submit` and `Screen::Capture`.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height) {}
+    ~RenderTexture() override;
+
+    unsigned Prepare() override;
+    unsigned Framebuffer();
+    Pixels Read();
+
+private:
+    unsigned framebuffer = 0, stencil = 0;
+};
+
+}  // namespace vf

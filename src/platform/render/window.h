@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace vf {
+
+/// The one window and its GL context.
+class Window {
+public:
+    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    static void Open(const char* title);
+    /// Makes sure there is a context, opening an offscreen one if there is no window.
+    static void RequireContext();
+    static bool IsOpen();
+
+    /// In real pixels. Without a window, the `window_size` setting.
+    static Vec2 Size();
+    /// Where the canvas lies in an area of `size` real pixels.
+    static Rect Letterbox(Vec2 size);
+    /// From fractions of the window, measured from its top left, to canvas pixels.
+    static Vec2 ToCanvas(Vec2 fraction);
+
+    static void Present();
+    static void ToggleFullScreen();
+};
+
+}  // namespace vf

@@ -1,0 +1,75 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace vf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    const int number;
+};
+
+bool WriteAndSync(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (file.number < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.number) == 0;
+}
+
+fs::path DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / PRODUCT_FOLDER;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / PRODUCT_FOLDER;
+}
+
+fs::path dataFolder = DefaultDataFolder();
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.number < 0) return std::nullopt;
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = read(file.number, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = fs::path(path) += ".tmp";
+    unlink(temporary.c_str());
+    if (!WriteAndSync(temporary, bytes) || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+    }
+    // The rename itself lasts through a power cut only once the folder is synced.
+    fsync(Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).number);
+}
+
+const fs::path& DataFolder() { return dataFolder; }
+void SetDataFolder(const fs::path& folder) { dataFolder = fs::absolute(folder); }
+
+}  // namespace vf
