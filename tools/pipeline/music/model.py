@@ -25,7 +25,7 @@ ROLES = {
     "riff": Role(-8, 90, 30, 0.85, root=40, chord=52),
     "arp": Role(-9, 84, 75, 0.9, root=57, chord=64),
     "pad": Role(-14, 60, 90, 1, root=48, chord=55),
-    "drums": Role(-2, 64, 25, 1),
+    "drums": Role(-4, 64, 25, 1),
 }
 
 DRUMS = {

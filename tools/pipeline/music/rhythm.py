@@ -1,4 +1,5 @@
 """Chooses the sounds that a chart asks for: the tune first, then as much of the band as the rating calls for."""
+import math
 from bisect import bisect_left, insort
 from dataclasses import dataclass
 from typing import NamedTuple
@@ -101,12 +102,10 @@ def _hold(score, passage, rating):
 
 def _preferences(score, passages, rating):
     """For each passage, everything that fits the rating's shortest gap, the most musical first."""
-    gap, spans, preferences = shortest_gap(rating), [], [[] for _ in passages]
-    wishes = []
+    gap, wishes, spans, preferences = shortest_gap(rating), [], [], [[] for _ in passages]
     for index, passage in enumerate(passages):
-        # Holds are restful, so the hardest charts take half as many.
-        hold = _hold(score, passage, rating) if rating < 9 or index % 2 else None
-        wishes += [(100, index, hold)] if hold else []
+        if hold := _hold(score, passage, rating):
+            wishes.append((math.inf, index, hold))
         wishes += [(onset.rank, index, Pick(onset)) for onset in passage.onsets if _on_grid(onset, rating)]
     # Among equals the later one wins, which makes runs lead into the next bar.
     for _, index, pick in sorted(wishes, key=lambda wish: (-wish[0], -wish[2].onset.beat)):

@@ -95,9 +95,11 @@ def _mines(score, notes, onsets):
         at = bisect_left(beats, onset.beat)
         if onset.stress < 2 or onset.beat in heads or not 0 < at < len(flat) - 1:
             continue
-        near = [piece.column for index, piece in enumerate(flat[max(0, at - 6):at + 6], max(0, at - 6))
+        near = [piece for index, piece in enumerate(flat[max(0, at - 6):at + 6], max(0, at - 6))
                 if at - 1 <= index <= at + 1 or abs(score.seconds(piece.beat) - onset.time) < MINE_ROOM]
-        free = [column for column in (min(near) - 1, max(near) + 1) if 0 <= column < COLUMNS]
+        # A sideways flick carries the finger into the next column.
+        path = [piece.column + step for piece in near for step in (0, {"L": -1, "R": 1}.get(piece.kind, 0))]
+        free = [column for column in (min(path) - 1, max(path) + 1) if 0 <= column < COLUMNS]
         if free:
             mines[onset.beat // (4 * score.meter)] = [Note(onset.beat, column, "U") for column in free]
     return [mine for group in mines.values() for mine in group]
