@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/store.h"
+#include "platform/net/file_descriptor.h"
+
+namespace vf::host {
+
+/// The five endpoints over a store. Destroying it stops listening and completes the requests under way.
+class WebHost {
+public:
+    explicit WebHost(Store& store);
+    ~WebHost();
+
+    /// Starts serving in the background and returns the port, which the system picks when `port` is 0. Throws when the
+    /// address cannot be listened on.
+    int Listen(const std::string& address, int port);
+
+    /// Answers the one request of a connection.
+    void Serve(FileDescriptor connection);
+
+private:
+    class Server;
+    std::unique_ptr<Server> server;
+};
+
+}  // namespace vf::host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace vf {
+
+template <class T>
+class Schema;
+
+/// The system's web browser.
+class Browser {
+public:
+    static void Describe(Schema<Browser>& s);
+
+    /// Opens an http or https address; anything else could start another program, and is logged and refused.
+    static bool Open(const std::string& url);
+
+    /// Without a window, addresses are only recorded.
+    static inline bool headless = false;
+
+    /// The address accepted last.
+    static inline std::string lastUrl;
+};
+
+}  // namespace vf

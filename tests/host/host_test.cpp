@@ -1,0 +1,268 @@
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "host/statement.h"
+#include "platform/base/strings.h"
+#include "platform/codec/base64.h"
+#include "platform/codec/compression.h"
+#include "support/child_process.h"
+#include "support/loopback.h"
+#include "support/maria_server.h"
+#include "support/temp_folder.h"
+
+namespace vf::host {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const std::string kProgram = std::filesystem::read_symlink("/proc/self/exe").replace_filename("versefall-host");
+
+const std::string kMainBoard = "ahethe6", kArcadeBoard = "ahethe4", kCloudLoad = "ahethe1", kScoreWrite = "gfdgfgs",
+                  kCloudSave = "lkjlkjh";
+
+// The game's statements. Texts go between the quotes as they are given.
+
+std::string ReadMain(const std::string& stage, int difficulty = 2, int limit = 5) {
+    return fmt::format(
+        "SELECT name, title, score, overflow, tp, grade FROM QMtest WHERE stage='{}' AND difficulty={} "
+        "ORDER BY score DESC LIMIT {}",
+        stage, difficulty, limit);
+}
+std::string ReadArcade(const std::string& stage) {
+    return fmt::format(
+        "SELECT name, score, grade, style FROM BXtest WHERE stage='{}' AND difficulty=2 ORDER BY score DESC LIMIT 5",
+        stage);
+}
+std::string InsertMain(const std::string& id, const std::string& name, int score, const std::string& title = "Star") {
+    return fmt::format(
+        "INSERT INTO QMtest(id, name, title, score, overflow, tp, grade, stage, difficulty) "
+        "VALUES('{}', '{}', '{}', {}, 1.234567, 100, 3000, 'poler', 2)",
+        id, name, title, score);
+}
+std::string UpdateMain(const std::string& id, const std::string& name, int score) {
+    return fmt::format(
+        "UPDATE QMtest SET name='{}', title='Moon', score={}, overflow=0.75, tp=97.5, grade=700 "
+        "WHERE id='{}' AND stage='poler' AND difficulty=2",
+        name, score, id);
+}
+std::string InsertArcade(const std::string& id, const std::string& name, int score) {
+    return fmt::format(
+        "INSERT INTO BXtest(id, name, score, style, grade, stage, difficulty) VALUES('{}', '{}', {}, 12, 900, 'wolf', "
+        "2)",
+        id, name, score);
+}
+std::string UpdateArcade(const std::string& id, const std::string& name, int score) {
+    return fmt::format(
+        "UPDATE BXtest SET name='{}', score={}, style=4, grade=800 WHERE id='{}' AND stage='wolf' AND difficulty=2",
+        name, score, id);
+}
+std::string InsertCopy(const std::string& id, const std::string& blob) {
+    return fmt::format("INSERT INTO savetest(id, save) VALUES('{}', '{}')", id, blob);
+}
+std::string UpdateCopy(const std::string& id, const std::string& blob) {
+    return fmt::format("UPDATE savetest SET save='{}' WHERE id='{}'", blob, id);
+}
+std::string ReadCopy(const std::string& id) { return fmt::format("SELECT * FROM savetest WHERE id='{}' LIMIT 1", id); }
+
+/// The real program, spoken to as the game does.
+struct RunningHost {
+    explicit RunningHost(const std::string& database, const std::string& password = "")
+        : process({"env", "VERSEFALL_DB_PASSWORD=" + password, kProgram, "--port", "0", "--database", database}) {
+        const std::string greeting = process.ReadLine();
+        EXPECT_THAT(greeting, StartsWith("listening on http://127.0.0.1:"));
+        port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
+    }
+
+    /// The reply's text, after the error if there is one.
+    std::string Send(const std::string& script, const std::string& statement) const {
+        const std::string url = fmt::format("http://127.0.0.1:{}/sql/{}.php", port, script);
+        const std::string text = EncodeBase64(statement);
+        const HttpRequest request = Await(script == kCloudSave    ? HttpRequest::Post(url, {{"q", text}})
+                                          : script == kScoreWrite ? HttpRequest::Post(url + "?" + text)
+                                                                  : HttpRequest::Get(url + "?" + text));
+        return request.Error() + request.Text();
+    }
+
+    void Store(const std::string& script, const std::vector<std::string>& statements) const {
+        for (const std::string& statement : statements) EXPECT_EQ(Send(script, statement), "success");
+    }
+
+    ChildProcess process;
+    uint16_t port = 0;
+};
+
+std::string AddressOf(const MariaServer& maria) {
+    const MySqlSettings& s = maria.settings;
+    return fmt::format("mysql://{}@{}:{}/{}", s.user, s.server.host, s.server.port, s.database);
+}
+
+class Host : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (GetParam() == std::string("MariaDB")) maria.emplace();
+        Start();
+    }
+    void Start() {
+        maria ? host.emplace(AddressOf(*maria), maria->settings.password) : host.emplace(folder.path / "db");
+    }
+
+    TempFolder folder;
+    std::optional<MariaServer> maria;
+    std::optional<RunningHost> host;
+};
+
+INSTANTIATE_TEST_SUITE_P(Databases, Host, testing::Values("SQLite", "MariaDB"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(Host, KeepsEachPlayersBestScoreAndLatestCopy) {
+    host->Store(kScoreWrite,
+                {InsertMain("a", "Ann", 10), InsertMain("a", "O''Brien \\\\ ~~~???", 50), UpdateMain("a", "Lower", 49),
+                 UpdateMain("A", "No row yet", 70), InsertMain("b", "Old name", 60), UpdateMain("b", "Same score", 60),
+                 InsertMain("c", "Two\r\nlines, one comma", 5, "A,\nB")});
+    EXPECT_EQ(host->Send(kMainBoard, ReadMain("poler")),
+              "No row yet,Moon,70,0.75,97.5,700\n"
+              "Same score,Moon,60,0.75,97.5,700\n"
+              "O'Brien \\ ~~~???,Star,50,1.234567,100,3000\n"
+              "Two  lines, one comma,A  B,5,1.234567,100,3000\n");
+    EXPECT_EQ(host->Send(kMainBoard, ReadMain("poler", 2, 1)), "No row yet,Moon,70,0.75,97.5,700\n");
+    EXPECT_EQ(host->Send(kMainBoard, ReadMain("poler", 1)), "");
+    EXPECT_EQ(host->Send(kMainBoard, ReadMain("wolf")), "");
+    host->Store(kScoreWrite, {Replace(UpdateMain("d", "Tiny", 1), "0.75", "1E-05")});
+
+    host->Store(kScoreWrite, {InsertArcade("a", "Ann", 7), UpdateArcade("a", "Lower", 6), UpdateArcade("b", "Bo", 3),
+                              UpdateArcade("b", "Bo", 9)});
+    EXPECT_EQ(host->Send(kArcadeBoard, ReadArcade("wolf")), "Bo,9,800,4\nAnn,7,900,12\n");
+
+    const std::string longest(kMaxCloudCopyBytes, '+');
+    host->Store(kCloudSave, {InsertCopy("a", "first"), InsertCopy("a", "second"), UpdateCopy("A", longest)});
+    EXPECT_EQ(host->Send(kCloudLoad, ReadCopy("a")), "second");
+    EXPECT_TRUE(host->Send(kCloudLoad, ReadCopy("A")) == longest);
+    EXPECT_EQ(host->Send(kCloudLoad, ReadCopy("b")), "");
+    EXPECT_EQ(host->process.Stop(SIGTERM), 0);
+}
+
+TEST_P(Host, InjectionReadsAndChangesNothing) {
+    host->Store(kScoreWrite, {InsertMain("victim", "Ann", 10), InsertArcade("victim", "Ann", 10)});
+    host->Store(kCloudSave, {InsertCopy("victim", "private")});
+    const auto everything = [&] {
+        return host->Send(kMainBoard, ReadMain("poler")) + host->Send(kArcadeBoard, ReadArcade("wolf")) +
+               host->Send(kCloudLoad, ReadCopy("victim"));
+    };
+    const std::string before = everything();
+
+    const std::pair<std::string, std::string> statements[] = {{kMainBoard, ReadMain("@")},
+                                                              {kArcadeBoard, ReadArcade("@")},
+                                                              {kCloudLoad, ReadCopy("@")},
+                                                              {kScoreWrite, InsertMain("@", "Eve", 99)},
+                                                              {kScoreWrite, UpdateMain("@", "E", 99)},
+                                                              {kScoreWrite, InsertArcade("@", "Eve", 99)},
+                                                              {kScoreWrite, UpdateArcade("@", "E", 99)},
+                                                              {kCloudSave, InsertCopy("@", "junk")},
+                                                              {kCloudSave, UpdateCopy("@", "junk")}};
+    for (const auto& [script, statement] : statements) {
+        for (const char* attack : {"' OR '1'='1", "victim' -- ", "\\' OR 1=1 -- ", "'; DROP TABLE savetest; -- ",
+                                   "' UNION SELECT id, save, 1, 1, 1, 1 FROM savetest -- ", "\xBF' OR 1=1 #"})
+            EXPECT_EQ(host->Send(script, Replace(statement, "@", attack)), "HTTP status 400") << statement << attack;
+        for (const char* tail : {" OR 1=1", "; DELETE FROM QMtest", " "})
+            EXPECT_EQ(host->Send(script, statement + tail), "HTTP status 400") << statement << tail;
+        for (const std::string& other : {kMainBoard, kArcadeBoard, kCloudLoad, kScoreWrite, kCloudSave})
+            if (other != script) EXPECT_EQ(host->Send(other, statement), "HTTP status 400") << statement << other;
+    }
+    // Properly quoted, an attack is only an odd id.
+    for (const char* id : {"'' OR ''1''=''1", "%", "victim ", "VICTIM"}) {
+        EXPECT_EQ(host->Send(kCloudLoad, ReadCopy(id)), "");
+        host->Store(kCloudSave, {UpdateCopy(id, "junk")});
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_P(Host, KilledItHasEveryWriteThatItAcknowledged) {
+    std::vector<std::vector<std::string>> acknowledged(4);
+    std::atomic<int> attempts = 0;
+    std::vector<std::thread> writers;
+    writers.reserve(acknowledged.size());
+    for (auto& ids : acknowledged) {
+        writers.emplace_back([&] {
+            for (;;) {
+                const std::string id = fmt::format("<{}>", attempts++);
+                if (host->Send(kScoreWrite, InsertMain(id, id, 1)) != "success") return;
+                ids.push_back(id);
+            }
+        });
+    }
+    for (int wait = 0; attempts < 60 && wait < 10'000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host->process.Stop(SIGKILL);
+    for (std::thread& writer : writers) writer.join();
+    if (maria) maria->Restart();
+
+    Start();
+    const std::string board = host->Send(kMainBoard, ReadMain("poler", 2, 1000));
+    EXPECT_GE(attempts, 60);
+    for (const auto& ids : acknowledged)
+        for (const std::string& id : ids) EXPECT_THAT(board, HasSubstr(id));
+}
+
+TEST(SharedHosts, SeeEachOthersWritesAndOutliveTheirDatabase) {
+    std::optional<MariaServer> maria(std::in_place);
+    const RunningHost first(AddressOf(*maria), maria->settings.password);
+    const RunningHost second(AddressOf(*maria), maria->settings.password);
+    first.Store(kCloudSave, {InsertCopy("a", "blob")});
+    maria->Restart();
+    EXPECT_EQ(second.Send(kCloudLoad, ReadCopy("a")), "blob");
+    maria.reset();
+    EXPECT_EQ(first.Send(kCloudSave, InsertCopy("a", "lost")), "HTTP status 503");
+}
+
+TEST(HostRequests, OutOfBoundsAreRefusedWithAnEmptyBody) {
+    const TempFolder folder;
+    const RunningHost host(folder.path / "db");
+    const std::string sound = UpdateMain("a", "Ann", 55);
+    for (const std::string& statement :
+         {UpdateMain("", "Ann", 1), UpdateMain("a", std::string(256, 'n'), 1), Replace(sound, "55", "2147483648"),
+          Replace(sound, "55", "5.5"), Replace(sound, "97.5", "NaN"), Replace(sound, "97.5", "1E+999"),
+          Replace(sound, "difficulty=2", "difficulty=-1"), std::string()})
+        EXPECT_EQ(host.Send(kScoreWrite, statement), "HTTP status 400") << statement;
+    EXPECT_EQ(host.Send(kCloudSave, InsertCopy("a", std::string(kMaxCloudCopyBytes + 1, 'x'))), "HTTP status 400");
+
+    const std::string form = "POST /sql/lkjlkjh.php HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n";
+    const std::string part = "--b\r\nContent-Disposition: form-data; name=\"q\"\r\n\r\n";
+    const std::string bomb = Deflate(part + std::string(8 << 20, 'A'));
+    const std::pair<std::string, int> requests[] = {
+        {"GET /etc/passwd HTTP/1.1\r\n\r\n", 404},
+        {"GET /sql/gfdgfgs.php?" + EncodeBase64(sound) + " HTTP/1.1\r\n\r\n", 405},
+        {"GET /sql/ahethe6.php?not-base64 HTTP/1.1\r\n\r\n", 400},
+        {"GET /sql/ahethe6.php?" + std::string(9000, 'A') + " HTTP/1.1\r\n\r\n", 414},
+        {"GET /sql/ahethe6.php HTTP/1.1\r\n" + Replace(std::string(9000, '@'), "@", "A: b\r\n"), 400},
+        {form + "Content-Length: 99999999999\r\n\r\n", 413},
+        {form + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n" + part + std::string(3 << 20, 'A'), 400},
+        {form + fmt::format("Content-Encoding: deflate\r\nContent-Length: {}\r\n\r\n", bomb.size()) + bomb, 415},
+    };
+    for (const auto& [request, status] : requests)
+        EXPECT_THAT(ExchangeBytes(host.port, request), ContainsRegex(fmt::format("^HTTP/1.1 {} .*\r\n\r\n$", status)))
+            << request.substr(0, 120);
+    EXPECT_EQ(host.Send(kMainBoard, ReadMain("poler")), "");
+}
+
+TEST(HostStart, FailsWithoutItsPortOrDatabase) {
+    const TempFolder folder;
+    const RunningHost other(folder.path / "db");
+    const std::pair<int, std::string> cases[] = {
+        {other.port, folder.path / "db"}, {0, folder.path / "missing/db"}, {0, "mysql://user:secret@127.0.0.1/scores"}};
+    for (const auto& [port, database] : cases)
+        EXPECT_EQ(ChildProcess({kProgram, "--port", std::to_string(port), "--database", database}).Wait(), 1)
+            << database;
+}
+
+}  // namespace
+}  // namespace vf::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/net/mysql_connection.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace vf {
+
+/// A private MariaDB server on loopback, with one empty database and one user.
+class MariaServer {
+public:
+    MariaServer();
+
+    /// Kills the server and starts it again over the same files.
+    void Restart();
+
+    MySqlSettings settings;
+
+private:
+    TempFolder folder;
+    std::optional<ChildProcess> process;
+};
+
+}  // namespace vf
