@@ -46,7 +46,8 @@ def _blouse(look, _):
 
 
 def _knit(look, _):
-    ribs = "".join(line(curve(f"{x},310 {x * 1.15},380 {x * 0.9},470"), shade(look.inner), 1.5) for x in range(-40, 41, 10))
+    ribs = "".join(line(curve(f"{x},310 {x * 1.15},380 {x * 0.9},470"), shade(look.inner), 1.5)
+                   for x in range(-40, 41, 10))
     return (cel(TORSO, look.inner, ribs + _folds(look.inner))
             + cel(symmetric("0,288 19,283! 22,306! 0,313"), look.inner, depth=5)
             + line(curve("-22,308 0,362! 22,308"), look.trim, 2) + flat(star(0, 370, 11, 4, 0.55), look.trim, 1.4))
@@ -56,7 +57,8 @@ def _bodice(look, _):
     body = symmetric("0,338 22,332 34,305! 50,312! 55,350 53,384 41,440 43,470! 0,474")
     panel = fill(symmetric("0,330 26,330! 20,400 12,470! 0,474"), look.second) + line(
         "M-17,378L16,394L-14,410L13,426L-11,442M17,378L-16,394L14,410L-13,426L11,442", look.trim, 2)
-    return (cel(body, look.inner, panel + _folds(look.inner) + line(curve("-34,305 -22,332 0,338 22,332 34,305"), look.trim, 9))
+    return (cel(body, look.inner, panel + _folds(look.inner)
+                + line(curve("-34,305 -22,332 0,338 22,332 34,305"), look.trim, 9))
             + cord(curve("-15,292 0,296 15,292"), look.trim, 4) + place(bow(look.trim), 0, 348, 0, 0.7))
 
 
@@ -103,7 +105,8 @@ def _pleats(look):
     pleats = "".join(fill(outline(f"{x * 0.42},466! {x},{y + 9}! {x + 10},{y + 9}!"), shade(shade(look.lower)), 0.8)
                      for x, y in hem[1:-1])
     stripe = line(curve("-106,576 0,600 106,576"), look.trim, 6)
-    return _ruffle(width + 2, 606, WHITE, count=13) + cel(_flare(width, 596, steps), look.lower, pleats + stripe, 13) + _belt(look)
+    petticoat = _ruffle(width + 2, 606, WHITE, count=13)
+    return petticoat + cel(_flare(width, 596, steps), look.lower, pleats + stripe, 13) + _belt(look)
 
 
 def _dress(look, width=128, y=660):
@@ -167,7 +170,8 @@ def _tailcoat(look):
                     lambda side: _buttons(look.trim, 41 * side, 424, 446))
     tails = both(lambda side: cel(outline("0,450! 52,450! 100,590 126,800! 58,720 14,600", side), look.second,
                                   line(curve("52,450 100,590 126,800", side), look.main, 26)))
-    epaulettes = both(lambda side: "".join(cord(curve(f"{x},318 {x + 3},338", side), look.trim, 3) for x in (58, 65, 72))
+    epaulettes = both(lambda side: "".join(cord(curve(f"{x},318 {x + 3},338", side), look.trim, 3)
+                                           for x in (58, 65, 72))
                       + cel(outline("38,303! 62,304 77,319! 54,320", side), look.trim, depth=3))
     return tails, front + _lapels(look, 420), epaulettes
 
@@ -182,7 +186,8 @@ def _hoodie(look):
               + both(lambda side: stroke("54,390 46,430 50,470", shade(look.main), 7, side)))
     cowl = cel(symmetric("0,300 30,284! 66,300 70,322 36,340 0,352!"), look.main,
                line(curve("-70,322 -36,340 0,352! 36,340 70,322"), look.second, 9), 6)
-    strings = both(lambda side: cord(curve("12,346 16,376 13,402", side), WHITE, 2) + flat(oval(13 * side, 408, 5), look.trim))
+    strings = both(lambda side: cord(curve("12,346 16,376 13,402", side), WHITE, 2)
+                   + flat(oval(13 * side, 408, 5), look.trim))
     return "", cel(body, look.main, inside, 13), strings + cowl
 
 

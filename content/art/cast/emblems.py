@@ -1,6 +1,7 @@
 """Each character's sign, about 52 across and centred on the origin."""
 from .pen import both, fill, line, outline, oval, star, symmetric
 
+CRESCENT = "6,-26! -18,-16 -22,10 2,26 26,12! 4,12 -6,-6"
 FLAME = "2,-27! 8,-12 19,2 17,18 0,26 -17,18 -19,0 -12,-12! -8,-3! -5,-15"
 
 
@@ -10,7 +11,8 @@ def _hollow(path, colour):
 
 _SIGNS = {
     "Grace": lambda colour: (fill(oval(-10, 16, 12, 9.5), colour) + line("M0,15V-16", colour, 4.5)
-                             + _hollow(outline("0,-10! 6,-24 26,-26! 20,-10") + outline("5,-13! 20,-22! 12,-14"), colour)),
+                             + _hollow(outline("0,-10! 6,-24 26,-26! 20,-10") + outline("5,-13! 20,-22! 12,-14"),
+                                       colour)),
     "Sera": lambda colour: (line("M-20,6V0a20,21 0 0 1 40,0V6", colour, 4.5) + line("M-20,6v10M20,6v10", colour, 10)
                             + line("M-8,6v8M0,-4v26M8,3v13", colour, 4)),
     "Zadadu": lambda colour: _hollow(outline(FLAME) + symmetric("0,2! 7,13 0,20"), colour),

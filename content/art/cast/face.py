@@ -3,6 +3,7 @@ from .pen import (INK, WHITE, both, clip, curve, fill, flat, glow, gradient, lig
                   star, stroke, symmetric)
 
 HEAD = symmetric("0,-92 52,-76 74,-28 72,16 61,46 36,67 0,79")
+FRINGE_SHADOW = outline("-80,-99! 80,-99! 80,60! 60,50! 66,0! 48,-20! 20,-14! 0,-8! -22,-18! -50,-16! -66,4! -80,30!")
 LIP = "#8a3348"
 
 # The upper lid's height at the inner corner, the middle and the outer corner; the iris's size; where it looks.
@@ -59,8 +60,7 @@ def head(person):
                 + stroke("79,4 78,14 72,24", shadow, 4, side))
     cheeks = both(lambda side: glow(45 * side, 37, 23, "#ff6f86", 0.5, 0.6) + "".join(
         line(curve(f"{x + 2},34 {x - 1},40", side), "#e8607a", 1.2, 0.55) for x in (39, 45, 51)))
-    fringe = fill(outline("-80,-99! 80,-99! 80,60! 60,50! 66,0! 48,-20! 20,-14! 0,-8! -22,-18! -50,-16! -66,4! -80,30!"),
-                  shadow, 0.75)
+    fringe = fill(FRINGE_SHADOW, shadow, 0.75)
     nose = stroke("1,31 2.5,35 -1,38", mix(shadow, LIP, 0.4), 2.2)
     return ears + flat(HEAD, person.skin, 1.9) + clip(HEAD, fringe + cheeks) + nose
 
@@ -117,7 +117,8 @@ def mouth(person, state):
 
 
 def _drop(x, y, size):
-    return place(flat(symmetric("0,-12! 6,0 5,7 0,9"), "#bfeaff", 1) + fill(oval(-2, 3, 1.5, 2.5), "#fff"), x, y, 0, size)
+    drop = flat(symmetric("0,-12! 6,0 5,7 0,9"), "#bfeaff", 1) + fill(oval(-2, 3, 1.5, 2.5), "#fff")
+    return place(drop, x, y, 0, size)
 
 
 # The comic signs that go with some expressions.

@@ -1,5 +1,6 @@
 """What is worn on the head, in the face's coordinates. Each takes the Look and the Person."""
 from .clothes import bow
+from .emblems import CRESCENT
 from .hair import sprig
 from .pen import (INK, WHITE, both, cel, cord, curve, fill, flat, glow, light, line, outline, oval, place, shade, star,
                   stroke, symmetric, turn)
@@ -31,9 +32,9 @@ def _horned_cap(look, _):
 
 
 def _hood(look, _):
-    cowl = outline("0,-134! 62,-114 102,-56 112,24 92,84 50,104! 82,56 88,-4 68,-60 34,-82 0,-88 -34,-82 -68,-60 -88,-4 "
-                   "-82,56 -50,104! -92,84 -112,24 -102,-56 -62,-114")
-    edging = line(curve("50,104 82,56 88,-4 68,-60 34,-82 0,-88 -34,-82 -68,-60 -88,-4 -82,56 -50,104"), look.second, 15)
+    opening = "50,104! 82,56 88,-4 68,-60 34,-82 0,-88 -34,-82 -68,-60 -88,-4 -82,56 -50,104!"
+    cowl = outline(f"0,-142! 58,-116 102,-56 112,24 92,84 {opening} -92,84 -112,24 -102,-56 -58,-116")
+    edging = line(curve(opening), look.second, 15)
     return (cel(cowl, look.main, edging + stroke("-84,-62 -56,-100 -16,-120", light(look.main, 0.25), 7), 7)
             + flat(star(0, -110, 11, 4, 0.45), look.trim, 1.2))
 
@@ -61,14 +62,16 @@ def _top_hat(look, _):
     crown = cel(symmetric("0,-66 46,-60! 37,0! 0,6"), look.main, line("M-50,-13Q0,-1 50,-13", look.second, 17)
                 + stroke("-32,-56 -29,-40 -27,-24", light(look.main, 0.35), 6))
     plume = cel(outline("-30,-8! -58,-34 -62,-76! -36,-46"), look.trim, depth=5)
-    return place(cel(oval(0, 2, 68, 15), look.main, depth=5) + crown + plume + flat(star(-28, -11, 11, 4), look.trim, 1.3),
+    return place(cel(oval(0, 2, 68, 15), look.main, depth=5) + crown + plume
+                 + flat(star(-28, -11, 11, 4), look.trim, 1.3),
                  -30, -94, -15, 0.92)
 
 
 def _straw_hat(look, _):
     weave = "".join(line(oval(0, -72, r * 2, r * 0.5), "#d9ac5c", 1.5) for r in (48, 56, 64))
     return turn(cel(symmetric("0,-112 90,-100 146,-64 120,-48 70,-66 0,-76"), "#f7d98c", weave, 6)
-                + cel(symmetric("0,-150 48,-140 72,-94! 0,-98"), "#f7d98c", line("M-80,-100Q0,-114 80,-100", look.trim, 20))
+                + cel(symmetric("0,-150 48,-140 72,-94! 0,-98"), "#f7d98c",
+                      line("M-80,-100Q0,-114 80,-100", look.trim, 20))
                 + place(_blossom(WHITE), 62, -100), -7, 0, -40)
 
 
@@ -121,13 +124,13 @@ def _peaked_cap(look, _):
 
 
 def _halo(*_):
+    feather = flat(outline("0,0! 12,-9 34,-6! 16,5"), WHITE, 1.4)
     return glow(0, -150, 90, GOLD, 0.4, 0.4) + cord(oval(0, -150, 62, 13), "#fff0a8", 6) + both(
-        lambda side: "".join(place(flat(outline("0,0! 12,-9 34,-6! 16,5"), WHITE, 1.4), 80 * side, -46, a * side, 1, side)
-                             for a in (0, -32, -64)))
+        lambda side: "".join(place(feather, 80 * side, -46, a * side, 1, side) for a in (0, -32, -64)))
 
 
 def _crescent(*_):
-    return (place(cel(outline("6,-26! -18,-16 -22,10 2,26 26,12! 4,12 -6,-6"), "#fff0a8", depth=4), -66, -66, 10)
+    return (place(cel(outline(CRESCENT), "#fff0a8", depth=4), -66, -66, 10)
             + flat(star(-52, -72, 8) + star(-84, -26, 6), "#fff0a8", 1.2))
 
 

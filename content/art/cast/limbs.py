@@ -153,7 +153,8 @@ def leg(joints, side, look, skin):
     drawn += place(_shoe(look, skin), ankle.real, ankle.imag, slope * 0.6, 1, side)
     if look.shoes == "boots":
         shaft = _profile(LEG, 3)
-        laces = "".join(polygon(edge(spine, lambda t: way * (-1) ** round(t * 50), 0.72, 1, 14))[:-1] for way in (-5, 5))
+        laces = "".join(polygon(edge(spine, lambda t: way * (-1) ** round(t * 50), 0.72, 1, 14))[:-1]
+                        for way in (-5, 5))
         drawn += (_section(spine, shaft, look.shoe_colour, 0.66) + line(laces, look.trim, 1.5)
                   + _section(spine, _profile(LEG, 6), look.main, 0.63, 0.69))
     if look.bottom in ("shorts", "trousers"):

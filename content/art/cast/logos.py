@@ -1,5 +1,5 @@
 """The lettered logo of each outfit."""
-from .emblems import FLAME
+from .emblems import CRESCENT, FLAME
 from .pen import INK, WHITE, both, fill, gradient, light, line, outline, picture, place, star, stroke, symmetric
 
 WIDTH, HEIGHT = 210, 105
@@ -8,7 +8,7 @@ MOTIFS = {
     "star": star(0, 0, 26),
     "spark": star(0, 0, 28, 4, 0.3),
     "flame": outline(FLAME),
-    "moon": outline("6,-26! -18,-16 -22,10 2,26 26,12! 4,12 -6,-6"),
+    "moon": outline(CRESCENT),
     "leaf": outline("-22,22! -16,-10 24,-24! 14,12"),
     "drop": symmetric("0,-27! 16,2 14,19 0,26"),
     "heart": symmetric("0,-10! 13,-22 26,-10 18,9 0,25!"),
@@ -55,9 +55,10 @@ def logo(name):
     baseline = 6 + size * 0.62
     definition, paint = gradient(baseline - size * 0.7, baseline, top, bottom)
     reach = len(small) * 6.6 + 20
-    signs = both(lambda side: place(line(MOTIFS[motif], INK, 8) + fill(MOTIFS[motif], bottom), min(reach, 86) * side, -23,
-                                    10 * side, 0.5, side))
+    sign = line(MOTIFS[motif], INK, 8) + fill(MOTIFS[motif], bottom)
+    signs = both(lambda side: place(sign, min(reach, 86) * side, -23, 10 * side, 0.5, side))
     swash = stroke(f"-92,{baseline + 6} 0,{baseline + 10} 94,{baseline}", bottom, 5)
-    words = _lettering(small, -15, 16, WHITE, bottom, 1.5) + _lettering(large, baseline, size, paint, light(bottom, 0.2))
+    words = (_lettering(small, -15, 16, WHITE, bottom, 1.5)
+             + _lettering(large, baseline, size, paint, light(bottom, 0.2)))
     return picture(WIDTH, HEIGHT, definition + place(f'<g transform="skewX(-10)">{swash}{signs}{words}</g>',
                                                      WIDTH / 2 + 2, 62 - size * 0.34, -3), density=3)

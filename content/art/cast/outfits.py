@@ -122,7 +122,7 @@ LOOKS = {
         BLAZE.replace("#ff7043", "#8f6ae8"), "tee", "shorts", "festival", "wide", ("flower",),
         Pose("hang", "lift sparkler", "shy", "calm", -1, 6), shoes="sandals"),
     ("Hitori", "Nuclear Drip"): Look(
-        DRIP, "tee", "trousers", "long", "wide", ("horns", "goggles"), Pose("heart", "offer flame", "shy", "quiet"),
+        DRIP, "tee", "trousers", "hoodie", "wide", ("hood", "goggles"), Pose("heart", "offer flame", "shy", "quiet"),
         shoes="sneakers"),
     ("Joker", "Stage"): Look(
         "#553c9c #d8367e #ffd84a #3a2c66 #c8952e #f4f0ff", "waistcoat", "trousers", "tails", "long",

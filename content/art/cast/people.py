@@ -19,7 +19,8 @@ class Person(NamedTuple):
 PEOPLE = {person.name: person for person in (
     Person("Grace", "#6cf08a", "#ffe4d2", "#4fd07c", "#d2f77e", "#f2a52e", "bob", slant=1),
     Person("Sera", "#52b4ff", "#ffe9df", "#3f74dc", "#7fe2ff", "#3cc8f0", "long", slant=3, lids=4),
-    Person("Zadadu", "#ff5d5d", "#f5c9a6", "#f0464e", "#ffb347", "#ffc232", "spiky", slant=5, lids=2, fang=True, lashes=False),
+    Person("Zadadu", "#ff5d5d", "#f5c9a6", "#f0464e", "#ffb347", "#ffc232", "spiky", slant=5, lids=2, fang=True,
+           lashes=False),
     Person("Hakuno", "#dfe6f2", "#c98f6c", "#f6f5ff", "#c5cdf5", "#58c9c0", "cloud", slant=-3),
     Person("Hitori", "#b488ff", "#f5cfb2", "#9166e0", "#f0a8ec", "#ffb64a", "veil", slant=-2, lids=4),
     Person("Joker", "#ffd84a", "#fbe3d4", "#f3cd62", "#ff9d5c", "#e2489a", "swept", slant=4, lids=5, lashes=False),

@@ -1,8 +1,8 @@
 """What the cast hold, drawn upright around the grip with x outwards, and what they wear on their backs."""
-from .emblems import FLAME
+from .emblems import CRESCENT, FLAME
 from .headwear import GOLD
 from .pen import (INK, WHITE, both, cel, cord, curve, fill, flat, glow, light, line, outline, oval, place, shade, star,
-                  stroke, symmetric)
+                  symmetric)
 
 STEEL = "#d5d9ee"
 
@@ -33,18 +33,22 @@ def _detonator(look):
 
 def _lantern(look):
     glass = symmetric("0,46 22,46! 28,76 20,108! 0,108")
-    return (glow(0, 78, 52, look.trim, 0.75) + cord(oval(0, 14, 12, 18), GOLD, 2.6) + flat(glass, light(look.trim, 0.35))
-            + place(_flame(look.trim), 0, 78, 0, 0.75) + line("M-11,46Q-18,76 -10,108M11,46Q18,76 10,108", look.dark, 2.4)
+    return (glow(0, 78, 52, look.trim, 0.75) + cord(oval(0, 14, 12, 18), GOLD, 2.6)
+            + flat(glass, light(look.trim, 0.35))
+            + place(_flame(look.trim), 0, 78, 0, 0.75)
+            + line("M-11,46Q-18,76 -10,108M11,46Q18,76 10,108", look.dark, 2.4)
             + cel(symmetric("0,30 10,32! 28,48! 0,50"), look.dark, depth=4) + flat("M-23,106h46v9h-46Z", GOLD, 1.8))
 
 
 def _book(look):
     cover = line("M-28,-44h58v84h-58Z", GOLD, 2) + fill(star(1, -14, 15, 4), GOLD) + line("M-38,-56V56", GOLD, 7)
-    return place(flat("M-36,-48h80v102h-80Z", "#fff6df") + cel("M-40,-54h79v104h-79Z", "#3f8f96", cover, 6), 6, -22, -10)
+    pages = flat("M-36,-48h80v102h-80Z", "#fff6df")
+    return place(pages + cel("M-40,-54h79v104h-79Z", "#3f8f96", cover, 6), 6, -22, -10)
 
 
 def _cane(look):
-    return (cord("M0,-20L26,396", look.dark, 7) + cord("M24.6,372L26,396", GOLD, 7) + cel(oval(-1, -26, 13), GOLD, depth=5))
+    return (cord("M0,-20L26,396", look.dark, 7) + cord("M24.6,372L26,396", GOLD, 7)
+            + cel(oval(-1, -26, 13), GOLD, depth=5))
 
 
 def _cards(look):
@@ -53,11 +57,13 @@ def _cards(look):
 
 
 def _fan(look):
-    return cord("M0,26V-40", "#f0d49a", 6) + cel(oval(0, -68, 40, 38), WHITE, place(fill(outline(FLAME), look.main), 0, -68), 6)
+    crest = place(fill(outline(FLAME), look.main), 0, -68)
+    return cord("M0,26V-40", "#f0d49a", 6) + cel(oval(0, -68, 40, 38), WHITE, crest, 6)
 
 
 def _sparkler(look):
-    rays = "".join(place(line("M0,-10V-30", "#fff0a8", 2), 0, -84, angle, 1 - angle % 60 / 80) for angle in range(0, 360, 30))
+    rays = "".join(place(line("M0,-10V-30", "#fff0a8", 2), 0, -84, angle, 1 - angle % 60 / 80)
+                   for angle in range(0, 360, 30))
     return cord("M0,20V-80", STEEL, 2) + glow(0, -84, 50, look.trim, 0.7) + rays + fill(star(0, -84, 13, 4, 0.3), WHITE)
 
 
@@ -105,7 +111,8 @@ def _angel_wings(_):
 
 def _dragon_wings(look):
     skin = outline("40,370! 110,260 190,180! 262,250 306,390! 262,372 226,450! 184,410 132,480! 100,430")
-    bones = curve("40,370 110,260 190,180! 262,250 306,390") + curve("190,180 222,310 226,450") + curve("190,180 164,330 132,480")
+    bones = (curve("40,370 110,260 190,180! 262,250 306,390") + curve("190,180 222,310 226,450")
+             + curve("190,180 164,330 132,480"))
     return both(lambda side: place(cel(skin, look.second, depth=18) + cord(bones, look.main, 7)
                                    + flat(outline("180,186! 190,146! 202,188!"), look.trim), flip=side))
 
@@ -117,16 +124,21 @@ def _swim_ring(look):
 
 
 def _flock(_):
-    return "".join(place(friend(), x, y, angle, size, flip)
-                   for x, y, angle, size, flip in ((-146, 130, -10, 0.85, 1), (-148, 318, 8, 0.7, 1), (150, 110, 12, 0.62, -1)))
+    perches = ((-146, 130, -10, 0.85, 1), (-148, 318, 8, 0.7, 1), (150, 110, 12, 0.62, -1))
+    return "".join(place(friend(), *perch) for perch in perches)
+
+
+def _wisps(look):
+    spots = ((-178, 520, 0, 1.3), (184, 600, 0, 1.6), (-160, 700, 0, 0.9), (176, 150, 0, 0.8))
+    return "".join(place(_flame(look.trim), *spot) for spot in spots)
 
 
 BACKS = {
     "angel wings": _angel_wings, "dragon wings": _dragon_wings, "swim ring": _swim_ring, "flock": _flock,
     "cat tail": lambda look: (cord(curve("40,560 130,640 186,590 176,510 206,462"), look.dark, 18)
                               + place(flat(oval(0, 0, 9), GOLD), 186, 540)),
-    "dragon tail": lambda look: cel(outline("-20,560! -110,720 -200,740 -250,640! -236,760 -150,800 -50,740 20,620!"), look.main),
-    "moon": lambda _: place(fill(outline("6,-26! -18,-16 -22,10 2,26 26,12! 4,12 -6,-6"), "#fff0a8", 0.85), -70, 300, 24, 6.4),
-    "flames": lambda look: "".join(place(_flame(look.trim), x, y, 0, size)
-                                   for x, y, size in ((-178, 520, 1.3), (184, 600, 1.6), (-160, 700, 0.9), (176, 150, 0.8))),
+    "dragon tail": lambda look: cel(outline("-20,560! -110,720 -200,740 -250,640! -236,760 -150,800 -50,740 20,620!"),
+                                    look.main),
+    "moon": lambda _: place(fill(outline(CRESCENT), "#fff0a8", 0.85), -128, 250, 14, 5.2),
+    "flames": _wisps,
 }
