@@ -12,5 +12,5 @@ pkg_check_modules(Database REQUIRED IMPORTED_TARGET sqlite3 libmariadb)
 pkg_check_modules(WebServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
     sdl2 glesv2 stb freetype2 harfbuzz libunibreak sndfile kissfft-float
-    libavcodec libavformat libavutil libswresample libswscale
+    libavcodec libavformat libavutil libswscale
     box2d libcurl libcrypto zlib libmariadb yaml-cpp)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/audio/audio_clip.h"
+
+namespace vf {
+
+/// The sound output as a whole. Sounds that belong to a scene play through an `AudioSource`.
+class Audio {
+public:
+    enum class Output {
+        Device,  ///< The sound card, in real time.
+        Manual,  ///< Nowhere: `Advance` runs the mixer, the same way on every run. This is the state before `Open`.
+    };
+
+    /// Without a usable sound card, `Device` warns once and behaves as `Manual`.
+    static void Open(Output output);
+    /// Ends every sound and releases the sound card.
+    static void Close();
+    /// What `Open` was last given, whether or not there was a sound card.
+    static Output Opened();
+
+    /// Samples that the sound card asks for at a time: 256, 512 or 1024. What is playing plays on through a change.
+    static void SetBufferSize(int samples);
+    static int BufferSize();
+
+    /// Called once in every frame, with its unscaled length.
+    static void Advance(double seconds);
+
+    /// Plays a sound that has no source and outlives the scene, at `gain` times the effect volume.
+    static void PlayEffect(const AudioClip& clip, float gain = 1);
+    /// From 0 to 2; 1 plays effects as they were recorded.
+    static void SetEffectVolume(float volume);
+};
+
+}  // namespace vf

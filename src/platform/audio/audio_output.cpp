@@ -1,0 +1,80 @@
+#include "platform/audio/audio_output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/audio/clip_file.h"
+#include "platform/audio/device_pacer.h"
+#include "platform/base/log.h"
+
+namespace vf {
+namespace {
+
+double ToSeconds(std::int64_t samples) { return static_cast<double>(samples) / kMixRate; }
+
+}  // namespace
+
+AudioOutput& AudioOutput::Get() {
+    static AudioOutput output;
+    return output;
+}
+
+void AudioOutput::OpenCard(int bufferSamples) {
+    CloseCard();
+    cardOpened = std::chrono::steady_clock::now();
+    try {
+        card.emplace(bufferSamples, [this, pacer = DevicePacer()](std::span<StereoSample> buffer) mutable {
+            mixer.Mix(buffer, pacer.Next(ToSeconds(clockSamples) + CardSeconds(), buffer.size()));
+        });
+    } catch (const std::runtime_error& error) {
+        Log::Warn("No sound device, so the game is silent: {}", error.what());
+    }
+}
+
+void AudioOutput::CloseCard() {
+    if (!card) return;
+    card.reset();
+    clockSamples += std::llround(std::ceil(CardSeconds() * kMixRate));
+}
+
+double AudioOutput::CardSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - cardOpened).count();
+}
+
+double AudioOutput::Now() const { return ToSeconds(clockSamples) + (card ? CardSeconds() : 0); }
+
+void AudioOutput::Advance(double seconds) {
+    if (!card) {
+        unmixedSamples += seconds * kMixRate;
+        const std::int64_t count = std::max(std::llround(unmixedSamples), 0LL);
+        unmixedSamples -= static_cast<double>(count);
+        lastMix.resize(count);
+        mixer.Mix(lastMix, {.start = Now()});
+        clockSamples += count;
+    }
+    mixer.Sweep();
+}
+
+std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int64_t start, bool loop) {
+    if (clip.file->IsResident()) return clip.file->OpenResident(loop);
+    const auto decoding = card ? Stream::Decoding::Ahead : Stream::Decoding::OnRead;
+    auto stream = std::make_shared<Stream>(clip.file->Path(), start, loop, decoding);
+    if (card) streamer.Add(stream);
+    return stream;
+}
+
+std::shared_ptr<Voice> AudioOutput::Play(std::shared_ptr<SampleSource> source, Voice::Course course, float gain) {
+    auto voice = std::make_shared<Voice>(std::move(source), course, gain);
+    mixer.Add(voice);
+    return voice;
+}
+
+std::shared_ptr<Voice> AudioOutput::PlayOnce(const AudioClip& clip, float gain, float pitch) {
+    const Voice::Course course{.endSample = static_cast<double>(clip.Samples()),
+                               .samplesPerSecond = static_cast<double>(clip.Frequency()) * pitch};
+    return Play(Open(clip, 0, false), course, gain);
+}
+
+}  // namespace vf

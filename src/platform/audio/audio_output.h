@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/mixer.h"
+#include "platform/audio/sample_source.h"
+#include "platform/audio/sound_card.h"
+#include "platform/audio/stream.h"
+#include "platform/audio/voice.h"
+
+namespace vf {
+
+/// What stands behind `Audio` and the sources: the audio clock, the mixer, and the sound card when there is one.
+class AudioOutput {
+public:
+    static AudioOutput& Get();
+
+    /// Opens the sound card, in place of the one that is open. Warns when that fails.
+    void OpenCard(int bufferSamples);
+    void CloseCard();
+    bool HasCard() const { return card.has_value(); }
+    void Silence() { mixer.Clear(); }
+
+    /// Seconds, never running backwards: real time with a sound card, and otherwise the sum of `Advance`.
+    double Now() const;
+    void Advance(double seconds);
+    /// What the latest `Advance` mixed for want of a sound card.
+    std::span<const StereoSample> LastMix() const { return lastMix; }
+
+    /// Makes the samples of a readable clip ready from `start` on, without waiting for them.
+    std::shared_ptr<SampleSource> Open(const AudioClip& clip, std::int64_t start, bool loop);
+    std::shared_ptr<Voice> Play(std::shared_ptr<SampleSource> source, Voice::Course course, float gain);
+    /// Plays a readable clip through once, as soon as can be.
+    std::shared_ptr<Voice> PlayOnce(const AudioClip& clip, float gain, float pitch);
+
+private:
+    /// Real seconds since the card was opened.
+    double CardSeconds() const;
+
+    Mixer mixer;
+    Streamer streamer;
+    std::vector<StereoSample> lastMix;
+    std::int64_t clockSamples = 0;  ///< The audio clock, less the time of the card that is open.
+    double unmixedSamples = 0;      ///< The fraction of a sample that `Advance` carries over.
+    std::chrono::steady_clock::time_point cardOpened;
+    std::optional<SoundCard> card;  ///< Last, so that its thread ends before what it uses.
+};
+
+}  // namespace vf

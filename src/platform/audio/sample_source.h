@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace vf {
+
+/// Samples per second of the mix.
+constexpr int kMixRate = 44100;
+
+struct StereoSample {
+    float left = 0;
+    float right = 0;
+};
+
+/// A clip's samples as the mixer reads them. A looping clip is numbered on past its end.
+class SampleSource {
+public:
+    virtual ~SampleSource() = default;
+
+    /// Whether a read at the starting point would find its samples.
+    virtual bool IsReady() const = 0;
+    /// Gives silence for whatever lies outside the clip or has not been decoded in time.
+    virtual void Read(std::int64_t first, std::span<StereoSample> samples) = 0;
+};
+
+}  // namespace vf

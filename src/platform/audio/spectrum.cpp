@@ -1,0 +1,42 @@
+#include "platform/audio/spectrum.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+#include <kiss_fftr.h>
+
+namespace vf {
+namespace {
+
+constexpr std::array kBlackmanHarris = {0.35875, -0.48829, 0.14128, -0.01168};
+
+/// Scaled so that the transform gives amplitudes.
+std::array<float, kSpectrumWindow> MakeWindow() {
+    std::array<float, kSpectrumWindow> window{};
+    for (std::size_t i = 0; i < kSpectrumWindow; ++i) {
+        const double angle = 2 * std::numbers::pi * static_cast<double>(i) / kSpectrumWindow;
+        double weight = 0;
+        for (int order = 0; const double term : kBlackmanHarris) weight += term * std::cos(angle * order++);
+        window[i] = static_cast<float>(weight / (kBlackmanHarris[0] * kSpectrumBins));
+    }
+    return window;
+}
+
+}  // namespace
+
+void MeasureSpectrum(std::span<const float, kSpectrumWindow> samples, std::span<float, kSpectrumBins> bins) {
+    static const auto window = MakeWindow();
+    static const std::unique_ptr<kiss_fftr_state, decltype(&std::free)> transform(
+        kiss_fftr_alloc(kSpectrumWindow, 0, nullptr, nullptr), std::free);
+
+    std::array<float, kSpectrumWindow> windowed;
+    for (std::size_t i = 0; i < kSpectrumWindow; ++i) windowed[i] = samples[i] * window[i];
+    std::array<kiss_fft_cpx, kSpectrumBins + 1> waves;
+    kiss_fftr(transform.get(), windowed.data(), waves.data());
+    for (std::size_t i = 0; i < kSpectrumBins; ++i) bins[i] = std::hypot(waves[i].r, waves[i].i);
+}
+
+}  // namespace vf

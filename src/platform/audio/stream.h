@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/sample_source.h"
+#include "platform/audio/sound_file.h"
+
+namespace vf {
+
+/// A window of decoded samples that moves forwards through a file. One thread may decode while another reads.
+class Stream : public SampleSource {
+public:
+    enum class Decoding {
+        Ahead,   ///< A `Streamer` keeps the window full, and a read never waits.
+        OnRead,  ///< A read decodes what it needs.
+    };
+
+    Stream(std::filesystem::path path, std::int64_t start, bool loop, Decoding decoding);
+
+    bool IsReady() const override;
+    void Read(std::int64_t first, std::span<StereoSample> samples) override;
+
+    /// Decodes a little further. False when the window is full.
+    bool Decode();
+
+private:
+    const std::filesystem::path path;
+    const std::int64_t start;
+    const bool loop;
+    const Decoding decoding;
+
+    std::optional<SoundFile> file;
+    std::vector<StereoSample> ring;
+    std::atomic<std::int64_t> oldest;   ///< The reader has given up everything before this sample.
+    std::atomic<std::int64_t> decoded;  ///< One past the newest sample in the ring.
+};
+
+/// The thread that decodes streams ahead of the mixer, each for as long as something else holds it.
+class Streamer {
+public:
+    void Add(std::shared_ptr<Stream> stream);
+
+private:
+    void Run(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<std::shared_ptr<Stream>> added;
+    std::jthread thread;
+};
+
+}  // namespace vf
