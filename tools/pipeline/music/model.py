@@ -60,7 +60,7 @@ class Section:
     name: str
     start: int = 0
     length: int = 0
-    bars: int = 0
+    beats: int = 0  # the length, where the score gives it
     chords: tuple = ()  # per bar, the chord symbols that share it
     parts: dict = field(default_factory=dict)  # by role: a phrase, a groove (phrases by drum) or an echo's manner
     voice: Instrument = None  # stands in for the band's lead
@@ -82,6 +82,7 @@ class Score:
     meter: int = 4
     swing: int = 0
     loops: bool = False
+    pumps: bool = True  # whether long rests are given pump notes
     duration: float = 0
     power: int = 0
     preview: int = None
@@ -99,6 +100,10 @@ class Score:
     @property
     def length(self):
         return self.sections[-1].end if self.sections else 0
+
+    def since_section(self, beat):
+        """Bars are counted from the start of each section, which may follow one of an odd length."""
+        return beat - max(section.start for section in self.sections if section.start <= beat)
 
     def seconds(self, beat):
         """When a beat sounds. As in the game, the clock dwells on a stop after that beat's notes."""

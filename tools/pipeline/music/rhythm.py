@@ -57,7 +57,8 @@ def find_onsets(score, sounds):
         if sound.role not in ROLE_RANKS:
             continue
         if sound.beat not in onsets:
-            onsets[sound.beat] = Onset(sound.beat, score.seconds(sound.beat), stress(sound.beat, score.meter))
+            weight = stress(score.since_section(sound.beat), score.meter)
+            onsets[sound.beat] = Onset(sound.beat, score.seconds(sound.beat), weight)
         onset, rank = onsets[sound.beat], ROLE_RANKS[sound.role]
         if sound.role == "lead":
             onset.pitch, onset.length = sound.pitch, sound.length

@@ -106,6 +106,9 @@ class Reader:
     def on_loop(self, _):
         self.score.loops = True
 
+    def on_pumpless(self, _):
+        self.score.pumps = False
+
     def on_ratings(self, text):
         self.score.ratings = dict(zip(DIFFICULTIES, map(float, text.split())))
 
@@ -196,8 +199,10 @@ class Reader:
             section.fill = None if value == "-" else _named(self.library.grooves, value, "groove")
         elif option == "voice":
             section.voice = None if value == "-" else self._instrument(value)
+        elif option == "bars":
+            section.beats = int(value) * self.score.meter
         else:
-            setattr(section, _named({"bars": "bars", "shift": "shift", "break": "silence"}, option, "option"),
+            setattr(section, _named({"beats": "beats", "shift": "shift", "break": "silence"}, option, "option"),
                     int(value))
 
     def _part(self, section, role, text):
@@ -225,7 +230,7 @@ class Reader:
         if section.fill:
             _named(score.band, "drums", "band member")
         tune = len(section.parts["lead"].beats) if "lead" in section.parts else 0
-        section.length = section.bars * score.meter or max(tune, len(section.chords) * score.meter)
+        section.length = section.beats or max(tune, len(section.chords) * score.meter)
 
 
 def parse_score(text, library, origin):

@@ -125,4 +125,5 @@ def make_chart(score, onsets, difficulty):
     for index, picks in enumerate(passages):
         stepper.add_passage(index, picks, passages[index + 1][0].onset.time if index + 1 < len(passages) else math.inf)
     mines = _mines(score, stepper.notes + written, playable) if rating >= MINES else []
-    return stepper.notes + mines + _pumps(score, onsets, rests, written) + written
+    pumps = _pumps(score, onsets, rests, written) if score.pumps else []
+    return stepper.notes + mines + pumps + written
