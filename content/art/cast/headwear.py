@@ -45,9 +45,9 @@ def _hood_back(look, _):
 
 def _glasses(*_):
     return both(lambda side: fill(oval(37 * side, 12, 31, 29), "#dff4ff", 0.13)
-                + line(oval(37 * side, 12, 31, 29), "#6b4630", 4) + line(oval(37 * side, 12, 31, 29), GOLD, 2)
+                + line(oval(37 * side, 12, 31, 29), "#3b2a4e", 5) + line(oval(37 * side, 12, 31, 29), WHITE, 2)
                 + stroke(f"{37 * side + 8},35 {37 * side + 19},29 {37 * side + 25},18", "#fff", 3, opacity=0.7)
-                ) + line(curve("-7,6 0,3 7,6"), "#b98a3e", 3)
+                ) + line(curve("-7,6 0,3 7,6"), "#3b2a4e", 3.6)
 
 
 def _mask(look, _):

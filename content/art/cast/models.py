@@ -37,8 +37,10 @@ def layers(person, look):
 
     head, body = figure.head_layers(person, look), figure.body_layers(person, look)
     trunk = body["lining"] + body["legs"] + body["body"]
-    yield "back", _cut(WHOLE, lowered(rim_light(person, body["back"] + trunk) + body["back"]))
-    yield "hair", _cut(HAIR, rim_light(person, head["hat"] + head["fringe"] + head["hair"]) + head["hair"])
+    yield "back", _cut(WHOLE, lowered(rim_light(person, body["back"]) + body["back"]))
+    yield "body_rim", _cut(WHOLE, lowered(rim_light(person, trunk)))
+    yield "head_rim", _cut(HAIR, rim_light(person, head["hat"] + head["fringe"]))
+    yield "hair", _cut(HAIR, rim_light(person, head["hair"]) + head["hair"])
     yield "body", _cut(WHOLE, lowered(trunk))
     for name, box in (("left", LEFT_ARM), ("right", RIGHT_ARM)):
         yield name, _cut(box, lowered(body[name]))

@@ -111,7 +111,7 @@ LOOKS = {
         Pose("hip", "lift mallet", "wide", "sly", -3, 4), socks=0.36, shoes="sneakers", gloves="#ff8fb0"),
     ("Hakuno", "Black Cat Blaster"): Look(
         "#463a6e #ff9a3c #ff9a3c #3a3060 #fbf8ff #54468a", "blouse", "dress", "cape", "wide", ("glasses", "witch hat"),
-        Pose("lift wand", "peace", "step", "wink", 2, -5), ("cat tail", "flock"), socks=0),
+        Pose("lift wand", "peace", "step", "wink", 2, -5), ("cat tail",), socks=0),
     ("Hitori", "Stage"): Look(
         "#5a44a8 #d8c4ff #ffb86a #3c3068 #3c3068 #3c3068", "knit", "pleats", "hoodie", "wide", ("hood",),
         Pose("dangle lantern", "heart", "shy", "quiet", 1, 5), socks=0),

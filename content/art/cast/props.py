@@ -27,7 +27,7 @@ def _microphone(look):
 
 
 def _detonator(look):
-    return (line(curve("0,30 10,70 -8,110 14,150 40,140"), look.trim, 2.6) + flat(oval(0, -34, 8, 7), "#ff5d5d")
+    return (cord(curve("0,30 10,70 -8,110 14,150 34,140"), look.trim, 3) + flat(oval(0, -34, 8, 7), "#ff5d5d")
             + cel("M-12,-32h24v66h-24Z", STEEL, line("M-14,-20l28,-8M-14,30l28,-8", look.trim, 6), 5))
 
 
@@ -129,7 +129,7 @@ def _flock(_):
 
 
 def _wisps(look):
-    spots = ((-178, 520, 0, 1.3), (184, 600, 0, 1.6), (-160, 700, 0, 0.9), (176, 150, 0, 0.8))
+    spots = ((-178, 520, 0, 1.3), (214, 580, 0, 1.6), (-206, 680, 0, 0.9), (176, 150, 0, 0.8))
     return "".join(place(_flame(look.trim), *spot) for spot in spots)
 
 
