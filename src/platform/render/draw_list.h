@@ -74,8 +74,8 @@ public:
         int clip = kNoClip;
     } brush;
 
-    /// Screen pixels to a world unit, for what must be sharp at any size.
-    float pixelsPerUnit = 100;
+    /// From the world to the target's pixels, for what must be sharp at any size.
+    Affine toPixels{{100, 0}, {0, 100}};
 
     /// A colour under the brush.
     PackedColor Paint(Color color) const { return Pack(color.WithAlpha(color.a * brush.opacity), brush.additive); }

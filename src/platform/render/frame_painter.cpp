@@ -32,7 +32,7 @@ private:
     static Affine Into(const Rect& area) { return Affine::From(area.min, 0, area.Size() / Screen::kSize); }
 
     void PaintEntries(std::span<const DrawQueue::Entry> entries, const Pass& pass) {
-        list.pixelsPerUnit = glm::length(pass.toPixels.y);
+        list.toPixels = pass.toPixels;
         queue.Fill(list, entries);
         calls += Submit(list, pass);
     }

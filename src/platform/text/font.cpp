@@ -1,0 +1,187 @@
+#include "platform/text/font.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
+
+namespace vf {
+namespace {
+
+/// In the order of `Font`.
+constexpr std::array kFontFiles{
+    "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf", "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf",
+    "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",  "/usr/share/fonts/opentype/mplus/Mplus1Code-Medium.otf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+/// Without ligatures a message is revealed letter by letter, and with equal digits a counter does not jitter.
+constexpr std::array<hb_feature_t, 2> kFeatures{{
+    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    {HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+}};
+
+/// Twelve degrees, the slant of the game's panels, in 16.16 fixed point.
+constexpr FT_Matrix kItalicShear{0x10000, 0x366A, 0, 0x10000};
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* object) const { Release(object); }
+};
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
+
+struct Face {
+    Owned<FT_FaceRec, FT_Done_Face> outlines;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+};
+
+/// The font libraries and the faces opened so far.
+class Typefaces {
+public:
+    Typefaces() : buffer(hb_buffer_create()) {
+        FT_Library newLibrary = nullptr;
+        FT_Stroker newStroker = nullptr;
+        if (FT_Init_FreeType(&newLibrary) || FT_Stroker_New(newLibrary, &newStroker))
+            throw std::runtime_error("cannot start FreeType");
+        library.reset(newLibrary);
+        stroker.reset(newStroker);
+    }
+
+    const Face& operator[](Font font) {
+        const auto index = static_cast<size_t>(font);
+        if (!faces[index]) faces[index] = Open(kFontFiles[index]);
+        return *faces[index];
+    }
+
+    hb_buffer_t* Buffer() { return buffer.get(); }
+    FT_Stroker Stroker() { return stroker.get(); }
+
+private:
+    Face Open(const char* path) {
+        FT_Face outlines = nullptr;
+        if (FT_New_Face(library.get(), path, 0, &outlines))
+            throw std::runtime_error(std::string("cannot open the font ") + path);
+        const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path));
+        const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
+        Face face;
+        face.outlines.reset(outlines);
+        face.shaper.reset(hb_font_create(tables.get()));
+        return face;
+    }
+
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+    Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
+    Owned<hb_buffer_t, hb_buffer_destroy> buffer;
+    std::array<std::optional<Face>, kFontFiles.size()> faces;
+};
+
+Typefaces& Faces() {
+    static Typefaces faces;
+    return faces;
+}
+
+bool Has(Font font, char32_t character) {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(Faces()[font].shaper.get(), character, &glyph);
+}
+
+Font FontFor(Font wanted, char32_t character) {
+    if (character < 0x80 || Has(wanted, character)) return wanted;
+    return Has(Font::Symbols, character) ? Font::Symbols : wanted;
+}
+
+void ShapeSpan(Font font, std::u32string_view characters, size_t begin, size_t end, std::vector<ShapedGlyph>& out) {
+    const Face& face = Faces()[font];
+    hb_buffer_t* buffer = Faces().Buffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (size_t i = begin; i < end; ++i) hb_buffer_add(buffer, std::max(characters[i], U' '), i);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaper.get(), buffer, kFeatures.data(), kFeatures.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const auto ems = [&](hb_position_t units) { return static_cast<float>(units) / face.outlines->units_per_EM; };
+    for (unsigned i = 0; i < count; ++i)
+        out.push_back({.id = {font, static_cast<uint16_t>(glyphs[i].codepoint)},
+                       .character = glyphs[i].cluster,
+                       .advance = ems(places[i].x_advance),
+                       .xOffset = ems(places[i].x_offset),
+                       .yOffset = ems(places[i].y_offset)});
+}
+
+/// To FreeType's 26.6 fixed point.
+FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
+
+OwnedGlyph LoadOutline(const GlyphRequest& request) {
+    FT_Face face = Faces()[request.id.font].outlines.get();
+    FT_Size_RequestRec size{.type = FT_SIZE_REQUEST_TYPE_NOMINAL, .height = Fixed(request.size)};
+    if (FT_Request_Size(face, &size)) return nullptr;
+    if (FT_Load_Glyph(face, request.id.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) return nullptr;
+    FT_Outline* outline = &face->glyph->outline;
+    if (outline->n_points == 0) return nullptr;
+    if (request.italic) FT_Outline_Transform(outline, &kItalicShear);
+    FT_Outline_Translate(outline, Fixed(request.shift), 0);
+    FT_Glyph glyph = nullptr;
+    FT_Get_Glyph(face->glyph, &glyph);
+    return OwnedGlyph(glyph);
+}
+
+/// Runs one of FreeType's conversions, which put a new glyph in the place of the old one.
+bool Convert(OwnedGlyph& glyph, auto conversion) {
+    FT_Glyph converted = glyph.release();
+    const FT_Error error = conversion(&converted);
+    glyph.reset(converted);
+    return !error;
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> ShapeText(Font font, std::u32string_view characters) {
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(characters.size());
+    for (size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+        const Font chosen = FontFor(font, characters[end++]);
+        while (end < characters.size() && FontFor(font, characters[end]) == chosen) ++end;
+        ShapeSpan(chosen, characters, begin, end, glyphs);
+    }
+    return glyphs;
+}
+
+GlyphBitmap Rasterize(const GlyphRequest& request) {
+    OwnedGlyph glyph = LoadOutline(request);
+    if (!glyph) return {};
+    if (request.outline > 0) {
+        FT_Stroker stroker = Faces().Stroker();
+        FT_Stroker_Set(stroker, Fixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (!Convert(glyph, [&](FT_Glyph* g) { return FT_Glyph_StrokeBorder(g, stroker, false, true); })) return {};
+    }
+    if (!Convert(glyph, [](FT_Glyph* g) { return FT_Glyph_To_Bitmap(g, FT_RENDER_MODE_NORMAL, nullptr, true); }))
+        return {};
+
+    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph.get());
+    const FT_Bitmap& pixels = drawn->bitmap;
+    GlyphBitmap bitmap{static_cast<int>(pixels.width), static_cast<int>(pixels.rows), drawn->left, drawn->top};
+    for (ptrdiff_t y = 0; y < bitmap.height; ++y) {
+        const uint8_t* row = pixels.buffer + y * pixels.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
+    }
+    return bitmap;
+}
+
+}  // namespace vf
