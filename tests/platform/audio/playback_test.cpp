@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sound_file.h"
 #include "platform/base/log.h"
+#include "support/temp_folder.h"
 
 namespace vf {
 namespace {
@@ -36,15 +36,13 @@ double Glide(double seconds) { return 0.4 * Sine(300 + 70 * seconds, seconds); }
 
 class PlaybackTest : public testing::Test {
 protected:
-    PlaybackTest() { std::filesystem::create_directories(folder); }
     ~PlaybackTest() override {
         Audio::Close();
         Log::Redirect(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     AudioClip Record(int format, double seconds, double (*wave)(double), int rate = kMixRate) {
-        const std::filesystem::path path = folder / std::to_string(++recordings);
+        const std::filesystem::path path = folder.path / std::to_string(++recordings);
         SF_INFO info{.samplerate = rate, .channels = 1, .format = format};
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
         std::vector<double> samples(std::lround(seconds * rate));
@@ -72,7 +70,7 @@ protected:
 
     static float Peak(const std::vector<float>& samples) { return std::ranges::max(samples); }
 
-    const std::filesystem::path folder = testing::TempDir() + "playback-" + std::to_string(getpid());
+    TempFolder folder;
     int recordings = 0;
     Playback playback;
 };
@@ -168,9 +166,9 @@ TEST_F(PlaybackTest, SpectrumFindsAToneWhateverTheVolume) {
 }
 
 TEST_F(PlaybackTest, BadFilesAreSilent) {
-    std::ofstream(folder / "text.ogg") << "OggS, but no more than that";
+    std::ofstream(folder.path / "text.ogg") << "OggS, but no more than that";
     for (const char* name : {"text.ogg", "missing.wav"}) {
-        playback.SetClip(AudioClip::FromFile(folder / name));
+        playback.SetClip(AudioClip::FromFile(folder.path / name));
         playback.SetTime(1);
         playback.Play();
         Audio::PlayEffect(playback.Clip());
