@@ -31,7 +31,8 @@ std::string_view Unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-std::optional<float> ParseLength(std::string_view value, float em) {
+/// `bareUnit` is what 1 stands for in a number without a unit.
+std::optional<float> ParseLength(std::string_view value, float em, float bareUnit = 1) {
     if (value.starts_with('+')) value.remove_prefix(1);
     const char* const end = value.data() + value.size();
     float number = 0;
@@ -43,7 +44,9 @@ std::optional<float> ParseLength(std::string_view value, float em) {
         number *= em;
     else if (unit == "%")
         number *= em / 100;
-    else if (!unit.empty() && unit != "px")
+    else if (unit.empty())
+        number *= bareUnit;
+    else if (unit != "px")
         return std::nullopt;
     return std::abs(number) <= kLongestLength ? std::optional(number) : std::nullopt;
 }
@@ -121,7 +124,7 @@ private:
         switch (trait) {
             case Trait::Size: return assign(style.size, ParseSize(value, baseSize));
             case Trait::Color: return assign(style.color, Color::FromHex(value));
-            case Trait::Spacing: return assign(style.spacing, ParseLength(value, style.size));
+            case Trait::Spacing: return assign(style.spacing, ParseLength(value, style.size, style.size / 100));
             case Trait::CellWidth: return assign(style.cellWidth, ParseLength(value, style.size));
             case Trait::Rise: return assign(style.rise, ParseLength(value, style.size));
             case Trait::Italic: return assign(style.italic, std::optional(true));

@@ -36,8 +36,9 @@ struct StyledText {
 };
 
 /// Reads the tags size, color, cspace, mspace, voffset and i, in either case and with quoted or bare values. A length
-/// is a number, optionally in "px", "em" or "%"; a signed size is relative to the base size. A tag holds until it is
-/// closed or the text ends, and a stray closing tag does nothing. Anything else between angle brackets is text.
+/// is a number, optionally in "px", "em" or "%"; a signed size is relative to the base size, and a bare cspace is
+/// in hundredths of an em. A tag holds until it is closed or the text ends, and a stray closing tag does nothing.
+/// Anything else between angle brackets is text.
 StyledText ParseRichText(std::string_view text, const TextStyle& base);
 
 /// The text as it stands, in one style.

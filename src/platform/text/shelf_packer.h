@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 #include <vector>
 
@@ -18,28 +20,39 @@ public:
     /// None when there is no room left.
     std::optional<Place> Add(int width, int height) {
         if (width > side) return std::nullopt;
-        const int shelfHeight = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
-        for (Shelf& shelf : shelves) {
-            if (shelf.height != shelfHeight || shelf.used + width > side) continue;
-            shelf.used += width;
-            return Place{shelf.used - width, shelf.y};
+        Shelf* shelf = LowestWithRoom(width, height);
+        if (!shelf || shelf->height > ShelfHeightFor(height)) {
+            const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+            const int shelfHeight = std::min(ShelfHeightFor(height), side - y);
+            if (shelfHeight >= height) shelf = &shelves.emplace_back(Shelf{y, shelfHeight, 0});
         }
-        const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (y + shelfHeight > side) return std::nullopt;
-        shelves.push_back({y, shelfHeight, width});
-        return Place{0, y};
+        if (!shelf) return std::nullopt;
+        shelf->used += width;
+        return Place{shelf->used - width, shelf->y};
     }
 
     void Clear() { shelves.clear(); }
 
 private:
-    static constexpr int kHeightStep = 8;
-
     struct Shelf {
         int y;
         int height;
         int used;
     };
+
+    /// 16, 24, 32, 48, 64...: few heights leave few shelves half empty.
+    static int ShelfHeightFor(int height) {
+        const int power = std::bit_ceil(static_cast<unsigned>(std::max(height, 16)));
+        return power > 16 && height <= power * 3 / 4 ? power * 3 / 4 : power;
+    }
+
+    Shelf* LowestWithRoom(int width, int height) {
+        Shelf* best = nullptr;
+        for (Shelf& shelf : shelves)
+            if (shelf.height >= height && shelf.used + width <= side && (!best || shelf.height < best->height))
+                best = &shelf;
+        return best;
+    }
 
     int side;
     std::vector<Shelf> shelves;

@@ -31,7 +31,7 @@ TEST(RichText, TagsStyleWhatFollowsThem) {
         {"", ""},
         {"<size=26><color=#00FF00>E</color></size>ASY", "[26 #0,1,0]E[20]ASY"},
         {"TP <size=18><I>99</I></SIZE>%", "[20]TP [18 i]99[20]%"},
-        {R"(<size="60"><cspace="-5">グ<size='48'>レイス)", "[60 c-5]グ[48 c-5]レイス"},
+        {R"(<size="60"><cspace="-5">グ<size='48'>レイス)", "[60 c-3]グ[48 c-3]レイス"},
         {"+<mspace=7.0>87</mspace>.", "[20]+[20 m7]87[20]."},
         {"<size=50%>a<size=+4>b<size=-30>c<size=2em>d<size=9px>e", "[10]a[24]b[0]c[40]d[9]e"},
         {"<size=10><voffset=0.5em>a</voffset>b", "[10 v5]a[10]b"},

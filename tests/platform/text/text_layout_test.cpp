@@ -42,7 +42,7 @@ TEST(TextLayout, MeasuresSpacingAndCells) {
         {"abc  ", 50},
         {"ab\nabcd", 40},
         {"<size=10>ab</size>c", 20},
-        {"<cspace=-2>abc", 26},
+        {"<cspace=-2px>abc", 26},
         {"<mspace=7>1</mspace><mspace=4>歌W", 15},
     };
     for (const auto& [text, width] : cases) EXPECT_NEAR(LayOut(text, {.font = Font::Mono}).size.x, width, 1e-3) << text;
