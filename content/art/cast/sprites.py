@@ -2,7 +2,7 @@
 import csv
 from pathlib import Path
 
-from . import avatars, logos, models, portraits
+from . import avatars, logos, models, portraits, viewpoints
 from .outfits import ALTERNATES, BORROWED, LOOKS
 from .pen import picture, place
 from .people import PEOPLE
@@ -43,5 +43,9 @@ def sprites():
         yield f"emblems/{name}", portraits.badge(person)
         for layer, drawn in models.layers(person, stage):
             yield f"models/{name}/{layer}", drawn
+    for index, name in enumerate(viewpoints.ORDER):
+        yield f"viewpoints/badge_{index}", viewpoints.badge(PEOPLE[name], LOOKS[name, "Stage"])
+        yield f"viewpoints/card_{index}", viewpoints.card(PEOPLE[name], LOOKS[name, "Stage"])
+    yield "viewpoints/card_back", viewpoints.card_back(PEOPLE)
     yield "cast/group", portraits.group(LOOKS)
     yield "cast/friend", picture(48, 48, place(friend(), 24, 27, 0, 0.72))

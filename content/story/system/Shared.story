@@ -18,3 +18,9 @@
   @set G_area_disabled = "false"
 @end
 @return
+
+; EndArea and EndLostData leave the background and the music as they find them.
+# BackToHub
+@scene office
+@music daytime
+@return
