@@ -12,6 +12,7 @@
 #include "platform/net/sntp.h"
 #include "platform/reflect/schema.h"
 #include "platform/time/time.h"
+#include "progress/wardrobe/wardrobe.h"
 
 namespace vf {
 namespace {
@@ -81,6 +82,7 @@ double TimeManager::connectToHost(const std::string& host) {
         if (!reply) return kNoTime;
         const auto time = static_cast<double>(*reply);
         lastKnownSystemDiff = DeviceTime() - time;
+        Wardrobe::syncLocalTimer(time);
         isOnline = true;
         return time;
     } catch (const std::exception& error) {

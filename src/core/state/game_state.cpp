@@ -1,0 +1,47 @@
+#include "core/state/game_state.h"
+
+#include <algorithm>
+
+#include "platform/base/strings.h"
+#include "platform/time/time.h"
+
+namespace vf {
+
+const std::array<std::string_view, 25> GameState::bannedNames = {
+    "Grace",         "Sera",     "Zadadu",  "Hakuno",   "Hitori",     "Vurev",        "Duzuv",
+    "Davezo",        "グレイス", "セラ",    "ザダドゥ", "ハクノ",     "dez",          "zid",
+    "zov",           "Fermata",  "Vesper",  "Udo",      "Auntie Udo", "Fallen Verse", "Other Grace",
+    "Paper Friends", "Audience", "Lantern", "RTORVE"};
+
+bool GameState::IsBannedName(std::string_view name) {
+    return std::ranges::any_of(bannedNames, [&](std::string_view banned) { return ToLower(banned) == ToLower(name); });
+}
+
+void GameState::Reset() {
+    CurrentSong = nullptr;
+    CurrentChart = nullptr;
+    Boss = nullptr;
+
+    CurrentTime = CurrentBeat = LastBeat = DeltaBeat = 0;
+    CurrentBPM = 60;
+    CurrentBPS = 1;
+    ResyncTimer = 0;
+    ResyncCount = 0;
+    CurrentResyncMode = SavedResyncMode;
+
+    ResetVerseInfo();
+    OffsetLog.clear();
+    DanmakuHits = 0;
+    lastJudgment = Judgment::S_RADIANT;
+
+    paused = unpausing = gameover = false;
+    pauseCountdown = targetCountdown = 0;
+    Time::scale = 1;
+
+    failedSong = songEnding = false;
+    fatalist = OGS = true;
+    distorting = 0;
+    lifeSupport = 0;
+}
+
+}  // namespace vf

@@ -1,0 +1,33 @@
+#include "core/state/game_state.h"
+#include "platform/time/time.h"
+
+namespace vf {
+namespace {
+
+constexpr float kCountdownBeats = 4;
+
+void Halt() {
+    GameState::paused = true;
+    GameState::unpausing = false;
+    Time::scale = 0;
+}
+
+/// Tweens stay halted until the countdown ends. A count-in that is still running serves as the countdown.
+void BeginCountdown() {
+    GameState::unpausing = true;
+    Time::scale = 1;
+    const bool countingIn = GameState::CurrentBeat < GameState::targetCountdown;
+    GameState::pauseCountdown = countingIn ? 0 : kCountdownBeats * 60 / GameState::CurrentBPM - GameState::GlobalOffset;
+}
+
+}  // namespace
+
+void GameState::Pause() {
+    if (paused && gameover) return;
+    if (paused && !unpausing)
+        BeginCountdown();
+    else
+        Halt();
+}
+
+}  // namespace vf

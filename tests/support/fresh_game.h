@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/reflect/value.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
+
+namespace vf {
+
+/// A fixture for tests that touch `GameState`, the save or the wardrobe. Each starts as a first launch does, with an
+/// empty data folder, and leaves nothing behind.
+class FreshGame : public testing::Test {
+protected:
+    FreshGame();
+    ~FreshGame() override;
+
+    /// Forgets everything but the files, as quitting does.
+    void Relaunch();
+
+    TempFolder data;
+    CapturedLog log;
+
+private:
+    std::filesystem::path formerDataFolder;
+    Value initialState;
+};
+
+}  // namespace vf
