@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstddef>
 #include <queue>
 #include <unordered_set>
@@ -9,19 +10,23 @@
 namespace vf::nrbf {
 namespace {
 
-/// Libraries and objects draw their ids from one range; this one lies above any document's.
-constexpr std::int32_t kLibraryId = 0x7FFF'FFFF;
+/// Libraries and objects draw their ids from one range, by which readers may size a table.
+ObjectId FirstFreeId(const Document& document) {
+    ObjectId highest = 0;
+    for (const auto& [id, object] : document.objects) highest = std::max(highest, id);
+    return highest + 1;
+}
 
 /// Writes strings and value types where they are first used. Every other object is referred to there and written
 /// later, once, however often it is used.
 class Writer {
 public:
-    explicit Writer(const Document& document) : document(document) {}
+    explicit Writer(const Document& document) : document(document), libraryId(FirstFreeId(document)) {}
 
     std::string Write(std::string_view library) && {
         constexpr std::int32_t kNoHeaders = -1;
         Put(RecordType::SerializedStreamHeader, document.root, kNoHeaders, kMajorVersion, kMinorVersion);
-        Put(RecordType::BinaryLibrary, kLibraryId);
+        Put(RecordType::BinaryLibrary, libraryId);
         PutString(library);
         seen.insert(document.root);
         for (waiting.push(document.root); !waiting.empty(); waiting.pop()) WriteObject(waiting.front());
@@ -48,7 +53,7 @@ private:
         using enum BinaryType;
         if (type.kind == Primitive || type.kind == PrimitiveArray) Put(type.primitive);
         if (type.kind == SystemClass || type.kind == Class) PutString(type.className);
-        if (type.kind == Class) Put(kLibraryId);
+        if (type.kind == Class) Put(libraryId);
     }
 
     /// In a slot that is declared as any object, a primitive says its own type.
@@ -92,7 +97,7 @@ private:
         for (const auto& member : layout.members) PutString(member.name);
         for (const auto& member : layout.members) Put(member.type.kind);
         for (const auto& member : layout.members) WriteTypeDetails(member.type);
-        if (!layout.isSystem) Put(kLibraryId);
+        if (!layout.isSystem) Put(libraryId);
     }
 
     void WriteInstance(ObjectId id, const Instance& instance) {
@@ -128,6 +133,7 @@ private:
     }
 
     const Document& document;
+    const ObjectId libraryId;
     std::string bytes;
     std::queue<ObjectId> waiting;
     std::unordered_set<ObjectId> seen;
