@@ -13,10 +13,10 @@
 #include "platform/base/strings.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/compression.h"
+#include "platform/storage/temp_folder.h"
 #include "support/child_process.h"
 #include "support/loopback.h"
 #include "support/maria_server.h"
-#include "support/temp_folder.h"
 
 namespace vf::host {
 namespace {

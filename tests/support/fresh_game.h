@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/reflect/value.h"
+#include "platform/storage/temp_folder.h"
 #include "support/captured_log.h"
-#include "support/temp_folder.h"
 
 namespace vf {
 

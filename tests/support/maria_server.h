@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/net/mysql_connection.h"
+#include "platform/storage/temp_folder.h"
 #include "support/child_process.h"
-#include "support/temp_folder.h"
 
 namespace vf {
 

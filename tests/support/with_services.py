@@ -2,7 +2,7 @@
 
     with_services.py build/versefall-host build/playtest tests/journeys/NAME.lua [arguments]
 
-`--settings FILE` is appended to the command. A journey steers both services through `require("services")`, which
+`--settings FILE` is appended to the command. A journey steers both services through `require("support.services")`, which
 writes files in the folder named by VERSEFALL_SERVICES; settings.yaml is there too.
 """
 
@@ -104,8 +104,7 @@ def main():
         time_port = serve(socketserver.UDPServer, TimeHandler, folder=folder)
         settings = folder / "settings.yaml"
         settings.write_text(f'web_origin: "http://{LOOPBACK}:{web_port}"\ntime_servers: ["{LOOPBACK}:{time_port}"]\n')
-        lua_path = f"{Path(__file__).resolve().parent}/?.lua;{os.environ.get('LUA_PATH', ';')}"
-        environment = dict(os.environ, VERSEFALL_SERVICES=name, LUA_PATH=lua_path)
+        environment = dict(os.environ, VERSEFALL_SERVICES=name)
         return subprocess.call([*arguments.command, "--settings", settings], env=environment)
 
 

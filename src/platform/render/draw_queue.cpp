@@ -32,7 +32,7 @@ void DrawQueue::Visit(const Object& object, Scope scope) {
     const Mask* mask = nullptr;
     for (Drawable* drawable : object.Drawables()) {
         if (drawable->role == Role::Renderer || !drawable->IsLive()) continue;
-        if (drawable->role == Role::Group) scope.opacity *= static_cast<Group*>(drawable)->alpha;
+        scope.opacity *= drawable->Opacity();
         if (drawable->role == Role::Mask) mask = static_cast<Mask*>(drawable);
         if (drawable->role == Role::Canvas) scope.canvas = static_cast<Canvas*>(drawable);
         if (drawable->role == Role::Camera) cameras.push_back(static_cast<Camera*>(drawable));
@@ -80,6 +80,8 @@ void DrawQueue::Fill(DrawList& list, std::span<const Entry> entries) const {
         Guarded(&renderer, [&] { renderer.Draw(list); });
     }
 }
+
+Affine ToScreen(const Object& object) { return ViewOf(object.GetInParents<Canvas>().Get()) * object.ToWorld(); }
 
 Affine ViewOf(const Canvas* canvas) {
     const Ref<Camera> camera = Camera::Main();

@@ -45,5 +45,7 @@ private:
 
 /// From the world to canvas pixels, for what lies under `canvas` (which may be null).
 Affine ViewOf(const Canvas* canvas);
+/// From an object's space to canvas pixels.
+Affine ToScreen(const Object& object);
 
 }  // namespace vf

@@ -34,6 +34,8 @@ public:
     static void Describe(Schema<Group>& s);
     Group() : Drawable(Role::Group) {}
 
+    float Opacity() const override { return alpha; }
+
     float alpha = 1;
     /// When false, or when `alpha` is 0, touches pass through.
     bool touchable = true;

@@ -19,6 +19,7 @@ void Label::Describe(Schema<Label>& s) {
     s.Field("italic", &Label::italic);
     s.Field("rich", &Label::rich);
     s.Field("size", &Label::size);
+    s.Field("margin", &Label::margin);
     s.Field("align", &Label::align);
     s.Field("valign", &Label::valign);
     s.Field("wrap", &Label::wrap);
@@ -60,7 +61,8 @@ std::optional<Label::RevealedGlyph> Label::LastRevealed() const {
 const TextLayout& Label::Layout() const {
     const std::string& shown = Text();
     const TextStyle style{.size = fontSize, .italic = italic};
-    const LayoutOptions options{font, size, align, valign, wrap, fit, lineSpacing, spacing};
+    const LayoutOptions options{font,   glm::max(size - 2.f * margin, 0.f), align, valign, wrap, fit, lineSpacing,
+                                spacing};
     if (shown != laidOut.text || style != laidOut.style || options != laidOut.options || rich != laidOut.rich) {
         StyledText styled = rich ? ParseRichText(shown, style) : UnparsedText(shown, style);
         laidOut = {shown, style, options, rich, LayOutText(std::move(styled), options)};

@@ -52,6 +52,8 @@ public:
 
     /// The box that `wrap` and `fit` keep to; 0 leaves a direction unbounded.
     Vec2 size{0};
+    /// Kept free on each side inside the box.
+    Vec2 margin{0};
     Align align = Align::Center;
     VerticalAlign valign = VerticalAlign::Middle;
     bool wrap = false;

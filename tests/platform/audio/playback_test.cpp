@@ -20,7 +20,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/audio/sound_file.h"
 #include "platform/base/log.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace vf {
 namespace {

@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/net/network.h"
+#include "platform/storage/temp_folder.h"
 #include "support/child_process.h"
 #include "support/loopback.h"
-#include "support/temp_folder.h"
 
 namespace vf {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/services/instance_lock.h"
 #include "platform/services/local_account.h"
 #include "platform/storage/files.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace vf {
 namespace {

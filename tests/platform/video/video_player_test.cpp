@@ -16,7 +16,7 @@
 #include "platform/render/submit.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace vf {
 namespace {

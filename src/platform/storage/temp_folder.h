@@ -7,7 +7,7 @@
 
 namespace vf {
 
-/// An empty folder that goes, with its content, when the test ends.
+/// An empty folder that goes, with its content, when this does.
 class TempFolder {
 public:
     TempFolder() {

@@ -1,0 +1,17 @@
+#include "app/components.h"
+
+namespace vf {
+
+void RegisterComponents() {
+    RegisterPlatform();
+    RegisterCore();
+    RegisterAvatar();
+    RegisterPatterns();
+    RegisterMinigame();
+    RegisterProgress();
+    RegisterMenus();
+    RegisterResults();
+    RegisterStory();
+}
+
+}  // namespace vf

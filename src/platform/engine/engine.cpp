@@ -1,0 +1,93 @@
+#include "platform/engine/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/audio/audio.h"
+#include "platform/input/devices.h"
+#include "platform/input/input.h"
+#include "platform/locale/locale.h"
+#include "platform/physics/physics.h"
+#include "platform/render/draw_queue.h"
+#include "platform/render/frame_painter.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/template.h"
+#include "platform/scene/world.h"
+#include "platform/storage/files.h"
+#include "platform/time/time.h"
+#include "platform/tween/timeline.h"
+#include "platform/ui/pointers.h"
+
+namespace vf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// Sleeps out the frame, unless waiting for the display has nearly done so already.
+void HoldFrameRate(Clock::time_point frameStart) {
+    const Duration period(1.0 / std::max(Screen::frameRateLimit, 1));
+    if (Clock::now() - frameStart < period * 0.95) std::this_thread::sleep_until(frameStart + period * 0.995);
+}
+
+}  // namespace
+
+void Engine::Describe(Schema<Engine>& s) {
+    s.Field("timeScale", &Time::scale);
+    s.Property("time", &Time::Real);
+    s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });
+    s.Property("dataFolder", [] { return DataFolder().string(); });
+    s.Operation("LoadScene", &Scenes::Load);
+    s.Operation(
+        "Instantiate", +[](Template what, Ref<Object> parent) { return what.Instantiate(parent).Path(); });
+    s.Operation(
+        "Exists", +[](std::string_view path) { return static_cast<bool>(World::Find(path)); });
+    s.Operation(
+        "ScreenPosition", +[](Ref<Object> object) { return ToScreen(*object).origin; });
+    s.Operation("SetKey", &Input::SetKey);
+    s.Operation("Pause", &World::NotifyPause);
+    s.Operation(
+        "CountDrawCalls", +[] { return PaintFrame(nullptr); });
+}
+
+void Engine::Step(double seconds) {
+    Time::Advance(seconds);
+    Audio::Advance(seconds);
+    Scenes::ApplyPendingLoad();
+
+    Input::BeginFrame();
+    Pointers::Step();
+    for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {
+        World::RunFixedUpdates();
+        Physics::Step(Time::kFixedStep);
+    }
+    World::RunStarts();
+    World::RunUpdates();
+    Routines::Step();
+    Tweens::Step();
+    World::RunLateUpdates();
+    World::FreeDestroyed();
+}
+
+void Engine::Run() {
+    for (Clock::time_point previous = Clock::now(); Devices::Poll();) {
+        const Clock::time_point now = Clock::now();
+        Step(Duration(now - std::exchange(previous, now)).count());
+        PaintFrame(nullptr);
+        Window::Present();
+        HoldFrameRate(now);
+    }
+}
+
+void Engine::Shutdown() {
+    World::NotifyQuit();
+    Routines::StopAll();
+    Tweens::KillAll();
+    Scenes::Unload();
+    Audio::Close();
+}
+
+}  // namespace vf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/reflect/codec.h"
+
+namespace vf {
+
+/// The frame, and the loop around it.
+class Engine {
+public:
+    /// What a script may ask of the layer itself.
+    static void Describe(Schema<Engine>& s);
+
+    /// One frame, but for drawing it. A broken scene throws `LoadError`.
+    static void Step(double seconds);
+
+    /// Steps and draws in the open window, in real time, until the player quits.
+    static void Run();
+
+    /// Tells the scene that the application quits, and ends everything that is running.
+    static void Shutdown();
+};
+
+}  // namespace vf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/scene/component.h"
+
+namespace vf {
+
+/// Names the places, in canvas pixels, where keys act as fingers in this scene. Z, X, C and V rest on the four
+/// `places`. The arrow keys flick those that are down, and left Shift flicks them left, right and up in turn. Space is
+/// a finger at `secondFinger`.
+class DeskFingers final : public Component {
+public:
+    static void Describe(Schema<DeskFingers>& s);
+
+    /// Turns this frame's keys into fingers.
+    static void Step();
+
+    /// Where Space and the right mouse button touch: the scene's place for it, or else where the mouse is.
+    static Vec2 SecondFingerPlace();
+
+    std::array<Vec2, 4> places{};
+    std::optional<Vec2> secondFinger;
+    /// How far a flick moves a finger in one frame.
+    float flickDistance = 32;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace vf

@@ -1,0 +1,98 @@
+#include "platform/input/devices.h"
+
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/base/strings.h"
+#include "platform/input/desk_fingers.h"
+#include "platform/input/virtual_finger.h"
+#include "platform/render/window.h"
+#include "platform/scene/world.h"
+
+namespace vf {
+namespace {
+
+std::map<std::pair<SDL_TouchID, SDL_FingerID>, VirtualFinger> screenFingers;
+VirtualFinger leftButton, rightButton;
+bool away = false;
+
+void OnFinger(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
+    const Vec2 position = Window::ToCanvas({event.x, event.y});
+    VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
+    event.type == SDL_FINGERDOWN ? finger.Press(position) : finger.Move(position);
+    if (event.type != SDL_FINGERUP) return;
+    finger.Release();
+    screenFingers.erase({event.touchId, event.fingerId});
+}
+
+void MoveMouse(Uint32 window, int x, int y) {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(SDL_GetWindowFromID(window), &width, &height);
+    Input::SetMousePosition(Window::ToCanvas((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+    leftButton.Move(Input::MousePosition());
+}
+
+void OnButton(const SDL_MouseButtonEvent& event) {
+    MoveMouse(event.windowID, event.x, event.y);
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_LEFT) down ? leftButton.Press(Input::MousePosition()) : leftButton.Release();
+    if (event.button == SDL_BUTTON_RIGHT)
+        down ? rightButton.Press(DeskFingers::SecondFingerPlace()) : rightButton.Release();
+}
+
+void OnKey(const SDL_KeyboardEvent& event) {
+    static const EnumNames names = Describe(Key{});
+    const bool down = event.state == SDL_PRESSED;
+    const SDL_Scancode code = event.keysym.scancode;
+    if (code == SDL_SCANCODE_F11 && down && !event.repeat) Window::ToggleFullScreen();
+
+    const std::string name = code == SDL_SCANCODE_KP_ENTER ? "Return" : Replace(SDL_GetScancodeName(code), " ", "");
+    const auto known = std::ranges::find(names, name, &Enumerator::name);
+    if (known == names.end()) return;
+    const auto key = static_cast<Key>(known->number);
+    if (event.repeat && key == Key::Backspace) Input::SetKey(key, false);
+    Input::SetKey(key, down);
+}
+
+void SetAway(bool now) {
+    if (std::exchange(away, now) == now) return;
+    if (away) {
+        Input::CancelAll();
+        screenFingers.clear();
+        leftButton = rightButton = {};
+    }
+    World::NotifyPause(away);
+}
+
+}  // namespace
+
+bool Devices::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: OnFinger(event.tfinger); break;
+            case SDL_MOUSEMOTION: MoveMouse(event.motion.windowID, event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+            case SDL_MOUSEWHEEL: Input::Scroll(event.wheel.preciseY); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: OnKey(event.key); break;
+            case SDL_TEXTINPUT: Input::Type(event.text.text); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetAway(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetAway(false);
+                break;
+        }
+    }
+    return true;
+}
+
+void Devices::SetTextEntry(bool on) {
+    if (Window::IsOpen()) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace vf

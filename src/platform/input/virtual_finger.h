@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/input/input.h"
+
+namespace vf {
+
+/// Something that acts as a finger, holding a touch id for as long as it is down.
+class VirtualFinger {
+public:
+    bool IsDown() const { return id >= 0; }
+
+    void Press(Vec2 position) {
+        if (!IsDown() && (id = Input::FreeId()) >= 0) Input::Press(id, position);
+    }
+    void Move(Vec2 position) const {
+        if (IsDown()) Input::Move(id, position);
+    }
+    void Release() {
+        if (IsDown()) Input::Release(std::exchange(id, -1));
+    }
+
+private:
+    int id = -1;
+};
+
+}  // namespace vf

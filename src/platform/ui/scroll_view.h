@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/ui/control.h"
+
+namespace vf {
+
+/// Slides `content`, a child that hangs down from the view's top edge, up and down under a finger or the mouse wheel.
+/// A `Mask` on the same object hides what lies outside.
+class ScrollView final : public Control {
+public:
+    static void Describe(Schema<ScrollView>& s);
+
+    /// How far down the content has been scrolled.
+    float Offset() const { return offset; }
+    void SetOffset(float value);
+
+    Ref<Object> content;
+    /// The content's height. When 0, it reaches `padding` below its lowest active child's position.
+    float length = 0, padding = 40;
+
+private:
+    void OnPress(Vec2 point) override;
+    void OnDrag(Vec2 point) override;
+    void OnRelease(bool) override { fingerY.reset(); }
+    void OnUpdate() override;
+    float Range() const;
+
+    float offset = 0, velocity = 0;
+    std::optional<float> fingerY;
+};
+
+}  // namespace vf

@@ -1,0 +1,87 @@
+#include "platform/ui/text_field.h"
+
+#include "platform/base/strings.h"
+#include "platform/input/devices.h"
+#include "platform/input/input.h"
+#include "platform/scene/describe.h"
+#include "platform/text/label.h"
+#include "platform/ui/pointers.h"
+
+namespace vf {
+namespace {
+
+Ref<TextField> focused;
+
+}  // namespace
+
+void TextField::Describe(Schema<TextField>& s) {
+    s.Base<Control>();
+    s.Property("text", &TextField::Text, &TextField::SetText);
+    s.Field("maxLength", &TextField::maxLength);
+    s.Field("label", &TextField::label);
+    s.Field("caret", &TextField::caret);
+    s.Field("placeholder", &TextField::placeholder);
+    s.Field("onChanged", &TextField::onChanged);
+    s.Field("onEndEdit", &TextField::onEndEdit);
+    s.Field("onSubmit", &TextField::onSubmit);
+    s.Operation("Focus", &TextField::Focus);
+}
+
+void TextField::SetText(const std::string& value) {
+    text = value;
+    if (IsLive()) Show();
+}
+
+bool TextField::IsFocused() const { return focused.Get() == this; }
+
+void TextField::Focus() {
+    if (const Ref<TextField> other = focused; other && !IsFocused()) {
+        other->DropFocus();
+        other->onEndEdit(other->text);
+    }
+    focused = this;
+    Devices::SetTextEntry(true);
+    Show();
+}
+
+void TextField::DropFocus() {
+    if (!IsFocused()) return;
+    focused = nullptr;
+    Devices::SetTextEntry(false);
+    Show();
+}
+
+void TextField::OnUpdate() {
+    if (!IsFocused()) return;
+    TakeTyping();
+    const bool submitted = Input::WasPressed(Key::Return);
+    const bool touchedElsewhere = std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+        return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
+    });
+    if (!submitted && !touchedElsewhere && !Input::WasPressed(Key::Escape)) return;
+    DropFocus();
+    onEndEdit(text);
+    if (submitted) onSubmit(text);
+}
+
+void TextField::TakeTyping() {
+    std::u32string characters = DecodeUtf8(text);
+    if (Input::WasPressed(Key::Backspace) && !characters.empty()) characters.pop_back();
+    for (const char32_t typed : DecodeUtf8(Input::TypedText()))
+        if (typed >= U' ' && std::ssize(characters) < maxLength) characters += typed;
+    if (EncodeUtf8(characters) == text) return;
+    SetText(EncodeUtf8(characters));
+    onChanged(text);
+}
+
+void TextField::Show() {
+    constexpr float kCaretGap = 2;
+    label->SetText(text);
+    if (placeholder) placeholder->SetActive(text.empty() && !IsFocused());
+    if (!caret) return;
+    caret->SetActive(IsFocused());
+    caret->SetLocalPosition(Vec2(label->Owner().LocalPosition()) +
+                            Vec2(label->Width() / (label->align == Align::Center ? 2.f : 1.f) + kCaretGap, 0));
+}
+
+}  // namespace vf

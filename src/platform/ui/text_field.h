@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/event.h"
+#include "platform/ui/control.h"
+
+namespace vf {
+
+class Label;
+
+/// A line of text to type into. A touch gives it the keyboard; Return, Escape or a touch elsewhere ends the edit.
+class TextField final : public Control {
+public:
+    static void Describe(Schema<TextField>& s);
+
+    const std::string& Text() const { return text; }
+    /// Raises no event.
+    void SetText(const std::string& value);
+
+    void Focus();
+    bool IsFocused() const;
+
+    Event<std::string> onChanged, onEndEdit;
+    /// Follows `onEndEdit` when Return ended the edit.
+    Event<std::string> onSubmit;
+    /// In characters.
+    int maxLength = 32;
+
+private:
+    void OnEnable() override { Show(); }
+    void OnPress(Vec2) override { Focus(); }
+    void OnUpdate() override;
+    void OnDisable() override { DropFocus(); }
+    void TakeTyping();
+    void DropFocus();
+    void Show();
+
+    std::string text;
+    /// The label, and two optional marks: one follows the text while typing, one shows while it is empty.
+    Ref<Label> label;
+    Ref<Object> caret, placeholder;
+};
+
+}  // namespace vf
