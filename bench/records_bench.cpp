@@ -6,11 +6,11 @@
 
 #include "core/chart/chart_loader.h"
 #include "platform/storage/files.h"
+#include "platform/storage/temp_folder.h"
 #include "progress/save/save_format.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "support/captured_log.h"
-#include "support/temp_folder.h"
 
 namespace vf {
 namespace {
