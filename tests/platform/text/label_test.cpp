@@ -43,6 +43,16 @@ TEST_F(LabelTest, IsLaidOutAgainOnlyAfterAChange) {
     EXPECT_EQ(label.PlainText(), "<i>Verse</i>fall");
 }
 
+TEST_F(LabelTest, FollowsTheLanguageUntilGivenAText) {
+    label.SetKey({"minigame.grab"});
+    Locale::Select("ja");
+    EXPECT_EQ(label.PlainText(), "つかめ！！");
+    Locale::Select("en");
+    EXPECT_EQ(label.PlainText(), "Grab!!");
+    label.SetText("3");
+    EXPECT_EQ(label.PlainText(), "3");
+}
+
 TEST_F(LabelTest, RevealsGlyphByGlyph) {
     label.SetText("<size=30>fi</size> 歌\nB");
     label.align = Align::Left;
