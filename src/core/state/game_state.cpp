@@ -4,6 +4,7 @@
 
 #include "platform/base/strings.h"
 #include "platform/time/time.h"
+#include "platform/tween/timeline.h"
 
 namespace vf {
 
@@ -36,7 +37,7 @@ void GameState::Reset() {
 
     paused = unpausing = gameover = false;
     pauseCountdown = targetCountdown = 0;
-    Time::scale = 1;
+    Time::scale = Tweens::timeScale = 1;
 
     failedSong = songEnding = false;
     fatalist = OGS = true;

@@ -1,5 +1,6 @@
 #include "core/state/game_state.h"
 #include "platform/time/time.h"
+#include "platform/tween/timeline.h"
 
 namespace vf {
 namespace {
@@ -9,7 +10,7 @@ constexpr float kCountdownBeats = 4;
 void Halt() {
     GameState::paused = true;
     GameState::unpausing = false;
-    Time::scale = 0;
+    Time::scale = Tweens::timeScale = 0;
 }
 
 /// Tweens stay halted until the countdown ends. A count-in that is still running serves as the countdown.

@@ -11,6 +11,7 @@
 #include "core/chart/chart.h"
 #include "core/state/play_rules.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/time/time.h"
 #include "progress/save/save_manager.h"
 #include "support/fresh_game.h"
@@ -97,6 +98,20 @@ TEST_F(PlayState, TheClockSnapsToTheAudioUntilItHasToDoSoTooOften) {
     GameState::SetSongTime(2);
     for (int i = 0; i < 21; ++i) EXPECT_TRUE(snaps(0.01f, 0.04f));
     EXPECT_FALSE(snaps(0.01f, 0.5f));
+}
+
+TEST_F(PlayState, TheClockRunsAtThePitchAndHeedsTheMusicOnceItHasStarted) {
+    Object& object = Object::Create("Music");
+    AudioSource& music = object.Add<AudioSource>();
+    music.SetClip(AudioClip::Named("songs/tutorial/audio"));
+    music.SetPitch(1.5f);
+    music.SetTime(10);
+    Time::Advance(0.1);
+    GameState::UpdateTime(music, false);
+    EXPECT_FLOAT_EQ(GameState::CurrentTime, 0.15f);
+    GameState::UpdateTime(music, true);
+    EXPECT_FLOAT_EQ(GameState::CurrentTime, 10);
+    object.Destroy();
 }
 
 TEST_F(PlayState, AJumpMovesTheClockAndTheDrawnBeat) {

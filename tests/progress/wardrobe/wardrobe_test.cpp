@@ -4,6 +4,8 @@
 
 #include "platform/base/strings.h"
 #include "platform/storage/files.h"
+#include "platform/text/label.h"
+#include "progress/wardrobe/folder_level_display.h"
 #include "progress/wardrobe/small_wardrobe.h"
 
 namespace vf {
@@ -151,6 +153,21 @@ TEST_F(SmallWardrobe, FoldersLevelUpToTheStorysCap) {
         EXPECT_FLOAT_EQ(folder.toNextLevel(), c.fraction);
     }
     EXPECT_EQ(Wardrobe::gainFolderEXP("Joker", 500), 500);
+}
+
+TEST_F(SmallWardrobe, TheFolderLevelOnScreenFollowsALoad) {
+    GameState::Folder = "Sera";
+    Object& object = Object::Create("Level");
+    const Label& label = object.Add<Label>();
+    Component& display = object.Add<FolderLevelDisplay>();
+    EXPECT_EQ(label.Text(), "LV01");
+
+    Wardrobe::gainFolderEXP("Sera", 1600);
+    Wardrobe::saveWardrobeData();
+    Wardrobe::loadOutfitData(table);
+    display.OnUpdate();
+    EXPECT_EQ(label.Text(), "LV07");
+    object.Destroy();
 }
 
 TEST_F(SmallWardrobe, AngelModeEarnsNothingButBurnsCount) {
