@@ -1,5 +1,7 @@
 #include "platform/audio/sound_card.h"
 
+#include <dlfcn.h>
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,8 +9,20 @@
 #include <SDL.h>
 
 namespace vf {
+namespace {
+
+/// Without a card ALSA, if SDL uses it, prints a page of its own ahead of our one warning.
+void SilenceAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    const Handler ignore = [](const char*, int, const char*, int, const char*, ...) {};
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignore);
+}
+
+}  // namespace
 
 SoundCard::SoundCard(int bufferSamples, Fill fill) : fill(std::move(fill)) {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
 
     const SDL_AudioSpec wanted{

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "platform/engine/frame_cost.h"
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/locale/locale.h"
@@ -49,6 +50,7 @@ void Engine::Describe(Schema<Engine>& s) {
         "ScreenPosition", +[](Ref<Object> object) { return ToScreen(*object).origin; });
     s.Operation("SetKey", &Input::SetKey);
     s.Operation("Pause", &World::NotifyPause);
+    s.Operation("MeasureFrame", &MeasureFrame);
     s.Operation(
         "CountDrawCalls", +[] { return PaintFrame(nullptr); });
 }

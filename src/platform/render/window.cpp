@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -101,6 +102,8 @@ Vec2 Window::ToCanvas(Vec2 fraction) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
+
+void Window::Finish() { glFinish(); }
 
 void Window::ToggleFullScreen() {
     SDL_SetWindowFullscreen(window,

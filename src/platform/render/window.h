@@ -21,6 +21,8 @@ public:
     static Vec2 ToCanvas(Vec2 fraction);
 
     static void Present();
+    /// Waits until everything submitted has been drawn.
+    static void Finish();
     static void ToggleFullScreen();
 };
 

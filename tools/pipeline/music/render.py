@@ -73,5 +73,5 @@ def render(folder, name, events, seconds, loops):
     samples, shaped = synthesise(events), f"{TONE},{_cut(seconds, loops)}"
     gain = LOUDNESS - measure_loudness(samples, shaped)
     limiter = f"alimiter=limit={CEILING}:attack=3:release=60:level=0:latency=1"
-    run("ffmpeg", *RAW_INPUT, "-filter_complex", f"{shaped},volume={gain:.2f}dB,{limiter},asetpts=N/SR/TB",
+    run("ffmpeg", *RAW_INPUT, "-filter_complex", f"{shaped},volume={gain:.2f}dB,{limiter},asettb=1/sr,asetpts=N",
         "-c:a", "libvorbis", "-q:a", 4, "-fflags", "+bitexact", output(folder, name), stdin=samples)

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/assets/assets.h"
+#include "platform/locale/locale.h"
+#include "platform/render/shader.h"
+#include "platform/render/window.h"
+#include "support/test_scene.h"
+
+namespace vf {
+namespace {
+
+/// The names of a folder's files: their paths below it, without the extension.
+std::vector<std::string> NamesIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const std::string& path : Assets::List(folder, extension))
+        names.push_back(path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()));
+    return names;
+}
+
+TEST(Content, EverySceneLoads) {
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        EXPECT_NO_THROW({
+            for (const Blueprint& top : Blueprint::OfScene(name).children) builder.Create(top, {});
+            builder.SetFields();
+        }) << name;
+    }
+}
+
+TEST(Content, EveryShaderCompiles) {
+    Window::RequireContext();
+    for (const std::string& name : NamesIn("shaders", ".frag")) EXPECT_NO_THROW(Shader::Named(name));
+}
+
+TEST(Content, EveryTextHasBothLanguages) {
+    for (const std::string& table : NamesIn("locale", ".yaml")) {
+        const Value file = LoadYaml("locale/" + table + ".yaml");
+        for (const auto& entry : file.AsMap()) {
+            ASSERT_TRUE(Locale::Has(table + "." + entry.key));
+            const auto& texts = entry.value.AsList();
+            EXPECT_EQ(texts[0].AsText().empty(), texts[1].AsText().empty()) << table << "." << entry.key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vf

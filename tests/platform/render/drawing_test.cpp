@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/frame_painter.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/test_scene.h"
+
+namespace vf {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+struct Drawing : testing::Test, TestScene {
+    /// The colour at a point measured from the middle of the picture, y up.
+    static uint32_t At(const Pixels& picture, int x, int y) {
+        const uint8_t* texel = &picture.bytes[((picture.height / 2 - y) * picture.width + picture.width / 2 + x) * 4];
+        return texel[0] << 16 | texel[1] << 8 | texel[2];
+    }
+};
+
+TEST_F(Drawing, DepthOrderCanvasesAndMasksDecideWhatShows) {
+    Add(R"(
+        children:
+          - {Camera: {background: "#00f"}}
+          - {at: [0, 1, -1], SpriteRenderer: {size: 1, color: "#f00"}}
+          - {at: [0, 1, 0], SpriteRenderer: {size: 2, color: "#0f0"}}
+          - {at: [0, 1, 9], SpriteRenderer: {size: 0.2, color: "#0f0", order: 1, additive: true}}
+          - Canvas: {}
+            children:
+              - {at: [0, -200], Mask: {size: 100, sprite: ui/disc}, children: [{Image: {size: 300, color: "#f00"}}]}
+              - {at: [0, -400], Image: {size: 100, color: "#0f0", fill: 0.5, fillFrom: top}})");
+    const Pixels picture = TakeScreenshot();
+    const struct {
+        int x, y;
+        uint32_t color;
+    } cases[] = {{0, 100, kRed | kGreen}, {30, 100, kRed},  {80, 100, kGreen}, {0, -20, kBlue}, {0, -160, kRed},
+                 {45, -155, kBlue},       {0, -270, kBlue}, {0, -390, kGreen}, {0, -410, kBlue}};
+    for (const auto& c : cases) EXPECT_EQ(At(picture, c.x, c.y), c.color) << c.x << ", " << c.y;
+}
+
+TEST_F(Drawing, EffectsAndCapturesKeepThePictureUprightAndAWideWindowIsLetterboxed) {
+    Object& scene = Add(R"(
+        children:
+          - {scale: [-1, 1], Camera: {background: "#00f"}, ScreenEffect: {material: sprite}}
+          - {name: Dot, at: [1, 2], SpriteRenderer: {size: 1, color: "#f00"}})");
+    const Sprite capture = Screen::Capture();
+    scene.Destroy();
+    Add("{Camera: {}, SpriteRenderer: {}}").Get<SpriteRenderer>()->sprite = capture;
+
+    RenderTexture wide(1000, 480);
+    PaintFrame(&wide);
+    const Pixels picture = wide.Read();
+    EXPECT_EQ(At(picture, -50, 100), kRed);
+    EXPECT_EQ(At(picture, 130, 0), kBlue);
+    EXPECT_EQ(At(picture, 140, 0), 0u);
+}
+
+TEST_F(Drawing, SpritesOfOneAtlasAreOneDrawCall) {
+    Add("Camera: {}");
+    for (int i = 0; i < 2000; ++i) {
+        auto& renderer = Object::Create("").Add<SpriteRenderer>();
+        renderer.sprite = Sprite::Load(i % 2 ? "ui/spark" : "ui/icon_plus");
+        renderer.additive = i % 3 == 0;
+    }
+    EXPECT_EQ(PaintFrame(nullptr), 1);
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/pointers.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/text_field.h"
+#include "support/test_scene.h"
+
+namespace vf {
+namespace {
+
+struct Controls : testing::Test, TestScene {
+    /// Moves a finger through points measured from the middle of the canvas.
+    static void Stroke(const std::vector<Vec2>& points) {
+        Input::Press(0, Screen::kSize / 2.f + points.front());
+        for (const Vec2 point : points) {
+            Input::Move(0, Screen::kSize / 2.f + point);
+            Frames();
+        }
+        Input::Release(0);
+        Frames();
+    }
+
+    void CountClicks(const char* name) {
+        const Ref<Object> object = World::Find(name);
+        object->Get<Button>()->onClick.Listen(object, [this] { ++clicks; });
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Controls, WhatLiesOnTopTakesTheTouch) {
+    Add("{name: Over, Canvas: {order: 1}, children: [{name: Corner, at: [200, 0], Blocker: {size: 50}}]}");
+    Add(R"(
+        Canvas: {}
+        children:
+          - {name: Floor, Button: {size: [540, 960]}}
+          - {name: Later, Button: {size: 50}}
+          - {name: Faded, at: [100, 0], Group: {alpha: 0}, Button: {size: 50}}
+          - {at: [-200, 0], Mask: {size: 20}, children: [{name: Masked, Button: {size: 100}}]})");
+    for (const auto& [x, name] :
+         {std::pair{0, "Later"}, {100, "Floor"}, {200, "Corner"}, {-200, "Masked"}, {-170, "Floor"}})
+        EXPECT_EQ(Pointers::ControlAt(Screen::kSize / 2.f + Vec2(x, 0))->Owner().name, name) << x;
+}
+
+TEST_F(Controls, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
+    Add("{Canvas: {}, children: [{use: ui/button}]}");
+    CountClicks("Button");
+    Stroke({{0, 0}, {0, 200}});
+    Stroke({{0, 200}, {0, 0}});
+    EXPECT_EQ(clicks, 0);
+    Stroke({{0, 0}, {0, 200}, {108, 0}});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(World::Find("Button")->LocalScale(), Vec2(1));
+}
+
+TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEnd) {
+    Add("{Canvas: {}, children: [{use: ui/scroll_view, with: {children: [{use: ui/button, at: [0, -200]}, {at: [0, "
+        "-500]}]}}]}");
+    CountClicks("Button");
+    Frames();
+    Stroke({{0, 0}, {0, 5}});
+    Stroke({{0, 0}, {0, 20}, {0, 70}});
+    EXPECT_EQ(clicks, 1);
+    Frames(120);
+    EXPECT_EQ(World::First<ScrollView>()->Offset(), 140);
+}
+
+TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere) {
+    Add("{Canvas: {}, children: [{use: ui/text_field, with: {maxLength: 3}}]}");
+    const Ref<TextField> field = World::First<TextField>();
+    std::vector<std::string> edits;
+    field->onEndEdit.Listen(field, [&](const std::string& text) { edits.push_back(text); });
+
+    Stroke({{0, 0}});
+    Input::Type("a\n歌声z");
+    Frames();
+    Input::SetKey(Key::Backspace, true);
+    Stroke({{0, 300}});
+    Input::Type("b");
+    Stroke({{0, 300}});
+    EXPECT_THAT(edits, testing::ElementsAre("a歌"));
+}
+
+}  // namespace
+}  // namespace vf
