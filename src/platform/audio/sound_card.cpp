@@ -11,12 +11,13 @@
 namespace vf {
 namespace {
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
 /// Without a card ALSA, if SDL uses it, prints a page of its own ahead of our one warning.
 void SilenceAlsa() {
-    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
-    const Handler ignore = [](const char*, int, const char*, int, const char*, ...) {};
-    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-        reinterpret_cast<int (*)(Handler)>(setHandler)(ignore);
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    if (void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<SetHandler>(symbol)(IgnoreAlsaError);
 }
 
 }  // namespace
