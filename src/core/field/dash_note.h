@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace vf {
+
+class Label;
+class SpriteAnimator;
+class SpriteRenderer;
+
+/// A cue in the avatar's field that counts down to the beat on which to dash home. It is never judged.
+class DashNote final : public Component {
+public:
+    static void Describe(Schema<DashNote>& s);
+
+    void Spawn();
+    void SetTiming(float fBeat);
+    /// Ends the note half a beat from now. Its closing animation calls this.
+    void Deactivate();
+
+    float beat = 0;
+    bool active = false, fading = false;
+
+private:
+    void OnWake() override;
+    void OnUpdate() override;
+    void Show(bool shown);
+
+    Ref<SpriteRenderer> renderer;
+    /// Its clip "wait" loops until the beat, and "go" plays once from there.
+    Ref<SpriteAnimator> animator;
+    Ref<Label> beatIndicator;
+    bool due = false;
+    float secondsLeft = 0;
+};
+
+}  // namespace vf

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/chart/chart.h"
+#include "core/field/field_mods.h"
+#include "core/state/play_enums.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+
+namespace vf {
+
+class AnalogGlitch;
+class AudioSource;
+class Camera;
+class DigitalGlitch;
+class HitFeedback;
+class Image;
+class JumpBox;
+class Label;
+class ModController;
+class NoteField;
+class NoteJudge;
+class Quiz;
+class Ticker;
+class TinyPump;
+class TouchInput;
+struct SongData;
+
+/// The controller of the scene "RhythmGame". It sets a song up, steps the scene's parts in their order and ends the
+/// song; the play state, the boss, the avatar and the minigame stage reach those parts through it.
+class GameManager final : public Component {
+public:
+    /// After the modifier controller and the avatar, before the boss's pattern engine.
+    static constexpr int kOrder = -10;
+    /// What became of the notes on each beat: `kHit` or `kMissed`. Kept only for the minigame song.
+    using NoteStates = std::map<float, int>;
+    static constexpr int kHit = 0, kMissed = 1;
+
+    static void Describe(Schema<GameManager>& s);
+
+    // Set-up (game_manager.cpp)
+
+    /// Builds the note field afresh, to spawn from the chart's first note.
+    void SetupNotefield();
+    void SetupInput();
+    /// Puts the clock `beats` before `target`, where the count-in ends. The music starts again with the next frame.
+    void SetupInitialCountdown(float beats, float target);
+    /// Makes the song's boss, which replaces any other, and hands it its pattern script.
+    void SpawnBoss();
+    void UpdateScrollSpeed();
+    void InitMods() { mods = {}; }
+
+    // Boss health (boss_health.cpp)
+
+    void CalculateBossHP();
+    /// Corrects it for slash notes and quiz answers, once the pattern events are known.
+    void updateHP();
+
+    // The ways a song ends (song_end.cpp)
+
+    void endSong();
+    /// Fades to white over `waitTime` seconds and leaves the scene. The caller starts it.
+    Routine WaitToGoToEval(float waitTime);
+    /// The screen glitch after a hit that left `life`; at none it ends the song as failed. The caller starts it.
+    Routine DamageDistort(float distortionPeak, int life);
+
+    // What patterns and the minigame stage can do to the screen (play_events.cpp)
+
+    void SetMod(float beat, std::string name, float value);
+    void EaseMod(float beat, float length, std::string name, float value, int ease);
+    void SortLuaMods();
+    /// `answers` is "text,flag;text,flag;..." by column, where the flag 1 marks a correct one.
+    void SetAnswers(float beat, std::string_view answers, float textSize);
+    void ShowQuestionTextEvent(float beat, std::string text);
+    void HideQuestionTextEvent(float beat);
+    void CheckAnswerEvent(float beat, int numNeeded);
+    void SetTodaysFruit(std::string text) { BSFruitString = std::move(text); }
+    void SetObfuscatedFruitString(std::string text) { BadFruitString = std::move(text); }
+    /// Hides the answers on screen, so that pausing buys no time to think.
+    void ObfuscateMath();
+    void setFade(float ratio);
+    /// `speed` multiplies the player's scroll speed, or with `absolute` replaces it.
+    void setScroll(float speed, bool absolute);
+    void setTransparency(float ratio) { luaTransparencyMod = ratio; }
+    void ShowSpellcardText(std::string text);
+    void HideSpellcardText();
+    /// In the songs that play with it, makes a still of the screen the picture of the fade. It starts by itself.
+    void HandleScreenshot();
+    void ShakeCam(float duration, float magnitude, int vibrato, float randomness);
+    void ShowError(std::string text);
+
+    /// Whether a finger is on each column in this frame.
+    const std::array<bool, kColumnCount>& touchColumnsHeld() const;
+
+    // The scene's parts
+    Ref<Camera> mainCamera;
+    Ref<AudioSource> music;
+    Ref<ModController> modController;
+    Ref<NoteField> noteField;
+    Ref<TinyPump> tinyPump;
+    Ref<JumpBox> jumpMenu;
+    Ref<AnalogGlitch> analogGlitchController;
+    Ref<DigitalGlitch> digitalGlitchController;
+    Ref<Object> tutorialScreen;
+    /// Covers the screen when the song ends. It shows `fadeSprite` unless a screenshot has replaced that.
+    Ref<Image> GOFade;
+    /// They outlast the scene: the results open behind the picture that play ended on.
+    static inline Sprite fadeSprite, imagesFadeSprite;
+
+    /// The clock as of the last frame that was played.
+    float songBeat = 0, songTime = 0;
+    bool initialize = false;  ///< The music has been started.
+    bool goToEval = false;    ///< The song is over and the scene is being left.
+    /// A pause lets the music run on until it reaches this many seconds.
+    float forceAudioOn = -100;
+
+    FieldMods mods;
+    float luaTransparencyMod = 1;  ///< A factor on the alpha of notes and holds.
+    NoteStates tapNoteStateDict, slashNoteStateDict;
+    std::string BSFruitString, BadFruitString;
+
+private:
+    int Order() const override { return kOrder; }
+    void OnWake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void SetUpScreen();
+    /// False when the song has nothing to play.
+    bool LoadSong();
+    void BeginCountIn();
+
+    void StepPaused();
+    void StepResumeCount();
+    void StepPlaying();
+    void CheckEndOfMusic();
+
+    Routine CorrectBossHP();
+    Routine LeaveTutorial();
+    void ShowGlitch(float strength, float digital);
+    void ShowDeath(float progress);
+    Routine TakeScreenshot();
+
+    /// Played when the scene is opened without a song.
+    std::shared_ptr<SongData> DefaultSongData;
+    Difficulty DefaultDifficulty = Difficulty::EASY;
+
+    Ref<TouchInput> touchInput;
+    Ref<NoteJudge> judge;
+    Ref<HitFeedback> feedback;
+    Ref<Quiz> quiz;
+    Ref<Ticker> ticker;
+    Ref<Object> nhh;  ///< The minigame stage.
+    Ref<Object> errorcontainer;
+    Ref<Label> errortext, SpellcardText, DebugText;
+    Ref<Image> GOText;
+
+    float luaScrollMod = 1;
+    bool luaScrollAuto = false;
+    bool healthInitialized = false;
+};
+
+}  // namespace vf
