@@ -93,8 +93,8 @@ TEST(LayeredModel, EveryPackagedModelHasEveryExpressionAndDraws) {
         SCOPED_TRACE(file);
         ++models;
         LayeredModel model(file.stem().string());
-        for (const char* expression : {"neutral", "happy", "laugh", "sad", "angry", "surprised", "worried", "smug",
-                                       "thinking", "determined"})
+        for (const char* expression :
+             {"neutral", "happy", "laugh", "sad", "angry", "surprised", "worried", "smug", "thinking", "determined"})
             EXPECT_TRUE(model.Animator().Trigger(expression)) << expression;
 
         RenderTexture texture(21, 38);
