@@ -1,5 +1,6 @@
 #include "platform/scene/blueprint.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
