@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/chart/song_data.h"
 #include "platform/base/strings.h"
 #include "platform/time/time.h"
 #include "platform/tween/timeline.h"
@@ -16,6 +17,12 @@ const std::array<std::string_view, 25> GameState::bannedNames = {
 
 bool GameState::IsBannedName(std::string_view name) {
     return std::ranges::any_of(bannedNames, [&](std::string_view banned) { return ToLower(banned) == ToLower(name); });
+}
+
+bool GameState::IsSong(std::string_view code) {
+    if (!CurrentSongData || !CurrentSongData->SongCode.starts_with(code)) return false;
+    const auto ending = std::string_view(CurrentSongData->SongCode).substr(code.size());
+    return ending.empty() || ending == ".gmd";
 }
 
 void GameState::Reset() {

@@ -40,6 +40,9 @@ public:
 
     /// Angel mode is a softened run that earns nothing.
     static bool IsAngelMode() { return GameMode == "angel"; }
+    static bool IsChallenge(std::string_view id) { return CurrentChallenge && CurrentChallenge->ID == id; }
+    /// The chosen song has this code, packaged or as a ".gmd" file of the developer song select.
+    static bool IsSong(std::string_view code);
 
     // Settings (settings.cpp)
 
@@ -194,6 +197,10 @@ public:
     static inline bool songEnding = false;
     static inline bool fadingOut = false;  ///< A practice run is fading to the song select.
     static inline bool luaLoaded = false;
+
+    /// Shows the play scene's error box.
+    static void LuaError(std::string text);
+
     static inline float bottomTouchArea = 0;  ///< Top of the note band, in pixels from the bottom, like the next two.
     static inline float bottomBarArea = 0;
     static inline float topTouchArea = 0;
