@@ -10,6 +10,7 @@ void RegisterComponents() {
     RegisterMinigame();
     RegisterProgress();
     RegisterMenus();
+    RegisterSongSelects();
     RegisterResults();
     RegisterStory();
 }

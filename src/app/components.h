@@ -13,6 +13,7 @@ void RegisterPatterns();
 void RegisterMinigame();
 void RegisterProgress();
 void RegisterMenus();
+void RegisterSongSelects();
 void RegisterResults();
 void RegisterStory();
 
