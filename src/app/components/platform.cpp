@@ -1,5 +1,6 @@
 #include "app/components.h"
 #include "platform/audio/audio_source.h"
+#include "platform/bullets/danmaku_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/desk_fingers.h"
 #include "platform/locale/localized_sprite.h"
@@ -29,6 +30,7 @@ namespace vf {
 
 void RegisterPlatform() {
     Registry::Add<AudioSource>();
+    Registry::Add<DanmakuManager>();
     Registry::Add<Engine>();
     Registry::Add<DeskFingers>();
     Registry::Add<SpriteLocalizer>();

@@ -22,7 +22,7 @@ struct SongData {
     Template Boss;
     TextAsset ChartFile;
     std::string FileData;       ///< A chart text that is used in place of `ChartFile`.
-    std::string BulletAddress;  ///< Path of the pattern script; empty for a boss with built-in patterns.
+    std::string BulletAddress;  ///< Path of a pattern script outside the package; usually empty.
     AudioClip Audio;
     AudioClip AudioOverload;   ///< Played in place of `Audio` on OVERLOAD, where there is one.
     std::string AudioAddress;  ///< The files from which the developer song select takes those two.

@@ -68,6 +68,8 @@ public:
     static void loadSettings();
     static void saveSettings();
     static void updateBuffer();
+    /// Reads the packaged pattern scripts, once (patterns/lua/script_library.cpp).
+    static void initLuaScripts();
     /// Goes back to the default offset if that would have fitted the logged hits better.
     static void sanityCheckOffset();
 

@@ -33,6 +33,7 @@ void GameState::loadSettings() {
     ExtraSettingsOf(GameState()) = ExtraSettingsOf(save.exSettings);
     updateBuffer();
     Audio::SetEffectVolume(SFXGain());
+    initLuaScripts();
 }
 
 void GameState::saveSettings() {

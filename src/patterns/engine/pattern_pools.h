@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "patterns/danmaku_event.h"
+#include "patterns/engine/arsenal.h"
+
+namespace vf {
+
+class BulletGO;
+class DashNote;
+class Laser;
+class SlashNote;
+class SpawnGO;
+
+/// The objects that a boss puts into play. Each pool hands out its first free member, and grows when there is none.
+/// A pool of object bullets or markers is known by its template: a copy that never enters play.
+class PatternPools {
+public:
+    struct BulletPool {
+        BulletKind kind;
+        std::vector<Ref<BulletGO>> members;
+    };
+    struct MarkerPool {
+        Template source;
+        std::vector<Ref<SpawnGO>> members;
+    };
+
+    /// What an event's origin stands for: a template's copies in play, or else the object itself.
+    std::vector<Ref<Object>> GetLaserReferences(const DanmakuEvent& event) const;
+
+    /// These give null when the event names nothing that can be had, or a runaway pattern has filled the pool.
+    Ref<BulletGO> SpawnBullet(const DanmakuEvent& event);
+    Ref<SpawnGO> SpawnObject(const DanmakuEvent& event);
+    Ref<Laser> TakeLaser();
+    Ref<DashNote> SpawnDashNote(const DanmakuEvent& event);
+    Ref<SlashNote> SpawnSlashNote(const DanmakuEvent& event);
+
+    /// The object bullets, in play or not, of the same kind and set as a bullet type; empty when there are none.
+    const std::vector<Ref<BulletGO>>& ObjectsOf(const BulletKind* type) const;
+    /// Null for an unknown name.
+    const BulletKind* TypeNamed(std::string_view name) const { return bulletTypes.Find(name); }
+    Ref<Object> MarkerNamed(std::string_view name) const;
+
+    /// The types of bulk bullet, by the names that scripts know them by. The templates below bear theirs.
+    BulletKinds bulletTypes;
+    OrderedMap<Ref<Object>, BulletPool> bulletDictionary;
+    OrderedMap<Ref<Object>, MarkerPool> spawnGODictionary;
+    std::vector<Ref<Laser>> lasers;
+    std::vector<Ref<DashNote>> dashNotes;
+    std::vector<Ref<SlashNote>> slashNotes;
+
+protected:
+    /// Makes the starting stock, out of sight at `place`.
+    void StockPools(Vec2 place);
+    void DestroyPools();
+
+    BulletKinds ownBullets;
+    /// The pools of object bullets at these positions in the pool order start with the given size.
+    std::vector<int> bulletDictOverrideIndices;
+    int bulletDictOverrideSize = 16;
+
+private:
+    void AddBulletTypes();
+    void StockObjectBullets();
+    void StockMarkers();
+    BulletGO& MakeBullet(const BulletKind& kind) const;
+    template <class T>
+    T& Make(const Template& source, Ref<Object> parent) const {
+        return *source.Instantiate(parent, storage).template Get<T>();
+    }
+
+    Arsenal arsenal;
+    Vec3 storage{0};
+    Ref<Object> laserField, otherNoteField;
+    OrderedMap<const BulletKind*, Ref<Object>> danmakuToGODictionary;
+};
+
+}  // namespace vf

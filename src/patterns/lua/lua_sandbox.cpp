@@ -1,0 +1,125 @@
+#include "patterns/lua/lua_sandbox.h"
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <utility>
+
+#include "patterns/lua/safe_libraries.h"
+#include "platform/base/random.h"
+
+namespace vf {
+namespace {
+
+constexpr int kInstructionsPerCheck = 200;
+constexpr double kOpeningTime = 1;
+/// A script chooses its own error values, which go to the screen.
+constexpr size_t kLongestMessage = 1000;
+constexpr const char* kOutOfTime = "the script ran for too long and was stopped";
+constexpr const char* kOutOfMemory = "the script used too much memory and was stopped";
+
+/// Unlike the time of day, it does not count a busy machine against the script.
+double ProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+int DoWork(lua_State* lua) {
+    const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
+    lua_pop(lua, 1);
+    work(lua);
+    return 0;
+}
+
+}  // namespace
+
+LuaSandbox::LuaSandbox(ModuleFinder findModule)
+    : findModule(std::move(findModule)), random(Random::Int(0, INT_MAX)), state(lua_newstate(Allocate, this)) {
+    if (!state) throw std::bad_alloc();
+    lua_sethook(state, Watch, LUA_MASKCOUNT, kInstructionsPerCheck);
+    Protect(OpenSafeLibraries, kOpeningTime);
+}
+
+LuaSandbox::~LuaSandbox() { lua_close(state); }
+
+LuaSandbox& LuaSandbox::Of(lua_State* lua) {
+    void* sandbox = nullptr;
+    lua_getallocf(lua, &sandbox);
+    return *static_cast<LuaSandbox*>(sandbox);
+}
+
+void* LuaSandbox::Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize) {
+    size_t& used = static_cast<LuaSandbox*>(sandbox)->memoryUsed;
+    if (!block) oldSize = 0;
+    if (newSize == 0) {
+        used -= oldSize;
+        std::free(block);
+        return nullptr;
+    }
+    if (newSize > oldSize && (newSize > kMemoryLimit || used + newSize - oldSize > kMemoryLimit)) return nullptr;
+    void* resized = std::realloc(block, newSize);
+    if (resized) used += newSize - oldSize;
+    return resized;
+}
+
+void LuaSandbox::Watch(lua_State* lua, lua_Debug*) {
+    LuaSandbox& sandbox = Of(lua);
+    if (!sandbox.stopReason && ProcessorTime() > sandbox.deadline) sandbox.stopReason = kOutOfTime;
+    if (!sandbox.stopReason) return;
+    // From here on every instruction fails, so that a script cannot catch the error and carry on.
+    lua_sethook(lua, Watch, LUA_MASKCOUNT, 1);
+    luaL_where(lua, 0);
+    lua_pushstring(lua, sandbox.stopReason);
+    lua_concat(lua, 2);
+    lua_error(lua);
+}
+
+void LuaSandbox::Charge(lua_State* lua, size_t bytes) {
+    LuaSandbox& sandbox = Of(lua);
+    if (!sandbox.stopReason && sandbox.memoryUsed + bytes > kMemoryLimit) sandbox.stopReason = kOutOfMemory;
+    if (sandbox.stopReason) luaL_error(lua, "%s", sandbox.stopReason);
+    sandbox.memoryUsed += bytes;
+}
+
+LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& work, double seconds) {
+    if (stopReason) return Failure{stopReason};
+    deadline = ProcessorTime() + seconds;
+    lua_settop(state, 0);
+    lua_pushcfunction(state, AsLuaFunction<DoWork>);
+    lua_pushlightuserdata(state, const_cast<void*>(static_cast<const void*>(&work)));
+    const int status = lua_pcall(state, 1, 0, 0);
+
+    if (status == LUA_ERRMEM) stopReason = kOutOfMemory;
+    if (status == LUA_OK || status == LUA_ERRMEM) return stopReason ? Outcome({stopReason}) : std::nullopt;
+    if (lua_type(state, -1) != LUA_TSTRING) return Failure{"the script raised an error without a message"};
+    return Failure{std::string(std::string_view(lua_tostring(state, -1)).substr(0, kLongestMessage))};
+}
+
+LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& name, double seconds) {
+    bool isSyntax = false;
+    Outcome outcome = Protect(
+        [&](lua_State* lua) {
+            isSyntax = true;
+            PushChunk(lua, text, name);
+            isSyntax = false;
+            lua_call(lua, 0, 0);
+        },
+        seconds);
+    if (outcome) outcome->isSyntax = isSyntax;
+    return outcome;
+}
+
+LuaSandbox::Outcome LuaSandbox::CallGlobal(const char* function, bool required, double seconds) {
+    return Protect(
+        [=](lua_State* lua) {
+            lua_getglobal(lua, function);
+            if (lua_isnil(lua, -1) && !required) return;
+            if (!lua_isfunction(lua, -1)) luaL_error(lua, "the script has no function '%s'", function);
+            lua_call(lua, 0, 0);
+        },
+        seconds);
+}
+
+}  // namespace vf
