@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::string_view kGlobalPrefix = "G_";
 
-std::filesystem::path GlobalsPath() { return DataFolder() / "story_globals.yaml"; }
-
 }  // namespace
 
 std::optional<std::string> StoryVariables::Find(std::string_view name) const {
@@ -44,6 +42,8 @@ std::string StoryVariables::Substitute(std::string_view text) const {
     }
     return result += text;
 }
+
+std::filesystem::path StoryVariables::GlobalsPath() { return DataFolder() / "story_globals.yaml"; }
 
 void StoryVariables::LoadGlobals() {
     const std::optional<std::string> text = ReadFile(GlobalsPath());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ public:
     /// Replaces "{name}" by that variable's value. The values are not searched again.
     std::string Substitute(std::string_view text) const;
 
+    static std::filesystem::path GlobalsPath();
     /// These log what goes wrong; a file that cannot be read counts as empty.
     void LoadGlobals();
     void SaveGlobals() const;

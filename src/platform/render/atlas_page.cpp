@@ -22,6 +22,13 @@ unsigned AtlasPage::Prepare() {
     return name;
 }
 
+float AtlasPage::AlphaAt(Vec2 uv) {
+    if (readable.bytes.empty()) readable = Pixels::FromPng(path);
+    const glm::ivec2 size(readable.width, readable.height);
+    const glm::ivec2 texel = glm::clamp(glm::ivec2(uv * Vec2(size)), glm::ivec2(0), size - 1);
+    return readable.bytes[4 * (texel.y * size.x + texel.x) + 3] / 255.f;
+}
+
 void AtlasPage::ForgetInterest() {
     const std::lock_guard lock(mutex);
     wanted = false;
@@ -31,6 +38,7 @@ void AtlasPage::ReleaseUnlessWanted() {
     const std::lock_guard lock(mutex);
     if (wanted) return;
     decoding = {};
+    readable = {};
     Release();
 }
 

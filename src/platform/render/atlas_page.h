@@ -19,6 +19,7 @@ public:
     /// Whether drawing it now would not have to wait for the decoder.
     bool IsReady();
     unsigned Prepare() override;
+    float AlphaAt(Vec2 uv);
 
     /// Frees the page unless it has been preloaded since `ForgetInterest`. It loads again when it is needed.
     void ReleaseUnlessWanted();
@@ -32,6 +33,8 @@ private:
     const bool repeat;
     std::mutex mutex;
     std::future<Pixels> decoding;
+    /// Empty until `AlphaAt` needs it.
+    Pixels readable;
     bool wanted = false;
 };
 

@@ -81,6 +81,11 @@ bool Sprite::IsReady() const {
     return !page || page->IsReady();
 }
 
+float Sprite::AlphaAt(Vec2 fraction) const {
+    AtlasPage* page = PageOf(*this);
+    return page ? page->AlphaAt(data->uv.At(fraction)) : 1;
+}
+
 void Sprite::ReleaseUnless(const std::function<void()>& preload) {
     for (const auto& [file, page] : Packaged().pages) page->ForgetInterest();
     preload();

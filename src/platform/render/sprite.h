@@ -47,6 +47,8 @@ public:
     /// In canvas pixels; zero when empty.
     Vec2 Size() const { return data ? data->size : Vec2(0); }
 
+    /// At fractions from its bottom left; 1 unless it is packaged. The first call reads its page again.
+    float AlphaAt(Vec2 fraction) const;
     /// Not for an empty sprite.
     const Data* operator->() const { return data.get(); }
     explicit operator bool() const { return data != nullptr; }

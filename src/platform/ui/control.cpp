@@ -18,6 +18,13 @@ Rect Control::Area() const {
     return size == Vec2(0) && picture ? picture->Area() : Rect::Around(size, pivot);
 }
 
+bool Control::IsSolidAt(Vec2 point) const {
+    if (minAlpha == 0) return true;
+    const Ref<SpriteRenderer> picture = Get<SpriteRenderer>();
+    const Rect area = picture->Area();
+    return picture->sprite.AlphaAt((point - area.min) / area.Size()) >= minAlpha;
+}
+
 Affine Control::FromScreen() const { return ToScreen(Owner()).Inverse(); }
 
 }  // namespace vf

@@ -17,6 +17,9 @@ public:
     /// From canvas pixels to its object's space.
     Affine FromScreen() const;
 
+    /// False for a point of its area where its picture is fainter than `minAlpha`.
+    bool IsSolidAt(Vec2 point) const;
+
     // Points are in its object's space.
     virtual void OnPress(Vec2 /*point*/) {}
     virtual void OnDrag(Vec2 /*point*/) {}
@@ -24,6 +27,7 @@ public:
     virtual void OnRelease(bool /*inside*/) {}
 
     Vec2 size{0}, pivot{0.5f};
+    float minAlpha = 0;
     /// A control that is not interactable still blocks.
     bool interactable = true;
 };

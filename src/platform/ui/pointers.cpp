@@ -45,7 +45,8 @@ struct Search {
         if (const auto canvas = object.Get<Canvas>()) layer = {!canvas->inWorld, canvas->order};
 
         const auto control = object.Get<Control>();
-        if (control && control->IsLive() && layer >= topLayer && Covers(object, control->Area(), pixel))
+        if (control && control->IsLive() && layer >= topLayer && Covers(object, control->Area(), pixel) &&
+            control->IsSolidAt(control->FromScreen() * pixel))
             std::tie(top, topLayer) = std::pair(control, layer);
 
         if (const auto mask = object.Get<Mask>(); mask && mask->IsLive() && !Covers(object, mask->Area(), pixel))

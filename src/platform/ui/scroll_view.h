@@ -17,18 +17,22 @@ public:
     void SetOffset(float value);
 
     Ref<Object> content;
+    /// The content reaches to the right from the left edge instead, and needs a `length`.
+    bool horizontal = false;
     /// The content's height. When 0, it reaches `padding` below its lowest active child's position.
     float length = 0, padding = 40;
 
 private:
     void OnPress(Vec2 point) override;
     void OnDrag(Vec2 point) override;
-    void OnRelease(bool) override { fingerY.reset(); }
+    void OnRelease(bool) override { finger.reset(); }
     void OnUpdate() override;
     float Range() const;
+    /// Grows as a finger at `point` scrolls further.
+    float Along(Vec2 point) const { return horizontal ? -point.x : point.y; }
 
     float offset = 0, velocity = 0;
-    std::optional<float> fingerY;
+    std::optional<float> finger;
 };
 
 }  // namespace vf
