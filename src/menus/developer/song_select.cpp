@@ -1,0 +1,167 @@
+#include "menus/developer/song_select.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/gates/scene_change.h"
+#include "core/state/game_state.h"
+#include "menus/developer/chart_files.h"
+#include "menus/developer/difficulty_select.h"
+#include "menus/options/options_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/render/screen.h"
+#include "platform/scene/describe.h"
+#include "platform/storage/files.h"
+#include "platform/text/label.h"
+#include "platform/time/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_field.h"
+#include "progress/wardrobe/wardrobe.h"
+
+namespace vf {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kMiddleEntry = SongSelect::NUM_ENTRIES / 2;
+constexpr Color kChosenTint{1, 0.5f, 0.5f};
+
+constexpr float kMaxOffsetMs = 500;
+/// More than a whole number of milliseconds loses by being kept as seconds in a float.
+constexpr float kOffsetErrorMs = 0.001f;
+
+int Wrap(int index, size_t count) {
+    const int length = static_cast<int>(count);
+    return (index % length + length) % length;
+}
+
+}  // namespace
+
+void SongSelect::Describe(Schema<SongSelect>& s) {
+    s.Field("thanksApple", &SongSelect::thanksApple);
+    s.Field("defaultBoss", &SongSelect::defaultBoss);
+    s.Field("startsBoss", &SongSelect::startsBoss);
+    s.Field("defaultAudio", &SongSelect::defaultAudio);
+    s.Field("songWheelEntries", &SongSelect::songWheelEntries);
+    s.Field("audio", &SongSelect::audio);
+    s.Field("songVolume", &SongSelect::songVolume);
+    s.Field("difficultySelect", &SongSelect::difficultySelect);
+    s.Field("autoplayCheck", &SongSelect::autoplayCheck);
+    s.Field("invulnCheck", &SongSelect::invulnCheck);
+    s.Field("offsetInput", &SongSelect::offsetInput);
+    s.Field("optionsManager", &SongSelect::optionsManager);
+    s.Field("songWheelIndex", &SongSelect::songWheelIndex);
+    s.Operation("reloadButtons", &SongSelect::reloadButtons);
+    s.Operation("Scroll", &SongSelect::Scroll);
+    s.Operation("toggleAutoplay", &SongSelect::toggleAutoplay);
+    s.Operation("toggleInvuln", &SongSelect::toggleInvuln);
+    s.Operation("changeOffset", &SongSelect::changeOffset);
+    s.Operation("GoToNextScene", &SongSelect::GoToNextScene);
+}
+
+void SongSelect::OnWake() {
+    Screen::frameRateLimit = kFrameRate;
+    GameState::loadSettings();
+    reloadButtons();
+    ShowOffset();
+}
+
+void SongSelect::OnStart() {
+    if (Wardrobe::loaded) Wardrobe::Outfit().clearMods();
+    GameState::uglySongSelect = true;
+    GameState::Tutorial = false;
+    autoplayCheck->SetOn(GameState::autoplay);
+    invulnCheck->SetOn(GameState::invuln);
+}
+
+void SongSelect::OnUpdate() {
+    if (SceneChange::IsUnderWay()) return;
+    const float length = songs[songWheelIndex].song->previewlength;
+    if (optionsManager->calibration->active || length <= 0) {
+        timeElapsed = 0;
+        return audio->Stop();
+    }
+    if (timeElapsed == 0 || timeElapsed >= length) RestartPreview();
+    audio->SetVolume(songVolume.At(timeElapsed / length) * GameState::MusicGain());
+    timeElapsed += Time::Delta();
+}
+
+void SongSelect::reloadButtons() {
+    if (SceneChange::IsUnderWay()) return;
+    songs = FindChartFiles(DataFolder(), defaultBoss, startsBoss);
+    if (songs.empty()) songs = LoadOffer({thanksApple});
+    ChooseSongData(0);
+}
+
+void SongSelect::Scroll(int amount) {
+    if (!SceneChange::IsUnderWay()) ChooseSongData(Wrap(songWheelIndex + amount, songs.size()));
+}
+
+void SongSelect::toggleAutoplay(bool value) { GameState::autoplay = value; }
+
+void SongSelect::toggleInvuln(bool value) { GameState::invuln = value; }
+
+void SongSelect::changeOffset(std::string_view textInput) {
+    if (const auto milliseconds = ParseFloat(textInput)) {
+        GameState::GlobalOffset =
+            GameState::DefaultOffset + std::clamp(*milliseconds, -kMaxOffsetMs, kMaxOffsetMs) / 1000;
+        GameState::saveSettings();
+    }
+    ShowOffset();
+}
+
+void SongSelect::GoToNextScene(const std::string& sceneName) { SceneChange::Begin(sceneName, {.hideBanner = false}); }
+
+void SongSelect::ChooseSongData(int index) {
+    songWheelIndex = index;
+    const auto& [data, song] = songs[index];
+    if (!data->Audio) data->Audio = LoadAudio(data->AudioAddress);
+    if (!data->AudioOverload && !data->AudioOverloadAddress.empty())
+        data->AudioOverload = LoadAudio(data->AudioOverloadAddress);
+
+    GameState::Reset();
+    GameState::SetCurrentSongData(data);
+    GameState::SetCurrentSong(song);
+    const int difficulty = static_cast<int>(GameState::CurrentDifficulty);
+    difficultySelect->ChangeDifficulty(difficulty);
+
+    const bool hasOverload = data->AudioOverload && data->AudioOverload != defaultAudio;
+    const bool onOverload = GameState::CurrentDifficulty == Difficulty::OVERLOAD;
+    audio->SetClip(onOverload && hasOverload ? data->AudioOverload : data->Audio);
+    timeElapsed = 0;
+    Log::Info("Diff is {} and songHasOverload {}, audio clip is {}", difficulty, hasOverload, audio->Clip().Name());
+    UpdateSongWheel();
+}
+
+AudioClip SongSelect::LoadAudio(const std::string& path) const {
+    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return defaultAudio;
+    const AudioClip clip = AudioClip::FromFile(path);
+    if (clip.IsReadable()) return clip;
+    Log::Error("{} cannot be read as audio", path);
+    return defaultAudio;
+}
+
+void SongSelect::UpdateSongWheel() {
+    for (int i = 0; i < NUM_ENTRIES; ++i) {
+        const OfferedSong& shown = songs[Wrap(songWheelIndex + i - kMiddleEntry, songs.size())];
+        songWheelEntries[i]->Get<Label>("Text")->SetText(shown.song->title);
+        songWheelEntries[i]->Get<Image>()->color = i == kMiddleEntry ? kChosenTint : kWhite;
+    }
+}
+
+void SongSelect::RestartPreview() {
+    timeElapsed = 0;
+    audio->Stop();
+    audio->SetTime(songs[songWheelIndex].song->previewstart);
+    audio->Play();
+}
+
+void SongSelect::ShowOffset() {
+    const float milliseconds = (GameState::GlobalOffset - GameState::DefaultOffset) * 1000;
+    offsetInput->SetText(std::to_string(FloorToInt(milliseconds + kOffsetErrorMs)));
+}
+
+}  // namespace vf

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "menus/song_select/song_offer.h"
+#include "platform/scene/event.h"
+
+namespace vf {
+
+class Image;
+class Label;
+
+/// A chart's rating as rich text for the wheel.
+std::string WheelRatingText(float rating);
+
+/// One slot of the song wheel.
+class WheelEntry final : public Component {
+public:
+    /// What its object's name says, as "slot;song;cycle;offset".
+    struct State {
+        static std::optional<State> Parse(std::string_view name);
+
+        int slot = 0, song = 0, cycle = 0;
+        int offset = 0;  ///< How far the title and the artist have parted, from 0 to 500.
+
+        bool operator==(const State&) const = default;
+    };
+
+    static void Describe(Schema<WheelEntry>& s);
+
+    const State& GetState() const { return state; }
+    void Assign(int slot, int song, int cycle);
+    void ShowSong(const OfferedSong& offered);
+    /// The rating and the best grade at the current difficulty.
+    void ShowChart(const OfferedSong& offered);
+
+    void SetHighlighted(bool on);
+    void SetGlow(float alpha);
+    /// Moves a frame's way towards showing the artist below the title, or towards the title alone.
+    void StepLabels(bool parting);
+
+    /// With its object's name.
+    Event<std::string> onTapped;
+
+private:
+    void Tap() { onTapped(Owner().name); }
+    void SetState(const State& newState);
+
+    Ref<Label> title, artist, rating;
+    Ref<Image> bestGrade, selection;
+    Ref<Object> locked, crown;
+    State state{.slot = -1};
+};
+
+}  // namespace vf
