@@ -1,0 +1,58 @@
+-- Steps that journeys through the song select share.
+local select = {}
+
+function select.arrive(name)
+    wait_until(function() return scene() == name and not get("GameState.GatesClosed") end, 10)
+    wait(0.1)
+end
+
+-- Opens a folder's songs without going through the menus before it.
+function select.open(folder)
+    set("GameState.Folder", folder)
+    call("Engine.LoadScene", "FancySongSelect")
+    wait(0.1)
+    select.arrive("FancySongSelect")
+    select.settle()
+end
+
+function select.settle()
+    wait_until(function() return get("SongWheel.currentScroll") == get("SongWheel.targetScroll") end, 5)
+    wait(0.4)
+end
+
+function select.song() return get("GameState.CurrentSongData") end
+
+local WHEEL_X, WHEEL_Y, SPACING = 340, 686, 75
+
+-- Taps the entry that lies so many places below the centre.
+function select.tap_entry(places)
+    press(0, WHEEL_X, WHEEL_Y - SPACING * places)
+    wait(0.05)
+    release(0)
+    wait(0.05)
+end
+
+-- Drags upwards by so many pixels. With `flick` the finger is still moving that fast as it lifts.
+function select.drag(pixels, flick)
+    local from = WHEEL_Y - pixels / 2
+    press(0, WHEEL_X, from)
+    for step = 1, 10 do
+        wait(1 / 60)
+        move(0, WHEEL_X, from + pixels * step / 10)
+    end
+    wait(0.05)
+    move(0, WHEEL_X, from + pixels + (flick or 0))
+    release(0)
+    wait(0.05)
+end
+
+-- A picture in each language.
+function select.pictures(name)
+    wait(0.3)
+    for _, locale in ipairs({"ja", "en"}) do
+        set("Engine.locale", locale)
+        screenshot(name .. "." .. locale .. ".png")
+    end
+end
+
+return select
