@@ -1,0 +1,91 @@
+#include "patterns/lua/lua_sandbox.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "patterns/lua/pattern_script.h"
+#include "patterns/lua/script_library.h"
+#include "platform/storage/files.h"
+#include "support/fresh_game.h"
+
+namespace vf {
+namespace {
+
+using testing::HasSubstr;
+
+class Sandbox : public FreshGame {
+protected:
+    /// The script's error; empty when it had none.
+    static std::string Run(const std::string& text, double seconds = 20) {
+        PatternScript script(PatternScript::Modules::DataFolderFirst);
+        return script.Run(text, "test", seconds).value_or(LuaSandbox::Failure{}).message;
+    }
+};
+
+TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
+    EXPECT_EQ(Run(R"(
+        assert(not (io or os or debug or package or dofile or loadfile or string.dump))
+        assert(bit32.band(6, 3) == 2 and coroutine.wrap(function() coroutine.yield(4) end)() == 4)
+        assert(("a, b"):match("^(%w+),%s*(%w+)$") == "a" and ("ab"):rep(2, "-") == "ab-ab")
+        assert(load("return x", "chunk", "t", { x = 3 })() == 3 and load("return math")() == math)
+        assert(select(2, xpcall(error, function(text) return text .. "!" end, "no", 0)) == "no!")
+        math.randomseed(7)
+        local first = math.random(1000)
+        math.randomseed(7)
+        assert(math.random(1000) == first and math.random(3, 3) == 3 and math.random() < 1)
+    )"),
+              "");
+}
+
+TEST_F(Sandbox, RefusesByteCode) {
+    EXPECT_THAT(Run("\x1bLua"), HasSubstr("binary"));
+    EXPECT_THAT(Run(R"(assert(load("\27Lua", "chunk", "b")))"), HasSubstr("binary"));
+}
+
+TEST_F(Sandbox, StopsScriptsThatNeverReturn) {
+    for (const char* script : {
+             "while true do end",
+             "while true do pcall(function() while true do end end) end",
+             "local function spin() while true do end end xpcall(spin, spin)",
+             "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
+             "while true do (''):rep(2^31 - 1) end",
+             "load(function() while true do end end) while true do end",
+         })
+        EXPECT_THAT(Run(script, 0.02), HasSubstr("too long")) << script;
+    EXPECT_THAT(Run("setmetatable({}, { __gc = function() while true do end end })"), HasSubstr("__gc"));
+    EXPECT_THAT(Run("('a'):rep(5000):find('.-.-.-.-.-b')"), HasSubstr("too complex"));
+    EXPECT_THAT(Run("('a'):rep(60):find(('a?'):rep(60) .. 'b')"), HasSubstr("too complex"));
+    EXPECT_THAT(Run("local function f() return 1 + f() end f()"), HasSubstr("stack overflow"));
+}
+
+TEST_F(Sandbox, StopsScriptsThatEatMemory) {
+    for (const char* script : {"local s = 'x' while true do s = s .. s end",
+                               "local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1e5) .. i end"})
+        EXPECT_THAT(Run(script), HasSubstr("too much memory")) << script;
+}
+
+TEST_F(Sandbox, RequireReachesOnlyThePackageAndTheDataFolder) {
+    const TempFolder outside;
+    ReplaceFile(outside.path / "secret.lua", "return 'secret'");
+    ReplaceFile(data.path / "helper.lua", "count = (count or 0) + 1 return 'helper'");
+    std::filesystem::create_symlink(outside.path / "secret.lua", data.path / "link.lua");
+
+    EXPECT_EQ(Run("assert(require('helper') == require('helper') and count == 1 and require('figures').ring)"), "");
+    const std::string secret = outside.path / "secret";
+    for (const std::string& name :
+         {secret, "../" + outside.path.filename().string() + "/secret", std::string("link"), std::string("io")})
+        EXPECT_THAT(Run("require('" + name + "')"), HasSubstr("not found")) << name;
+
+    PatternScript packaged(PatternScript::Modules::Packaged);
+    EXPECT_TRUE(packaged.Run("require('helper')", "test", 20));
+}
+
+TEST_F(Sandbox, PackagedNamesLoseTheirFolders) {
+    EXPECT_TRUE(FindPackagedScript("Lua/figures"));
+    EXPECT_TRUE(FindPackagedScript("a\\b\\sections.poler"));
+    EXPECT_FALSE(FindPackagedScript("/figures"));
+}
+
+}  // namespace
+}  // namespace vf
