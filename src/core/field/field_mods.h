@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace vf {
 
 /// The values that bend the note field, at rest. Distances are measured up from the receptors.
@@ -19,6 +21,30 @@ struct FieldMods {
     float modAlphaVal = 1;
     float modSlashNoteAlphaVal = 1;
     float modZoomVal = 1;
+};
+
+/// One of those values, with the name by which pattern scripts know it and the name of its described field.
+struct NamedFieldMod {
+    std::string_view name, field;
+    float FieldMods::*value;
+};
+
+inline constexpr NamedFieldMod kFieldMods[] = {
+    {"brake", "modBrakeVal", &FieldMods::modBrakeVal},
+    {"beat", "modBeatVal", &FieldMods::modBeatVal},
+    {"drunk", "modDrunkVal", &FieldMods::modDrunkVal},
+    {"xmode", "modXModeVal", &FieldMods::modXModeVal},
+    {"dizzy", "modDizzyVal", &FieldMods::modDizzyVal},
+    {"confusion", "modConfusionVal", &FieldMods::modConfusionVal},
+    {"wave", "modWaveVal", &FieldMods::modWaveVal},
+    {"waveperiod", "modWavePeriod", &FieldMods::modWavePeriod},
+    {"waveoffset", "modWaveOffset", &FieldMods::modWaveOffset},
+    {"vanish", "modVanishVal", &FieldMods::modVanishVal},
+    {"vanishstart", "modVanishStart", &FieldMods::modVanishStart},
+    {"vanishareasize", "modVanishAreaSize", &FieldMods::modVanishAreaSize},
+    {"alpha", "modAlphaVal", &FieldMods::modAlphaVal},
+    {"slashalpha", "modSlashNoteAlphaVal", &FieldMods::modSlashNoteAlphaVal},
+    {"zoom", "modZoomVal", &FieldMods::modZoomVal},
 };
 
 }  // namespace vf

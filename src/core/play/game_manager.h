@@ -3,22 +3,25 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/chart/chart.h"
 #include "core/field/field_mods.h"
 #include "core/state/play_enums.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace vf {
 
 class AnalogGlitch;
 class AudioSource;
 class Camera;
+class DanmakuManager;
 class DigitalGlitch;
-class HitFeedback;
 class Image;
 class JumpBox;
 class Label;
@@ -53,7 +56,6 @@ public:
     /// Makes the song's boss, which replaces any other, and hands it its pattern script.
     void SpawnBoss();
     void UpdateScrollSpeed();
-    void InitMods() { mods = {}; }
 
     // Boss health (boss_health.cpp)
 
@@ -63,7 +65,10 @@ public:
 
     // The ways a song ends (song_end.cpp)
 
+    /// Cuts the music and ends the song at once.
     void endSong();
+    /// Ends it after a fade of `waitTime` seconds.
+    void BeginEnd(float waitTime);
     /// Fades to white over `waitTime` seconds and leaves the scene. The caller starts it.
     Routine WaitToGoToEval(float waitTime);
     /// The screen glitch after a hit that left `life`; at none it ends the song as failed. The caller starts it.
@@ -102,11 +107,11 @@ public:
     Ref<AudioSource> music;
     Ref<ModController> modController;
     Ref<NoteField> noteField;
+    Ref<DanmakuManager> danmakuManager;
     Ref<TinyPump> tinyPump;
     Ref<JumpBox> jumpMenu;
     Ref<AnalogGlitch> analogGlitchController;
     Ref<DigitalGlitch> digitalGlitchController;
-    Ref<Object> tutorialScreen;
     /// Covers the screen when the song ends. It shows `fadeSprite` unless a screenshot has replaced that.
     Ref<Image> GOFade;
     /// They outlast the scene: the results open behind the picture that play ended on.
@@ -130,10 +135,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void SetUpScreen();
     /// False when the song has nothing to play.
     bool LoadSong();
+    void AbandonSong();
     void BeginCountIn();
+    /// The beat on which a practice run joins the song; none for a run from the top.
+    static std::optional<float> PracticeStart();
 
     void StepPaused();
     void StepResumeCount();
@@ -141,7 +148,6 @@ private:
     void CheckEndOfMusic();
 
     Routine CorrectBossHP();
-    Routine LeaveTutorial();
     void ShowGlitch(float strength, float digital);
     void ShowDeath(float progress);
     Routine TakeScreenshot();
@@ -152,17 +158,16 @@ private:
 
     Ref<TouchInput> touchInput;
     Ref<NoteJudge> judge;
-    Ref<HitFeedback> feedback;
     Ref<Quiz> quiz;
     Ref<Ticker> ticker;
     Ref<Object> nhh;  ///< The minigame stage.
     Ref<Object> errorcontainer;
-    Ref<Label> errortext, SpellcardText, DebugText;
-    Ref<Image> GOText;
+    Ref<Label> errortext, SpellcardText, DebugText, GOText;
 
     float luaScrollMod = 1;
     bool luaScrollAuto = false;
     bool healthInitialized = false;
+    TweenHandle cameraShake;
 };
 
 }  // namespace vf

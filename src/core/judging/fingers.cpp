@@ -1,0 +1,66 @@
+#include "core/judging/fingers.h"
+
+#include <algorithm>
+
+#include "platform/base/numbers.h"
+
+namespace vf {
+namespace {
+
+constexpr float kFieldHalfWidth = 2.7f;
+constexpr float kTouchRecencyCooldown = 0.1f;
+
+int ColumnAt(float x) {
+    return std::clamp(FloorToInt((x + kFieldHalfWidth) * kColumnCount / (2 * kFieldHalfWidth)), 0, kColumnCount - 1);
+}
+
+}  // namespace
+
+Fingers::Fingers() {
+    for (int id = 0; id < Input::kMaxFingers; ++id) slots[id].id = id;
+}
+
+void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds) {
+    touchColumnsHeld = {};
+    for (Finger& finger : slots) finger.present = finger.began = false;
+
+    const Vec2 sense(toWorld.x.x < 0 ? -1 : 1, 1);
+    for (const Touch& touch : touches) {
+        Finger& finger = slots[touch.id];
+        finger.present = true;
+        finger.inBottomArea = touch.position.y < barLine;
+        finger.x = std::clamp((toWorld * touch.position).x, -kFieldHalfWidth, kFieldHalfWidth);
+        finger.column = ColumnAt(finger.x);
+
+        if (touch.phase == TouchPhase::Began) Begin(finger);
+        if (touch.phase == TouchPhase::Moved)
+            finger.delta = (touch.position - finger.position.value_or(touch.position)) * sense * seconds;
+        if (touch.phase != TouchPhase::Ended) Rest(finger);
+        finger.position = touch.position;
+        if (touch.IsOver()) finger.down = false;
+    }
+}
+
+void Fingers::Begin(Finger& finger) {
+    finger.began = finger.down = true;
+    finger.beganInBottomArea = finger.inBottomArea;
+    finger.delta = Vec2(0);
+    if (finger.inBottomArea) touchColumnsPressed[finger.column] = finger.id;
+}
+
+void Fingers::Rest(Finger& finger) {
+    if (!finger.inBottomArea) return;
+    touchColumnsHeld[finger.column] = true;
+    finger.columnTouchTimers[finger.column] = kTouchRecencyCooldown;
+}
+
+void Fingers::Age(float seconds) {
+    for (Finger& finger : slots)
+        for (float& timer : finger.columnTouchTimers) timer = std::max(timer - seconds, 0.f);
+}
+
+bool Fingers::AnyOn(int column) const {
+    return std::ranges::any_of(slots, [column](const Finger& finger) { return finger.IsOn(column); });
+}
+
+}  // namespace vf

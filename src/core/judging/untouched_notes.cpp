@@ -1,0 +1,86 @@
+#include "core/feedback/hold_trails.h"
+#include "core/feedback/note_column.h"
+#include "core/field/burst_cover.h"
+#include "core/field/note_field.h"
+#include "core/field/slash_note.h"
+#include "core/judging/note_judge.h"
+#include "core/judging/timing_windows.h"
+#include "core/play/game_manager.h"
+#include "core/state/game_state.h"
+#include "patterns/boss.h"
+#include "patterns/verix_danmaku_base.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace vf {
+namespace {
+
+using enum Judgment;
+
+bool HasLeftField(const Note& note) { return GameState::CurrentBeat > note.fBeat + NoteField::drawSizeBack; }
+
+}  // namespace
+
+void NoteJudge::SettleUntouched() {
+    const TimingWindows windows = TimingWindows::InForce();
+    for (const NoteKind kind : {NoteKind::Tap, NoteKind::Slide, NoteKind::HoldVert, NoteKind::HoldBound})
+        for (Note& note : field->Notes(kind))
+            if (note.bSpawned) SettleUntouched(note, windows);
+    for (Note& mine : field->Notes(NoteKind::Mine))
+        if (mine.bSpawned && HasLeftField(mine)) mine.Take();
+    for (const Ref<SlashNote>& note : GameState::Boss->danmaku->slashNotes)
+        if (note->AwaitsJudgment()) SettleUntouched(*note, windows);
+}
+
+/// A note stays in play until its window has closed, however many beats that takes.
+void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
+    if (note.autoplayMode == Autoplay::NONE)
+        if (const Autoplay burst = BurstCovering(note.fTime, false); burst != Autoplay::NONE)
+            field->HandToBurst(note, burst);
+
+    const float timeLeft = note.TimeLeft();
+    if (timeLeft >= kAutoplayLead) return;
+
+    const bool tap = note.nt == NoteType::Tap, wrongAnswer = note.isCorrect == 0;
+    const Judgment best = tap ? S_RADIANT : OK;
+    const Judgment reach = tap ? windows.GetNoteJudgment(timeLeft) : windows.GetOKJudgment(timeLeft);
+    if (autoplay && reach == best && !wrongAnswer) {
+        HitNote(best, note);
+        field->Column(note.iCol).PressByItself();
+    } else if (note.autoplayMode == Autoplay::GENERIC && !wrongAnswer) {
+        HitNote(best, note);
+    } else if (reach == MISS) {
+        SettleLate(note);
+    }
+}
+
+void NoteJudge::SettleLate(Note& note) {
+    if (note.isCorrect >= 0) {
+        note.ClearAnswer();
+        return note.Take();
+    }
+    if (note.autoplayMode == Autoplay::GRACE) return HitNote(note.nt == NoteType::Tap ? SPARK : OK, note);
+
+    Miss(note);
+    for (int finger = 0; finger < Input::kMaxFingers; ++finger) {
+        if (!holds.IsHeadingFor(finger, note.id)) continue;
+        trails->Break(finger);
+        holds.Bind(finger, -1);
+    }
+}
+
+void NoteJudge::SettleUntouched(SlashNote& note, const TimingWindows& windows) {
+    note.renderer->SetAlpha(gm->mods.modSlashNoteAlphaVal);
+
+    const float timeLeft = note.time - GameState::CurrentTime;
+    if (timeLeft >= kAutoplayLead) return;
+
+    const Judgment reach = windows.GetOKJudgment(timeLeft, Looseness::Loose);
+    const Autoplay mode = note.autoplayMode;
+    const bool playsItself = (autoplay && reach == OK) || mode == Autoplay::GENERIC || mode == Autoplay::SERA;
+    if (playsItself || (reach == MISS && mode == Autoplay::GRACE))
+        HitNote(OK, note);
+    else if (reach == MISS)
+        Miss(note);
+}
+
+}  // namespace vf

@@ -1,0 +1,84 @@
+#include <cmath>
+#include <limits>
+
+#include "avatar/player.h"
+#include "core/field/note_field.h"
+#include "core/hud/ticker.h"
+#include "core/judging/note_judge.h"
+#include "core/judging/touch_input.h"
+#include "core/play/game_manager.h"
+#include "core/play/quiz.h"
+#include "core/state/game_state.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/numbers.h"
+#include "platform/bullets/danmaku_manager.h"
+#include "platform/text/label.h"
+#include "platform/time/time.h"
+#include "platform/tween/timeline.h"
+
+namespace vf {
+namespace {
+
+constexpr float kEndFadeSeconds = 0.25f;
+
+}  // namespace
+
+void GameManager::OnUpdate() {
+    if (!GameState::CurrentChart || !GameState::CurrentSong || !music->Clip()) return;
+    if (!GameState::DebugText.empty()) DebugText->SetText(GameState::DebugText);
+    danmakuManager->paused = GameState::paused;
+
+    if (GameState::paused)
+        StepPaused();
+    else
+        StepPlaying();
+    CheckEndOfMusic();
+    touchInput->UpdateInput();
+}
+
+void GameManager::StepPaused() {
+    if (music->IsPlaying() && music->Time() >= forceAudioOn) music->Pause();
+    if (GameState::unpausing) StepResumeCount();
+}
+
+void GameManager::StepResumeCount() {
+    const float beatsPerSecond = GameState::CurrentBPM / 60;
+    const float before = GameState::pauseCountdown * beatsPerSecond;
+    GameState::pauseCountdown -= Time::Delta();
+    const float after = GameState::pauseCountdown * beatsPerSecond;
+
+    if (GameState::pauseCountdown <= 0) {
+        GameState::paused = GameState::unpausing = false;
+        Tweens::timeScale = 1;
+        if (initialize) music->UnPause();
+        return;
+    }
+    // The tick is heard, so it moves with the audio offset.
+    const float offset = GameState::GlobalOffset * beatsPerSecond;
+    if (std::ceil(before - offset) != std::ceil(after - offset)) Player::PlaySound();
+    if (std::ceil(before) != std::ceil(after)) Player::ShowCountdown(FloorToInt(after));
+}
+
+void GameManager::StepPlaying() {
+    GameState::UpdateTime(*music, initialize);
+    GameState::UpdateBeat();
+    songBeat = GameState::CurrentBeat;
+    songTime = GameState::CurrentTime;
+    if (!initialize && !music->IsPlaying() && songTime >= 0) {
+        initialize = true;
+        music->Play();
+    }
+
+    noteField->SpawnNotes(PracticeStart().value_or(std::numeric_limits<float>::lowest()));
+    noteField->Place(mods, luaTransparencyMod);
+    judge->SettleUntouched();
+    ticker->UpdateTicker();
+    if (GameState::CurrentChart->brainshower) quiz->UpdateBrainShower();
+}
+
+void GameManager::CheckEndOfMusic() {
+    if (!initialize || GameState::paused || music->IsPlaying() || goToEval || GameState::GatesClosed) return;
+    BeginEnd(kEndFadeSeconds);
+}
+
+}  // namespace vf

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/gates/scene_change.h"
+#include "core/hud/glitch_effects.h"
+#include "core/play/game_manager.h"
+#include "core/state/game_state.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/scenes.h"
+#include "platform/text/label.h"
+#include "platform/time/time.h"
+#include "platform/ui/image.h"
+#include "progress/save/save_manager.h"
+
+namespace vf {
+namespace {
+
+constexpr float kHitGlitchSeconds = 0.75f, kDeathGlitchSeconds = 2;
+/// Colours drift, and blocks tear, only above this strength.
+constexpr float kSevereGlitch = 0.5f;
+constexpr float kDeathJump = 0.2f;
+
+/// Rises steeply at first, to just under 1.
+float DeathTearing(float progress) { return 0.99f * std::log(1 + 49 * progress) / std::log(50.f); }
+
+void LeaveTutorial() {
+    GameState::Tutorial = false;
+    if (GameState::StoryBattle) {
+        GameState::sanityCheckOffset();
+        SaveManager::save.ContinuePost = true;
+        SaveManager::SaveData();
+    }
+    SceneChange::Begin(GameState::StoryBattle ? "ExampleStorySelect" : "FolderSelect",
+                       {.hideBanner = false, .songState = SongState::Keep});
+}
+
+}  // namespace
+
+void GameManager::endSong() {
+    music->SetVolume(0);
+    BeginEnd(0);
+}
+
+void GameManager::BeginEnd(float waitTime) {
+    GameState::songEnding = goToEval = true;
+    Start(WaitToGoToEval(waitTime));
+}
+
+/// There are no gates on the way to the results, and the per-song state stays for them to read.
+Routine GameManager::WaitToGoToEval(float waitTime) {
+    if (!GameState::StoryBattle) {
+        for (float elapsed = 0; elapsed < waitTime; elapsed += Time::Delta()) {
+            setFade(std::max(GOFade->color.a, elapsed / waitTime));
+            co_await NextFrame();
+        }
+        setFade(1);
+    }
+    if (GameState::Tutorial) {
+        LeaveTutorial();
+    } else if (GameState::GameMode == "practice" && GameState::PracticeVerse >= 0) {
+        GameState::fadingOut = true;
+        Scenes::Load("FancySongSelect");
+    } else {
+        Scenes::Load("EvalScene");
+    }
+}
+
+Routine GameManager::DamageDistort(float distortionPeak, int life) {
+    const bool dead = life <= 0;
+    const float seconds = dead ? kDeathGlitchSeconds : kHitGlitchSeconds;
+    analogGlitchController->SetEnabled(true);
+    digitalGlitchController->SetEnabled(true);
+
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        const float progress = elapsed / seconds;
+        if (dead) {
+            ShowGlitch(std::sin(std::min(progress, 0.5f) * kPi) * distortionPeak, DeathTearing(progress));
+            ShowDeath(progress);
+        } else {
+            const float strength = std::cos(progress * kPi / 2) * distortionPeak;
+            ShowGlitch(strength, strength - kSevereGlitch);
+        }
+        co_await NextFrame();
+    }
+
+    ShowGlitch(0, 0);
+    analogGlitchController->SetEnabled(false);
+    digitalGlitchController->SetEnabled(false);
+    if (!dead) co_return;
+    ShowDeath(1);
+    GameState::CurrentStar() = Star::NONE;
+    GameState::failedSong = true;
+    Start(WaitToGoToEval(0));
+}
+
+void GameManager::ShowGlitch(float strength, float digital) {
+    analogGlitchController->scanLineJitter = Clamp01(strength);
+    analogGlitchController->colorDrift = Clamp01((strength - kSevereGlitch) * 2);
+    digitalGlitchController->intensity = GameState::TutorialMessage ? 0 : Clamp01(digital);
+    GameState::distorting = strength;
+}
+
+/// The screen whitens throughout; the words come in the second quarter and go in the last.
+void GameManager::ShowDeath(float progress) {
+    analogGlitchController->verticalJump = progress * kDeathJump;
+    GOFade->sprite = fadeSprite;
+    setFade(progress);
+    GOText->SetAlpha(Clamp01(std::min(progress - 0.25f, 1 - progress) * 4));
+}
+
+}  // namespace vf
