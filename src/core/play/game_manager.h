@@ -92,12 +92,12 @@ public:
     /// `speed` multiplies the player's scroll speed, or with `absolute` replaces it.
     void setScroll(float speed, bool absolute);
     void setTransparency(float ratio) { luaTransparencyMod = ratio; }
-    void ShowSpellcardText(std::string text);
+    void ShowSpellcardText(std::string_view text);
     void HideSpellcardText();
     /// In the songs that play with it, makes a still of the screen the picture of the fade. It starts by itself.
     void HandleScreenshot();
     void ShakeCam(float duration, float magnitude, int vibrato, float randomness);
-    void ShowError(std::string text);
+    void ShowError(std::string_view text);
 
     /// Whether a finger is on each column in this frame.
     const std::array<bool, kColumnCount>& touchColumnsHeld() const;

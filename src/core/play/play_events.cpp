@@ -69,10 +69,10 @@ void GameManager::setScroll(float speed, bool absolute) {
     UpdateScrollSpeed();
 }
 
-void GameManager::ShowSpellcardText(std::string text) {
+void GameManager::ShowSpellcardText(std::string_view text) {
     Object& banner = SpellcardText->Owner();
     banner.SetLocalPosition(Vec2(banner.LocalPosition().x, text.starts_with("BGM") ? kCreditY : kSpellcardY));
-    SpellcardText->SetText(std::move(text));
+    SpellcardText->SetText(text);
     SlideBanner(banner, 0, Ease::OutQuart);
 }
 
@@ -102,11 +102,11 @@ void GameManager::ShakeCam(float duration, float magnitude, int vibrato, float r
     cameraShake = shake;
 }
 
-void GameManager::ShowError(std::string text) {
+void GameManager::ShowError(std::string_view text) {
     errorcontainer->SetActive(true);
-    errortext->SetText(std::move(text));
+    errortext->SetText(text);
 }
 
-void GameState::LuaError(std::string text) { gameManager->ShowError(std::move(text)); }
+void GameState::LuaError(std::string text) { gameManager->ShowError(text); }
 
 }  // namespace vf

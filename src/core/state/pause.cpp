@@ -1,3 +1,5 @@
+#include "core/play/game_manager.h"
+#include "core/play/jump_box.h"
 #include "core/state/game_state.h"
 #include "platform/time/time.h"
 #include "platform/tween/timeline.h"
@@ -25,10 +27,14 @@ void BeginCountdown() {
 
 void GameState::Pause() {
     if (paused && gameover) return;
-    if (paused && !unpausing)
-        BeginCountdown();
-    else
-        Halt();
+    if (paused && !unpausing) {
+        if (gameManager && gameManager->jumpMenu->Owner().IsActive()) gameManager->jumpMenu->Apply();
+        return BeginCountdown();
+    }
+    Halt();
+    if (!gameManager) return;
+    gameManager->ObfuscateMath();
+    if (uglySongSelect) gameManager->jumpMenu->Open(CurrentBeat);
 }
 
 }  // namespace vf

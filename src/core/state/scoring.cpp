@@ -8,6 +8,8 @@ namespace {
 
 using enum Judgment;
 
+constexpr size_t kNotesOfALongSong = 4096;
+
 int CountInVerse(Judgment judgment) {
     const auto& counts = GameState::CurrentJudgmentCounts();
     const auto found = counts.find(judgment);
@@ -78,7 +80,11 @@ Star GameState::PromoteStar() {
     return CurrentStar() = IsVerseFlawless() ? Star::GOLD : Star::SILVER;
 }
 
-void GameState::LogOffset(Judgment judgment, float seconds) { OffsetLog[judgment].push_back(seconds); }
+void GameState::LogOffset(Judgment judgment, float seconds) {
+    std::vector<float>& offsets = OffsetLog[judgment];
+    offsets.reserve(kNotesOfALongSong);
+    offsets.push_back(seconds);
+}
 
 bool GameState::IsVerseFlawless() { return CountInVerse(RADIANT) + CountInVerse(SPARK) + CountInVerse(MISS) == 0; }
 

@@ -1,9 +1,13 @@
 #include <cmath>
 
+#include "avatar/player.h"
 #include "core/chart/sync_manager.h"
 #include "core/state/game_state.h"
+#include "core/state/play_rules.h"
+#include "patterns/boss.h"
 #include "platform/audio/audio_source.h"
 #include "platform/time/time.h"
+#include "progress/wardrobe/wardrobe.h"
 
 namespace vf {
 namespace {
@@ -20,6 +24,33 @@ bool IsOnResyncBudget() {
 void UpdateVisibleBeat() {
     GameState::CurrentVisibleBeat =
         SyncManager::GetBeatAtTime(*GameState::CurrentChart, GameState::CurrentTime - GameState::VisualDelay);
+}
+
+/// The last verse has no end of this kind: it lasts until the song does.
+bool HasVerseEnded() {
+    const Boss& boss = *GameState::Boss;
+    return GameState::CurrentVerse + 1 < boss.MaxVerses() && GameState::CurrentBeat >= boss.VerseEnd[GameState::CurrentVerse];
+}
+
+void AdvanceVerse() {
+    if (Player::life >= 2) GameState::fatalist = false;
+    GameState::lifeSupport = GameState::lifeSupport == 2 ? 0 : -1;
+
+    // The weakest outfits may not manage to empty a verse even by playing it perfectly.
+    Boss& boss = *GameState::Boss;
+    if (Wardrobe::Outfit().ATK() <= OutfitRank::F && GameState::IsVerseFlawless() && boss.Health() > 0) {
+        GameState::PromoteStar();
+        boss.SetHealth(0);
+    }
+    ++GameState::CurrentVerse;
+    boss.StartVerse();
+}
+
+void CountIn() {
+    const CountInCue cue = CountInCueBetween(GameState::LastBeat, GameState::CurrentBeat, GameState::targetCountdown,
+                                             GameState::GlobalOffset * GameState::CurrentBPM / 60);
+    if (cue.tick) Player::PlaySound();
+    if (cue.digit) Player::ShowCountdown(*cue.digit);
 }
 
 }  // namespace
@@ -57,7 +88,11 @@ void GameState::UpdateBeat() {
     }
     CurrentBeat = SyncManager::GetBeatAtTime(*CurrentChart, CurrentTime);
     UpdateVisibleBeat();
-    if (CurrentBeat >= targetCountdown) targetCountdown = 0;
+    if (HasVerseEnded()) AdvanceVerse();
+    if (CurrentBeat >= targetCountdown)
+        targetCountdown = 0;
+    else if (!songEnding)
+        CountIn();
     DeltaBeat = CurrentBeat - LastBeat;
     LastBeat = CurrentBeat;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/input/virtual_finger.h"
 #include "platform/scene/describe.h"
+#include "platform/time/time.h"
 
 namespace vf {
 namespace {
@@ -17,6 +18,8 @@ constexpr struct {
 
 Ref<DeskFingers> layout;
 std::array<VirtualFinger, 4> resting;
+/// The frame in which each one's key went down.
+std::array<long, 4> pressedIn;
 VirtualFinger second;
 /// The fingers' offsets from their places, one for each coming frame.
 std::deque<Vec2> offsets;
@@ -26,6 +29,20 @@ Vec2 NextOffset() {
     const Vec2 offset = offsets.front();
     offsets.pop_front();
     return offset;
+}
+
+bool IsCarrying(const VirtualFinger& finger) {
+    return finger.IsDown() && layout && layout->isCarrying && layout->isCarrying(finger.Id());
+}
+
+/// Puts the finger of a key that was let go in the place of a later key's, which lifts.
+void RollOn(size_t from) {
+    for (size_t to = 0; to < resting.size(); ++to) {
+        if (!Input::IsHeld(kPlaceKeys[to]) || IsCarrying(resting[to])) continue;
+        if (!Input::WasPressed(kPlaceKeys[to]) && pressedIn[to] <= pressedIn[from]) continue;
+        resting[to].Release();
+        return std::swap(resting[from], resting[to]);
+    }
 }
 
 }  // namespace
@@ -50,6 +67,11 @@ void DeskFingers::Step() {
     // A space that is being typed is not a touch.
     if (Input::WasPressed(Key::Space) && Input::TypedText().empty()) second.Press(SecondFingerPlace());
     if (!Input::IsHeld(Key::Space)) second.Release();
+
+    for (size_t i = 0; i < resting.size(); ++i) {
+        if (Input::WasPressed(kPlaceKeys[i])) pressedIn[i] = Time::Frame();
+        if (!Input::IsHeld(kPlaceKeys[i]) && IsCarrying(resting[i])) RollOn(i);
+    }
 
     const Vec2 offset = NextOffset();
     for (size_t i = 0; i < resting.size(); ++i) {

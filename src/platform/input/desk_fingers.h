@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "platform/scene/component.h"
@@ -24,6 +25,9 @@ public:
     std::optional<Vec2> secondFinger;
     /// How far a flick moves a finger in one frame.
     float flickDistance = 32;
+    /// Whether the scene has given the finger of that id something to carry. When such a finger's key is let go while a
+    /// later one is down, it moves there instead of lifting: rolling from key to key drags.
+    std::function<bool(int)> isCarrying;
 
 private:
     void OnEnable() override;

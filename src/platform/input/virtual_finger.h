@@ -9,6 +9,8 @@ namespace vf {
 /// Something that acts as a finger, holding a touch id for as long as it is down.
 class VirtualFinger {
 public:
+    /// -1 while it is up.
+    int Id() const { return id; }
     bool IsDown() const { return id >= 0; }
 
     void Press(Vec2 position) {

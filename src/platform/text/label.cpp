@@ -38,8 +38,8 @@ void Label::Describe(Schema<Label>& s) {
     s.Operation("SetKey", &Label::SetKey);
 }
 
-void Label::SetText(std::string newText) {
-    text = std::move(newText);
+void Label::SetText(std::string_view newText) {
+    text = newText;
     key = {};
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/locale/locale.h"
 #include "platform/render/renderer.h"
@@ -25,7 +26,7 @@ public:
     static void Describe(Schema<Label>& s);
 
     /// Each of these takes the place of the other. A key's text follows the language.
-    void SetText(std::string newText);
+    void SetText(std::string_view newText);
     void SetKey(LocalizedString newKey);
 
     const std::string& Text() const { return key ? Locale::Text(key.key) : text; }
