@@ -207,6 +207,9 @@ public:
     static inline float bottomBarArea = 0;
     static inline float topTouchArea = 0;
 
+    /// Starts the screen glitch for a hit that left `life`, unless a stronger one is running (glitch.cpp).
+    static void DamageDistort(DamageType type, int life);
+
     // Marks that the results read
 
     static inline bool failedSong = false;

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 
+#include "avatar/player.h"
 #include "core/chart/chart.h"
 #include "core/chart/song_data.h"
 #include "core/state/game_state.h"
@@ -140,6 +141,9 @@ void Outfit::calculateSongMods(const SongData& songData, const Chart& songChart)
     if (GameState::CurrentChallenge) ApplyChallenge(*this, GameState::CurrentChallenge->ID);
 }
 
-void Outfit::DivinityBreak(int steps) { LoseRanks(*this, kNerfRotations[0].stats, steps); }
+void Outfit::DivinityBreak(int steps) {
+    LoseRanks(*this, kNerfRotations[0].stats, steps);
+    Player::initBurstSprite();
+}
 
 }  // namespace vf

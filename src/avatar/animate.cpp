@@ -1,0 +1,28 @@
+#include "avatar/animate.h"
+
+#include <utility>
+
+#include "core/state/game_state.h"
+#include "platform/time/time.h"
+
+namespace vf {
+namespace {
+
+Routine Animate(float length, float (*frameLength)(), DrawProgress draw) {
+    for (float elapsed = 0; elapsed < length; elapsed += frameLength()) {
+        draw(elapsed / length);
+        co_await NextFrame();
+    }
+    draw(1);
+}
+
+float FrameBeats() { return Time::Delta() * GameState::CurrentBPS; }
+float FramePlaySeconds() { return GameState::paused ? 0 : Time::Delta(); }
+
+}  // namespace
+
+Routine AnimateSeconds(float seconds, DrawProgress draw) { return Animate(seconds, Time::Delta, std::move(draw)); }
+Routine AnimateBeats(float beats, DrawProgress draw) { return Animate(beats, FrameBeats, std::move(draw)); }
+Routine AnimateInPlay(float seconds, DrawProgress draw) { return Animate(seconds, FramePlaySeconds, std::move(draw)); }
+
+}  // namespace vf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/mesh_renderer.h"
+
+namespace vf {
+
+/// The avatar's life as a slanted bar, with a mark that jumps to where the bar is sliding.
+class HealthBar final : public Component {
+public:
+    static void Describe(Schema<HealthBar>& s);
+
+    void Slide(int previousLife, int life);
+    /// Lights the mark, from 0 to 1.
+    void Pulse(float brightness);
+
+private:
+    void Draw(float share);
+
+    Ref<MeshRenderer> health;
+    Ref<Renderer> separator;
+    RoutineHandle slide;
+};
+
+}  // namespace vf
