@@ -50,7 +50,6 @@ bool Player::Damaged(int incomingDamage, DamageType damageType) {
     const int previousLife = life;
     TakeHit(damage, damageType);
     if (life < 1) Fall(damageType);
-    if (GameState::Tutorial && life != maxLife) GameState::LogTutorial();
     GameState::DamageDistort(damageType, life);
     instance->playerHealthbar->Slide(previousLife, life);
     return true;
@@ -108,7 +107,6 @@ void Player::Fall(DamageType type) {
     } else if (GameState::Tutorial) {
         life = maxLife;
         GameState::DamageDistort(type, life);
-        GameState::ShowTutorial();
     } else {
         GameState::paused = GameState::gameover = true;
         instance->sounds->GameOver();

@@ -38,12 +38,15 @@ void NoteField::Describe(Schema<NoteField>& s) {
     s.Field("curNote", &NoteField::curNote);
 }
 
+NoteColumn& NoteField::Column(int column) const { return *columns[column]; }
+
 float NoteField::DrawSize() const { return kSpawnDistance / speedMod; }
 
 void NoteField::Build() {
     pooled->DestroyChildren();
     curNote = curHold = 0;
-    const int size = std::clamp(CeilToInt((DrawSize() + drawSizeBack) * kPooledPerBeat), kLeastPoolSize, kGreatestPoolSize);
+    const int size =
+        std::clamp(CeilToInt((DrawSize() + drawSizeBack) * kPooledPerBeat), kLeastPoolSize, kGreatestPoolSize);
     for (int kind = 0; kind < kNoteKindCount; ++kind)
         notesByType[kind].Fill(size, [&](size_t number) { return MakeNote(NoteKind{kind}, number); });
     holdParts.Fill(size, [&](size_t number) { return MakeHoldBody(number); });

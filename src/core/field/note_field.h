@@ -36,7 +36,7 @@ public:
     void HandToBurst(Note& note, Autoplay mode) const;
 
     TurnPool<Note>& Notes(NoteKind kind) { return notesByType[static_cast<int>(kind)]; }
-    NoteColumn& Column(int column) const { return *columns[column]; }
+    NoteColumn& Column(int column) const;
 
     /// Units that the field scrolls in a beat.
     float speedMod = 2;
