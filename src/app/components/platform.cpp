@@ -4,6 +4,13 @@
 #include "platform/engine/engine.h"
 #include "platform/input/desk_fingers.h"
 #include "platform/locale/localized_sprite.h"
+#include "platform/novel/novel.h"
+#include "platform/novel/script/script_player.h"
+#include "platform/novel/stage/novel_audio.h"
+#include "platform/novel/stage/novel_stage.h"
+#include "platform/novel/ui/choice_panel.h"
+#include "platform/novel/ui/novel_ui.h"
+#include "platform/novel/ui/variable_trigger.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -34,6 +41,7 @@ void RegisterPlatform() {
     Registry::Add<Engine>();
     Registry::Add<DeskFingers>();
     Registry::Add<SpriteLocalizer>();
+    Registry::Add<Novel, ScriptPlayer, NovelStage, NovelAudio, NovelUI, ChoicePanel, VariableTrigger>();
     Registry::Add<CircleCollider, BoxCollider>();
     Registry::Add<RigidBody>();
     Registry::Add<Camera, ScreenEffect>();

@@ -1,6 +1,7 @@
 #include "platform/novel/variables.h"
 
 #include <system_error>
+#include <utility>
 
 #include <yaml-cpp/yaml.h>
 
@@ -24,8 +25,18 @@ std::optional<std::string> StoryVariables::Find(std::string_view name) const {
 std::optional<int> StoryVariables::Number(std::string_view name) const { return ParseInt(Text(name)); }
 
 void StoryVariables::Set(const std::string& name, std::string value) {
+    if (name.starts_with(kGlobalPrefix) && Find(name) != value) globalsChanged = true;
     values[name] = std::move(value);
     onSet(name);
+}
+
+void StoryVariables::Clear() {
+    values.clear();
+    globalsChanged = false;
+}
+
+void StoryVariables::ClearLocals() {
+    std::erase_if(values, [](const auto& entry) { return !entry.first.starts_with(kGlobalPrefix); });
 }
 
 std::string StoryVariables::Substitute(std::string_view text) const {
@@ -57,7 +68,8 @@ void StoryVariables::LoadGlobals() {
     }
 }
 
-void StoryVariables::SaveGlobals() const {
+void StoryVariables::SaveGlobals() {
+    if (!std::exchange(globalsChanged, false)) return;
     YAML::Emitter yaml;
     yaml << YAML::BeginMap;
     for (const auto& [name, value] : values)

@@ -21,22 +21,25 @@ public:
     std::optional<int> Number(std::string_view name) const;
 
     void Set(const std::string& name, std::string value);
-    /// Forgets variables without telling the listeners.
-    void Clear() { values.clear(); }
+    /// These forget variables without telling the listeners or touching the file.
+    void Clear();
+    void ClearLocals();
 
     /// Replaces "{name}" by that variable's value. The values are not searched again.
     std::string Substitute(std::string_view text) const;
 
     static std::filesystem::path GlobalsPath();
-    /// These log what goes wrong; a file that cannot be read counts as empty.
+    /// These log what goes wrong; a file that cannot be read counts as empty. Saving does nothing unless a global
+    /// has changed.
     void LoadGlobals();
-    void SaveGlobals() const;
+    void SaveGlobals();
 
     /// Gets the name on every `Set`, even of an equal value.
     Event<std::string> onSet;
 
 private:
     std::map<std::string, std::string, std::less<>> values;
+    bool globalsChanged = false;
 };
 
 }  // namespace vf

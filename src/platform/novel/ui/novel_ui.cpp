@@ -1,6 +1,6 @@
-#include "platform/novel/novel_ui.h"
+#include "platform/novel/ui/novel_ui.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
@@ -32,8 +32,7 @@ Routine NovelUI::Fade(float seconds) {
     const float target = visible ? 1 : 0;
     while (seconds > 0 && alpha != target) {
         co_await NextFrame();
-        const float step = Time::Delta() / seconds;
-        alpha = std::clamp(target, alpha - step, alpha + step);
+        alpha = MoveTowards(alpha, target, Time::Delta() / seconds);
     }
     alpha = target;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/model/layered_model.h"
+#include "platform/novel/stage/character_actor.h"
+
+namespace vf {
+
+/// Drives a layered model's expressions, look and mouth. The model stands still while this is disabled.
+class LayeredModelController final : public Component {
+public:
+    static void Describe(Schema<LayeredModelController>& s);
+
+    /// Throws when there is no such model.
+    void Load(std::string_view name) { model.emplace(name); }
+    LayeredModel& Model() { return model.value(); }
+
+    void SetAppearance(std::string_view appearance);
+    void SetLookDirection(LookDirection direction);
+    void SetIsSpeaking(bool value) { isSpeaking = value; }
+
+private:
+    void OnUpdate() override;
+    float MouthOpening() const;
+
+    bool controlLook = true, controlMouth = true;
+    /// Radians a second, and the widest opening.
+    float mouthAnimationSpeed = 10, mouthAnimationLimit = 0.65f;
+
+    std::optional<LayeredModel> model;
+    bool isSpeaking = false;
+};
+
+}  // namespace vf

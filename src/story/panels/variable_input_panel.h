@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/novel/ui/variable_input_ui.h"
+#include "platform/scene/event.h"
+
+namespace vf {
+
+class Button;
+class TextField;
+
+/// Asks the player for a story variable's value. The answer for `Joker` is their name, which goes into the save.
+class VariableInputPanel final : public VariableInputUI {
+public:
+    static void Describe(Schema<VariableInputPanel>& s);
+
+    void Show(const std::string& variable, const std::string& summary, const std::string& predefinedValue,
+              bool resumeAfterwards) override;
+    /// Refuses a blank text and the banned names.
+    void HandleSubmit();
+
+private:
+    void OnWake() override;
+    void HandleVisibilityChanged(bool nowVisible) override;
+    void SetSummary(const std::string& value);
+    void HandleInputChanged(const std::string& text);
+
+    Ref<TextField> inputField;
+    Ref<Button> submitButton;
+    bool activateOnShow = true;
+    /// The Return key submits too.
+    bool submitOnInput = true;
+    /// Optional; shown only with a prompt.
+    Ref<Object> summaryContainer;
+    Event<std::string> onSummaryChanged;
+
+    std::string variableName;
+    bool playOnSubmit = false;
+};
+
+}  // namespace vf
