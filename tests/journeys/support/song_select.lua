@@ -22,7 +22,7 @@ end
 
 function select.song() return get("GameState.CurrentSongData") end
 
-local WHEEL_X, WHEEL_Y, SPACING = 340, 686, 75
+local WHEEL_X, WHEEL_Y, SPACING = 340, 690, 75
 
 -- Taps the entry that lies so many places below the centre.
 function select.tap_entry(places)

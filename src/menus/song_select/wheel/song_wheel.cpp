@@ -147,7 +147,7 @@ void SongWheel::LayOut() {
         const int song = wheel::SongAt(slot, cycle, static_cast<int>(songs.size()));
         if (entry.GetState().slot != slot || entry.GetState().song != song) entry.ShowSong(songs[song]);
         entry.Assign(slot, song, cycle);
-        entry.Owner().SetLocalPosition(position);
+        entry.MoveTo(position);
     }
 }
 

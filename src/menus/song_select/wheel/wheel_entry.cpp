@@ -23,6 +23,10 @@ constexpr float kHighlightedAlpha = 0.8f;
 constexpr float kPlainAlpha = 0.2f;
 constexpr float kFaintGradeAlpha = 0.75f;
 
+// An entry fades out on its way to this distance from the wheel's centre.
+constexpr float kFadedHeight = 215;
+constexpr float kFadeLength = 65;
+
 constexpr int kFullOffset = 500;
 constexpr float kOffsetPerSecond = 1500;
 constexpr float kUnitsPerOffset = 0.01f;
@@ -54,6 +58,11 @@ void WheelEntry::Describe(Schema<WheelEntry>& s) {
 }
 
 void WheelEntry::Assign(int slot, int song, int cycle) { SetState({slot, song, cycle, state.offset}); }
+
+void WheelEntry::MoveTo(Vec2 position) {
+    Owner().SetLocalPosition(position);
+    Get<Group>()->alpha = Clamp01((kFadedHeight - std::abs(position.y)) / kFadeLength);
+}
 
 void WheelEntry::ShowSong(const OfferedSong& offered) {
     title->SetText(offered.song->title);

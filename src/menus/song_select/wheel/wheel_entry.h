@@ -32,6 +32,7 @@ public:
 
     const State& GetState() const { return state; }
     void Assign(int slot, int song, int cycle);
+    void MoveTo(Vec2 position);
     void ShowSong(const OfferedSong& offered);
     /// The rating and the best grade at the current difficulty.
     void ShowChart(const OfferedSong& offered);

@@ -1,0 +1,90 @@
+-- services
+-- Boosts, the coin popup, refills, the birthday buff and a crown event.
+local expect = require("support.expect")
+local select = require("support.song_select")
+local services = require("support.services")
+
+local HOUR = 3600
+local now = os.time()
+local function coinz(kind) return get("Wardrobe.wardrobeRecords." .. kind .. "Coinz") end
+local function boost(level)
+    tap("BoostButton")
+    tap("B" .. level .. "/Button")
+end
+local function play_and_return(button)
+    tap(button)
+    select.arrive("RhythmGame")
+    select.open("Grace")
+end
+
+services.set_time(now)
+select.open("Grace")
+boost(3)
+play_and_return("Play")
+expect.equal(coinz("bronze"), 1)
+expect.equal(get("GameState.NumCoinzSpent"), 3)
+expect.equal(get("GameState.CoinzEXPMod"), 2.25)
+expect.equal(get("FancySongSelect.selectedBoost"), 1, "the remembered boost, as far as the coinz reach")
+
+-- A gold coin buys a drop boost, but not for a locked song.
+call("Wardrobe.addGoldCoinz", 1)
+select.tap_entry(-2)
+tap("CoinButton")
+expect.equal(get("PlayButton/Button.interactable"), false)
+tap("PlayPane/Close")
+select.settle()
+select.tap_entry(2)
+select.settle()
+tap("CoinButton")
+tap("HighCheck")
+expect.equal(text("PostCount") .. text("PostGold"), "10")
+select.pictures("coins")
+play_and_return("PlayButton")
+expect.equal(get("GameState.DropBoost"), true)
+expect.equal(coinz("bronze") .. coinz("gold"), "10")
+
+-- A challenge costs a coin even when it is given up, and cannot be had without one.
+tap("challenge")
+tap("Play")
+tap("Leave")
+expect.equal(coinz("bronze"), 0)
+tap("Play")
+expect.shown("NoCoinzPopup")
+expect.hidden("ChallengePopup")
+select.pictures("no_coinz")
+tap("NoCoinzPopup/Close")
+tap("standard")
+expect.equal(get("FancySongSelect.selectedBoost"), 0)
+
+-- Both clocks pass three refills.
+services.set_time(now + 16 * HOUR)
+set("Wardrobe.wardrobeRecords.localCollectionTime", 0)
+wait(0.2)
+expect.equal(text("CoinButton/Count"), "3/4")
+
+-- The birthday buff is worth a level of boost, and its tenth play a title.
+set("Wardrobe.wardrobeRecords.eventBuff", true)
+set("Wardrobe.wardrobeRecords.eventChar", "Grace")
+set("Wardrobe.wardrobeRecords.eventEndTime", (now + 40 * HOUR + 2208988800) * 1000)
+call("Wardrobe.incrementStat", "Birthday Plays", 9)
+boost(1)
+screenshot("birthday.png")
+play_and_return("Play")
+expect.equal(get("GameState.CoinzEXPMod"), 1.75)
+assert(call("Wardrobe.hasTitle", "Celebrant"))
+
+set("GameState.SelectedEvent", {mode = "ephemeral", id = 3, stage = 2, crowns = {"sprig", "true"}})
+select.open("Grace")
+expect.equal(get("GameState.GameMode"), "challenge")
+expect.equal(text("CrownBadge/Time"), "INF")
+expect.hidden("standard")
+select.pictures("event")
+tap("BoostButton")
+select.pictures("event_boost")
+tap("B1/Button")
+tap("Play")
+expect.equal(text("C1/Drop"), "EXP 1.5X")
+tap("C1")
+select.arrive("RhythmGame")
+expect.equal(get("GameState.CurrentChallenge.ID"), "Acceleration")
+expect.equal(get("GameState.CoinzDropMod"), 0)
