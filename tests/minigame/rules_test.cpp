@@ -14,24 +14,19 @@ namespace {
 TEST(BeatSchedule, FiresEachActionOnceAndCatchesUpOnlyWhilePersisting) {
     std::string fired;
     BeatSchedule schedule;
-    const auto fill = [&] {
-        schedule.Clear();
-        schedule.AddAction({61, [&] { fired += "next "; }});
-        schedule.AddAction({50, [&] { fired += "once "; }});
-        schedule.AddAction({50, [&] { fired += "lasting "; }, 70});
-        schedule.AddAction({50, [&] { fired += "expired "; }, 55});
-        schedule.AddWindow({60, [&] { fired += "window "; }, 61});
-        schedule.SortTables();
-    };
+    schedule.AddAction({61, [&] { fired += "next "; }});
+    schedule.AddAction({50, [&] { fired += "once "; }});
+    schedule.AddAction({50, [&] { fired += "lasting "; }, 70});
+    schedule.AddAction({50, [&] { fired += "expired "; }, 55});
+    schedule.AddWindow({60, [&] { fired += "window "; }, 61});
+    schedule.SortTables();
     const auto frame = [&](float beat) {
         fired.clear();
         schedule.ReadTables(beat);
         return fired;
     };
-    fill();
     EXPECT_EQ(frame(60), "once lasting window ");
-    fill();
-    EXPECT_EQ(frame(60.5f), "lasting window ");
+    EXPECT_EQ(frame(60.5f), "window ");
     EXPECT_EQ(frame(61), "next ");
     EXPECT_EQ(frame(40), "");
     EXPECT_EQ(frame(62), "");
@@ -88,7 +83,7 @@ TEST(SmoothCurve, PassesThroughItsPointsWithoutACorner) {
     EXPECT_EQ(curve.At(2), Vec2(1, 1));
     EXPECT_NEAR(curve.AngleAt(0.495f), 45, 1);
     EXPECT_NEAR(curve.AngleAt(1), 90, 3);
-    EXPECT_EQ(curve.Sample(0.3f).size(), 7u);
+    EXPECT_EQ(curve.Sample(0.3f, 0.5f).back(), Vec2(1, 0));
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ def pictures():
     yield "lion", picture(150, 130, cat("cross", "grin", mane=True))
     yield "cat_struck", picture(150, 130, cat("dazed", "gasp"))
     for frame in range(2):
-        yield f"rabbit_{frame}", picture(96, 164, rabbit(frame))
+        yield f"rabbit_{frame}", picture(96, 164, rabbit(frame), pivot="0.5 0.21")
     yield "fish", picture(124, 80, put(0, 0, fish("wide"), scale=0.8))
     yield "goat", picture(120, 110, goat_head())
     yield "big_goat", picture(560, 620, big_goat(), pivot="0.5 0.6", density=1.5)

@@ -3,7 +3,7 @@ import math
 
 from .pen import (BROWN, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, around, box,
                   disc,
-                  flat, glow, heart, limb, line, mirrored, oval, picture, puffs, put, ramp, scatter, shape, star, tag)
+                  flat, glow, heart, limb, line, oval, picture, puffs, put, ramp, scatter, shape, star, tag)
 
 ARROW = shape("M-26,0 -2,-24V-10H24V10H-2V24Z", WHITE)
 
@@ -32,12 +32,12 @@ def rock(frame):
     return picture(130, 130, around(6, piece) if frame < 5 else "")
 
 
-def beam(width, length, *colours):
+def beam(width, length, *colours, **data):
     """Hangs down from its pivot, with `colours` from its edge to its middle."""
     both_sides = [(at / 2, *rest) for at, *rest in colours] + [(1 - at / 2, *rest) for at, *rest in colours[::-1]]
     return picture(width, length, ramp("b", *both_sides, across=True),
                    flat(box(-width / 2, -length / 2, width, length + width, "url(#b)", width / 2)), pivot="0.5 1",
-                   density=0.5 if width > 40 else 1)
+                   density=0.5 if width > 40 else 1, **data)
 
 
 def goal():
@@ -71,7 +71,7 @@ def controls():
     yield "marker", picture(64, 64, disc(0, 0, 27, "#2c2470", stroke=WHITE, stroke_width=3),
                             put(0, 0, ARROW, scale=0.75))
     yield "timer", picture(480, 22, box(-237, -8, 474, 16, GOLD, 8),
-                           line("M-228,0H228", ORANGE, 8, stroke_dasharray="10 18"))
+                           line("M-228,0H228", ORANGE, 8, stroke_dasharray="10 18"), repeat="")
     yield "correct", picture(260, 260, disc(0, 0, 92, "none", stroke_width=56),
                              disc(0, 0, 92, "none", stroke=GREEN, stroke_width=42),
                              line("M-80,-44A92,92 0 0 1 -30,-87", WHITE, 9))
@@ -102,7 +102,7 @@ def effects():
     yield "bullet", picture(44, 44, disc(0, 0, 17, VIOLET), flat(star(4, 13, 6, WHITE)))
     yield "heart", picture(70, 60, heart(RED), line("M-15,-8q2,-6 7,-5", WHITE, 3))
     yield "aim", beam(8, 900, (0, RED, 0.3), (1, "#ffb0b8"))
-    yield "sight", beam(8, 560, (0, RED, 0.6), (1, "#ffb0b8"))
+    yield "sight", beam(8, 560, (0, RED, 0.6), (1, "#ffb0b8"), repeat="")
     yield "laser", beam(100, 900, (0, RED, 0), (0.25, RED), (0.5, GOLD), (0.8, WHITE))
     yield "eyebeam", picture(600, 118, ramp("s", (0, CREAM, 0.85), (1, GOLD, 0.4), across=True),
                              flat(shape("M-300,0Q-290,-58 -250,-58H300V58H-250Q-290,58 -300,0Z", "url(#s)")),
@@ -142,5 +142,4 @@ def pictures():
     yield "castle", castle()
     yield "ring", picture(290, 290, disc(0, 0, 131, "none", stroke=TEAL, stroke_width=5, stroke_dasharray="26 25.4"),
                           disc(0, 0, 122, "none", stroke=TEAL, stroke_width=1.5, opacity=0.6))
-    yield "slate", picture(520, 150, box(-254, -68, 508, 136, BROWN, 14), box(-242, -56, 484, 112, "#17423f", 6),
-                           mirrored(flat(disc(248, -62, 3, GOLD))), box(170, 50, 34, 8, WHITE, 3, stroke_width=2))
+    yield "slate", picture(140, 140, box(-67, -67, 134, 134, BROWN, 10), box(-61, -61, 122, 122, "#17423f", 5))

@@ -76,7 +76,6 @@ def pictures():
     yield "stars", picture(540, 420, stars(2, 46, -200, 200), density=1.5)
     yield "pitch", pitch()
     yield "garden", picture(540, 540, board("#3a3a9a", "#2c2a7c", 6, 82, "#8560d8"), density=1.5)
-    yield "harbour", booth("#141050", "#2c3a8a", stars(4, 30, -290, 200), disc(190, -236, 28, CREAM, stroke="none"))
     yield "pond", pond()
     yield "pier", pier()
     yield "vault", picture(540, 540, board("#3c4470", "#2c3258", 5, 76, "#1f2246"),

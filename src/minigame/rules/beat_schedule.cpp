@@ -14,13 +14,6 @@ void RunWindows(const std::vector<ActionEntry>& windows, float beat) {
 
 void BeatSchedule::SortTables() { std::ranges::stable_sort(beatActions, {}, &ActionEntry::fTime); }
 
-void BeatSchedule::Clear() {
-    beatActions.clear();
-    beatUpdates.clear();
-    beatLateUpdates.clear();
-    curActionB = 0;
-}
-
 void BeatSchedule::ReadTables(float beat) {
     while (curActionB < beatActions.size() && beatActions[curActionB].fTime <= beat) {
         const ActionEntry& entry = beatActions[curActionB++];

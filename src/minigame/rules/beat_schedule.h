@@ -24,8 +24,6 @@ public:
 
     /// Call once all actions are added. Those on one beat keep their order.
     void SortTables();
-    /// Forgets the entries but not where the song is, so a rebuilt schedule fires only what still persists.
-    void Clear();
 
     /// Fires the actions that have become due, then runs the open windows.
     void ReadTables(float beat);

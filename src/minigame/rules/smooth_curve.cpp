@@ -20,14 +20,13 @@ float SmoothCurve::AngleAt(float t) const {
     return AngleOf(At(from + kHeadingStep) - At(from));
 }
 
-std::vector<Vec2> SmoothCurve::Sample(float segmentLength) const {
+std::vector<Vec2> SmoothCurve::Sample(float segmentLength, float end) const {
+    float length = 0;
+    for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+    const float step = segmentLength / std::max(length, segmentLength);
     std::vector<Vec2> samples;
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const int steps = std::max(1, static_cast<int>(glm::distance(points[i], points[i + 1]) / segmentLength));
-        for (int k = 0; k < steps; ++k)
-            samples.push_back(Between(i, static_cast<float>(k) / static_cast<float>(steps)));
-    }
-    samples.push_back(points.back());
+    for (float t = 0; t < end; t += step) samples.push_back(At(t));
+    samples.push_back(At(end));
     return samples;
 }
 

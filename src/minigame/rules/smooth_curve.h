@@ -15,8 +15,8 @@ public:
     Vec2 At(float t) const;
     /// The heading at `t`, in degrees.
     float AngleAt(float t) const;
-    /// The points, with as many more between each two as make the segments about `segmentLength` long.
-    std::vector<Vec2> Sample(float segmentLength) const;
+    /// Points about `segmentLength` apart, from the start up to `end`.
+    std::vector<Vec2> Sample(float segmentLength, float end) const;
 
 private:
     Vec2 Between(size_t index, float fraction) const;

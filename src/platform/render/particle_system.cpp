@@ -34,6 +34,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
     s.Field("drag", &ParticleSystem::drag);
     s.Field("endScale", &ParticleSystem::endScale);
     s.Field("fadeIn", &ParticleSystem::fadeIn);
+    s.Field("startTint", &ParticleSystem::startTint);
     s.Field("endTint", &ParticleSystem::endTint);
     s.Property("count", [](ParticleSystem& system) { return static_cast<int>(system.particles.size()); });
     s.Operation("Play", &ParticleSystem::Play);
@@ -94,7 +95,7 @@ void ParticleSystem::Draw(DrawList& list) {
     Affine toWorld = Owner().ToWorld();
     for (const Particle& particle : particles) {
         const float t = particle.age / particle.lifetime;
-        Color tint = color * Lerp(kWhite, endTint, t);
+        Color tint = color * Lerp(startTint, endTint, t);
         if (t < fadeIn) tint.a *= t / fadeIn;
         if (worldSpace) toWorld.origin = particle.anchor;
         const Vec2 scale(particle.size * Lerp(1.f, endScale, t));

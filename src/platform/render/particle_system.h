@@ -45,7 +45,7 @@ public:
     /// Over a particle's life its size and `color` are multiplied by these, from 1, after fading in over `fadeIn` of
     /// it.
     float endScale = 1, fadeIn = 0;
-    Color endTint{1, 1, 1, 0};
+    Color startTint, endTint{1, 1, 1, 0};
 
 private:
     struct Particle {

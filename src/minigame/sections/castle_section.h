@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "minigame/actors/backdrop.h"
+#include "minigame/actors/rock.h"
+#include "minigame/rules/cue_list.h"
+#include "minigame/stage/section.h"
+#include "minigame/stage/vosk_pool.h"
+
+namespace vf {
+
+/// The chart's notes fly at a castle as burning rocks, from one direction for each lane.
+class CastleSection final : public Section {
+public:
+    static void Describe(Schema<CastleSection>& s);
+
+    void CastleOn();
+    void CastleUpdate();
+    void CastleOff();
+
+private:
+    struct Note {
+        float fBeat;
+        int lane;
+    };
+
+    void OnWake() override;
+    void Fly(Mawaru_Rock& rock) const;
+    void Resolve(Mawaru_Rock& rock);
+    bool IsSaved() const;
+    void CastleEnd();
+
+    VoskPool<Mawaru_Rock> castleMeteors;
+    Ref<Object> castleInner, castleRing;
+    Ref<Backdrop> sky;
+    Ref<Mawaru_Sprite> castlePrincess;
+    Ref<Renderer> castleHeart;
+    std::array<Ref<Object>, 4> castleArrows;
+
+    CueList<Note> castleNoteData;
+    bool hitNearEnd = false, castleEnded = false;
+};
+
+}  // namespace vf

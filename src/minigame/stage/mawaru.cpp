@@ -1,0 +1,52 @@
+#include "minigame/stage/mawaru.h"
+
+#include "minigame/stage/captions.h"
+#include "minigame/stage/modifier_schedule.h"
+#include "minigame/stage/play_screen.h"
+#include "minigame/stage/stage_clock.h"
+#include "minigame/stage/timeline.h"
+#include "platform/base/log.h"
+#include "platform/scene/describe.h"
+#include "platform/tween/tween.h"
+
+namespace vf {
+
+void Mawaru::Describe(Schema<Mawaru>& s) {
+    s.Field("content", &Mawaru::content);
+    s.Field("bothMiddleButtonsDoAction", &Mawaru::bothMiddleButtonsDoAction);
+    s.Operation("Reset", &Mawaru::Reset);
+    s.Operation("OneActionButton", &Mawaru::OneActionButton);
+    s.Operation("TwoActionButtons", &Mawaru::TwoActionButtons);
+    s.Operation("ShowPlayer", &Mawaru::ShowPlayer);
+    s.Operation("HidePlayer", &Mawaru::HidePlayer);
+}
+
+void Mawaru::OnWake() {
+    // The play screen keeps these two lists through a reset.
+    ScheduleModifiers();
+    QueueCaptions();
+    Reset();
+}
+
+void Mawaru::Reset() {
+    schedule = {};
+    Owner().DestroyChildren();
+    ScheduleTimeline(*this, content.Instantiate(Owner()));
+    schedule.SortTables();
+}
+
+Lanes Mawaru::ReadLanes() const { return {PlayScreen::HeldLanes(), bothMiddleButtonsDoAction}; }
+
+void Mawaru::OneActionButton() {
+    bothMiddleButtonsDoAction = false;
+    Log::Info("One action button");
+}
+
+void Mawaru::TwoActionButtons() {
+    bothMiddleButtonsDoAction = true;
+    Log::Info("Two action button");
+}
+
+void Mawaru::ScalePlayer(float scale) { Tween(PlayScreen::Avatar()).Scale(scale, AtRate(0.5f)).Ease(Ease::InOutCubic); }
+
+}  // namespace vf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "minigame/rules/lanes.h"
+#include "minigame/stage/vosk_nuke.h"
+#include "platform/scene/template.h"
+
+namespace vf {
+
+/// The minigame stage of the song "nhh". The play screen wakes it for that song alone, and only then is its content
+/// loaded. It keeps no score and never ends the song: a failed game costs the avatar life.
+class Mawaru final : public VoskNuke {
+public:
+    static void Describe(Schema<Mawaru>& s);
+
+    /// Starts over with fresh sections, which catch up with the song in the next frame.
+    void Reset();
+
+    Lanes ReadLanes() const;
+    void OneActionButton();
+    void TwoActionButtons();
+
+    void ShowPlayer() { ScalePlayer(1); }
+    void HidePlayer() { ScalePlayer(0); }
+
+    bool bothMiddleButtonsDoAction = true;
+
+private:
+    void OnWake() override;
+    void ScalePlayer(float scale);
+
+    Template content;
+};
+
+}  // namespace vf
