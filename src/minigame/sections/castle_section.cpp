@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/chart/chart.h"
 #include "minigame/actors/motions.h"
 #include "minigame/stage/play_screen.h"
 #include "minigame/stage/stage_clock.h"
