@@ -1,0 +1,41 @@
+-- The minigame stage: one game won and one lost, and how it takes a pause, a reset and a jump.
+local expect = require("support.expect")
+local stage = require("support.minigame")
+
+local LEVEL = 3
+stage.start(LEVEL)
+stage.jump(stage.games.grab.from)
+stage.win(stage.games.grab, LEVEL)
+
+-- Nothing moves during the count that resumes play, not even a falling ball.
+stage.till(103.8)
+call("GameState.Pause")
+wait(0.2)
+call("GameState.Pause")
+local height = get("Soccer/Stuff/Ball/Object.at")[2]
+press(0, 470, 80)
+wait(1)
+assert(get("GameState.paused"), "the count ended early")
+expect.equal(get("Soccer/Stuff/Ball/Object.at")[2], height, "the ball's height")
+release(0)
+stage.neglect(stage.games.soccer, LEVEL)
+
+-- The first runs' pending switch-offs leave the second runs of the hands and the fog alone.
+stage.jump(948)
+stage.till(960)
+expect.shown("HighFive/Hands")
+expect.shown("Fog/Puffs")
+expect.hidden("Fog/Mist")
+assert(get("FogSection.strength") > 0.5, "the fog did not gather")
+
+-- After a reset the first finale, which had ended, can be played again.
+call("Mawaru.Reset")
+stage.jump(stage.games.finale1.from)
+stage.win(stage.games.finale1, LEVEL)
+
+-- Other songs do not load the stage.
+call("GameState.Reset")
+set("GameState.CurrentSongData", "poler")
+call("Engine.LoadScene", "RhythmGame")
+wait(0.1)
+expect.equal(get("Minigames/Object.childCount"), 0)
