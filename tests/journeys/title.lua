@@ -1,15 +1,29 @@
+-- A first launch: the opening and its skip rules, the language, the links, and where the press leads.
 local expect = require("support.expect")
+local menus = require("support.menus")
 
-expect.equal(scene(), "TitleScreen")
 wait(0.5)
-screenshot("title.png")
-set("Engine.locale", "ja")
 tap("Start")
-wait(0.3)
-tap("TextField")
-enter("Abc 歌")
-tap("Toggle")
-screenshot("popup.png")
-assert(not pcall(tap, "Start"), "a covered button took a tap")
-tap("Close")
-expect.hidden("Notice")
+assert(not get("TitleScreen.openingTransition"), "the warm-up was skipped")
+wait(2)
+screenshot("opening.png")
+menus.skip_opening()
+assert(get("TitleMusic/AudioSource.isPlaying"))
+expect.equal(get("SaveManager.save.Locale"), "en")
+screenshot("title.en.png")
+
+tap("Language")
+tap("Language")
+expect.equal(get("Engine.locale"), "ja", "the language after two quick taps")
+screenshot("title.ja.png")
+
+tap("LinksButton")
+menus.screenshots("links")
+for _, page in ipairs({"News", "Community", "Videos", "Licence"}) do
+    tap("Links/" .. page)
+    assert(get("Browser.lastUrl"):find(page:lower()), page .. " opened another page")
+end
+tap("LinksButton")
+
+tap("Start")
+assert(get("GameState.FirstBoot"), "a player without a name is not led to the prologue")

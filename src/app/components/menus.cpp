@@ -1,4 +1,7 @@
 #include "app/components.h"
+#include "menus/folder_select/event_selection_button.h"
+#include "menus/folder_select/folder_select.h"
+#include "menus/title/title_screen.h"
 #include "menus/options/hold_buttons.h"
 #include "menus/options/options_manager.h"
 #include "menus/profile/header.h"
@@ -18,6 +21,7 @@
 namespace vf {
 
 void RegisterMenus() {
+    Registry::Add<TitleScreen, FolderSelect, EventSelectionButton>();
     Registry::Add<OptionsManager, Calibration, DeleteConfirmation>();
     Registry::Add<OffsetButton, ScrollButton, MusicButton, SFXButton, HitsoundButton>();
     Registry::Add<Header, TitleDisplay, TitleManager>();

@@ -1,0 +1,31 @@
+-- What the last launch changed has been kept, until the data is deleted.
+local expect = require("support.expect")
+local menus = require("support.menus")
+
+menus.enter_free_play()
+for setting, value in pairs({AutoScrollSpeed = true, ScrollSpeedBPM = 150, HitVolume = 0, TextSpeed = 2, AudioBuffer = 2,
+                             DashRegrab = false}) do
+    expect.equal(get("GameState." .. setting), value, setting)
+end
+expect.near(get("GameState.GlobalOffset"), -0.1, 0.02, "the offset")
+expect.equal(text("Header/Profile/Name"), "Tester2")
+expect.equal(text("Header/Profile/TitlePlate/Text"), "Patron")
+expect.equal(get("Header/Image.sprite"), "profile/header_4")
+
+tap("OptionsButton")
+call("CloudPane/Delete/Object.SetActive", true)
+tap("CloudPane/Delete")
+menus.hold("DeleteHold", 4.5)
+wait(1)
+expect.equal(scene(), "FolderSelect", "the scene after too short a hold")
+
+local place = call("Engine.ScreenPosition", "DeleteHold")
+press(0, place[1], place[2])
+wait(3)
+expect.equal(text("CloudPane/Status"), "Keep holding to delete data.")
+screenshot("deleting.png")
+menus.arrive("TitleScreen")
+release(0)
+expect.equal(get("SaveManager.save.Username"), "")
+expect.equal(get("GameState.HitVolume"), 50)
+expect.equal(get("Wardrobe.Title"), "Initiate")
