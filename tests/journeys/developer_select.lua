@@ -1,7 +1,8 @@
 -- arguments: --scene SongSelect --data cursedlog.starts
 -- Charts from the data folder, whose own name must not count as a chart's.
 local expect = require("support.expect")
-local select = require("support.song_select")
+local menus = require("support.menus")
+local wheel = require("support.song_select")
 
 local folder = get("Engine.dataFolder") .. "/"
 local function read(path)
@@ -19,8 +20,8 @@ local function chart(title)
     return (read("../../assets/songs/syntax/chart.txt"):gsub("`title:[^\n]*", "`title:" .. title))
 end
 
-select.arrive("SongSelect")
-expect.equal(select.song(), "poler", "the song of an empty folder")
+menus.arrive("SongSelect")
+expect.equal(wheel.song(), "poler", "the song of an empty folder")
 
 write("a.txt", chart("Alpha"))
 write("a.ogg", read("../../assets/songs/syntax/audio.ogg"))
@@ -43,7 +44,7 @@ tap("OVERLOAD")
 tap("Up")
 expect.equal(get("Screen/AudioSource.clip"), folder .. "a3.ogg")
 tap("Up")
-expect.equal(select.song(), "0.gmd")
+expect.equal(wheel.song(), "0.gmd")
 tap("Down")
 tap("EASY")
 
@@ -57,10 +58,10 @@ end
 expect.near(get("SaveManager.save.settings.GlobalOffset"), -0.045, 1e-6)
 tap("Autoplay")
 tap("Invulnerable")
-select.pictures("developer")
+menus.screenshots("developer")
 
 tap("Start")
-select.arrive("RhythmGame")
+menus.arrive("RhythmGame")
 wait_until(function() return get("GameState.VerseScore.0") > 0 end, 30)
 expect.equal(get("GameState.CurrentSong.title"), "Alpha")
 expect.equal(get("GameState.uglySongSelect"), true)

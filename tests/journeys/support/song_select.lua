@@ -1,31 +1,28 @@
 -- Steps that journeys through the song select share.
-local select = {}
+local menus = require("support.menus")
 
-function select.arrive(name)
-    wait_until(function() return scene() == name and not get("GameState.GatesClosed") end, 10)
-    wait(0.1)
-end
+local wheel = {}
 
 -- Opens a folder's songs without going through the menus before it.
-function select.open(folder)
+function wheel.open(folder)
     set("GameState.Folder", folder)
     call("Engine.LoadScene", "FancySongSelect")
     wait(0.1)
-    select.arrive("FancySongSelect")
-    select.settle()
+    menus.arrive("FancySongSelect")
+    wheel.settle()
 end
 
-function select.settle()
+function wheel.settle()
     wait_until(function() return get("SongWheel.currentScroll") == get("SongWheel.targetScroll") end, 5)
     wait(0.4)
 end
 
-function select.song() return get("GameState.CurrentSongData") end
+function wheel.song() return get("GameState.CurrentSongData") end
 
 local WHEEL_X, WHEEL_Y, SPACING = 340, 690, 75
 
 -- Taps the entry that lies so many places below the centre.
-function select.tap_entry(places)
+function wheel.tap_entry(places)
     press(0, WHEEL_X, WHEEL_Y - SPACING * places)
     wait(0.05)
     release(0)
@@ -33,7 +30,7 @@ function select.tap_entry(places)
 end
 
 -- Drags upwards by so many pixels. With `flick` the finger is still moving that fast as it lifts.
-function select.drag(pixels, flick)
+function wheel.drag(pixels, flick)
     local from = WHEEL_Y - pixels / 2
     press(0, WHEEL_X, from)
     for step = 1, 10 do
@@ -46,13 +43,4 @@ function select.drag(pixels, flick)
     wait(0.05)
 end
 
--- A picture in each language.
-function select.pictures(name)
-    wait(0.3)
-    for _, locale in ipairs({"ja", "en"}) do
-        set("Engine.locale", locale)
-        screenshot(name .. "." .. locale .. ".png")
-    end
-end
-
-return select
+return wheel
