@@ -15,7 +15,7 @@ local function play_and_retreat(mode, check)
     press(0, pause[1], pause[2])
     release(0)
     wait(0.5)
-    tap("Retreat")
+    tap("Pause/Fade/Left")
     menus.arrive("FancySongSelect")
     wheel.settle()
 end
