@@ -59,6 +59,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Property("autoplay", [](GameManager& gm) { return gm.judge->autoplay; }, [](GameManager& gm, bool on) { gm.judge->autoplay = on; });
     for (const NamedFieldMod& mod : kFieldMods) s.Field(std::string(mod.field), &GameManager::mods, mod.value);
 
+    s.Operation("CalculateBossHP", &GameManager::CalculateBossHP);
     s.Operation("endSong", &GameManager::endSong);
     s.Operation("SetMod", &GameManager::SetMod);
     s.Operation("EaseMod", &GameManager::EaseMod);

@@ -1,0 +1,104 @@
+-- The note field where it is easiest to get wrong, and the ways in and out of a song.
+local expect = require("expect")
+local highway = require("highway")
+local at, x, y = highway.at, highway.x, highway.y
+highway.dress()
+
+-- A hold that was let go cannot be caught again, even by its own finger. One let go just after a piece was armed still
+-- scores that piece. A chain whose head was missed is anyone's.
+highway.play("1,0,T,1  3,0,X   4,1,T,3,4  5,1,V  6,1,X   7,2,T,6  8,2,X")
+at(1) press(0, x(0), y) at(2) release(0) at(2.5) press(0, x(0), y) at(3.5) release(0)
+at(4) press(0, x(1), y) at(5, -80) wait(0.02) release(0)
+at(7.6) press(0, x(2), y) at(8.5) release(0)
+expect.equal(highway.counts(), "2 0 0 2 3", "after broken holds, the judgments")
+
+-- A resting finger sets a mine off; one that came down above the bar does not.
+highway.play("1,0,U  2,3,U")
+at(0) press(0, x(0), y) press(1, x(3), 400) at(0.5) move(1, x(3), y) at(3) release(0) release(1)
+expect.equal(get("GameState.DanmakuHits"), 1, "mines set off")
+
+-- More notes than a pool holds, at a tempo where their windows outlast their beat on the field, are each missed once.
+-- A note of no known kind adds no health.
+set("GameState.GameMode", "angel")
+highway.play(("4,0,T "):rep(70) .. "5,0,Q", {bpm = 900})
+set("Player.heldBursts", 0)
+expect.equal(get("Boss.MaxHealth"), 7000, "the boss's health")
+at(20)
+expect.equal(highway.counts(), "0 0 0 0 70", "in a crowd, the judgments")
+set("GameState.GameMode", "standard")
+
+-- In the mirror, columns and swipes are both the other way round.
+set("GameState.CurrentChallenge", {ID = "Mirror"})
+highway.play("1,0,T  2,1,L  3,2,T,3  4,3,X")
+at(1) highway.tap(3)
+screenshot("mirror.png")
+at(2, -30) highway.swipe(2, 20, 0)
+expect.equal(highway.counts(), "1 0 0 1 0", "in the mirror, the judgments")
+set("GameState.CurrentChallenge", nil)
+
+-- Modifiers ease from their beat, and a pause holds them, the clock and the music through its four-beat countdown.
+highway.play("8,0,T")
+call("GameManager.EaseMod", 2, 2, "Zoom", 3, 1)
+call("GameManager.SetMod", 1, "scrollspeedmult", 2)
+call("GameManager.SortLuaMods")
+at(3)
+expect.equal(get("GameManager.drawSize"), 2, "the draw window")
+tap("PauseButton")
+local zoom, time = get("GameManager.modZoomVal"), get("GameState.CurrentTime")
+expect.near(zoom, 2, 0.06, "the zoom")
+wait(1)
+call("GameState.Pause")
+wait(2)
+expect.equal(get("GameState.CurrentTime"), time, "the clock")
+expect.equal(get("GameManager.modZoomVal"), zoom, "the zoom")
+at(8) highway.tap(0)
+expect.equal(highway.counts(), "1 0 0 0 0", "after a pause, the judgments")
+expect.equal(get("GameState.ResyncCount") <= 0, true, "free of snaps")
+
+-- Quiz answers score nothing, a wrong one hurts at the check, and a pause hides those on screen.
+highway.play("4,0,T 4,1,T 4,2,T 4,3,T  8,0,T 8,1,T", {quiz = true})
+call("GameManager.SetAnswers", 4, "12,1;7,0;15,0;9,0", 1)
+call("GameManager.SetAnswers", 8, "yes,1;no,0", 1)
+call("GameManager.ShowQuestionTextEvent", 0, "3 x 4 = ?")
+call("GameManager.CheckAnswerEvent", 9, 1)
+call("GameManager.CheckAnswerEvent", 5, 1)
+call("GameManager.ShowSpellcardText", "BGM: Exercise")
+at(3.3) screenshot("quiz.png")
+at(4) highway.tap(0)
+at(6) call("GameState.Pause")
+expect.equal(text("Tap Note4"), "?")
+expect.equal(get("Player.life"), 1000, "after a right answer, the life")
+call("GameState.Pause")
+at(8) highway.tap(1)
+at(10)
+expect.equal(get("Player.life"), 760, "after a wrong answer, the life")
+expect.equal(highway.counts(), "0 0 0 0 0", "in a quiz, the judgments")
+
+-- Answers on a chart that is no quiz are reported, and leave the note ordinary. The developer's pause jumps to a beat.
+set("GameState.uglySongSelect", true)
+highway.play("1,0,T  40,1,T")
+call("GameManager.SetAnswers", 1, "12,1", 1)
+expect.shown("Developer/Error")
+at(1) highway.tap(0)
+tap("PauseButton")
+for _ = 1, 9 do tap("JumpBox/On4") end
+screenshot("developer.png")
+tap("JumpBox/Resume")
+expect.near(get("GameState.CurrentBeat"), 37, 0.2, "the beat")
+at(40) highway.tap(1)
+expect.equal(highway.counts(), "2 0 0 0 0", "after a jump, the judgments")
+set("GameState.uglySongSelect", false)
+
+-- Sixteen misses of 64 are a death: two seconds of glitch, then the results.
+highway.play(("1,0,T "):rep(16))
+wait_until(function() return get("GameState.gameover") end)
+wait(0.9) screenshot("death.png")
+wait_until(function() return scene() == "EvalScene" end, 1.3)
+expect.equal(get("GameState.failedSong"), true, "failedSong")
+
+-- A song without a tempo cannot be played.
+call("GameState.Reset")
+set("GameState.Folder", "Grace")
+set("GameState.CurrentSongData.FileData", "`title:Nothing")
+call("Engine.LoadScene", "RhythmGame")
+wait_until(function() return scene() == "FancySongSelect" end, 1)
