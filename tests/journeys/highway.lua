@@ -1,8 +1,8 @@
 -- Plays three verses by touch alone. Every figure is worked out by hand in the comments.
 -- TEC A gives windows of 84, 136 and 184 ms. At ATK C and SPC B a perfect tap deals 100 / 0.725 = 137.93, an OK
 -- 115 / 0.725 = 158.62, a RADIANT 87.5 / 0.725 = 120.69 and a SPARK 75 / 0.725 = 103.45.
-local expect = require("expect")
-local highway = require("highway")
+local expect = require("support.expect")
+local highway = require("support.highway")
 local at, x, y = highway.at, highway.x, highway.y
 local GOLD, SILVER, CLEAR = 1000, 100, 10
 

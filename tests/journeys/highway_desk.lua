@@ -1,6 +1,6 @@
 -- Holds, diagonal holds and every slide, with the keyboard and with the one finger that a mouse is.
-local expect = require("expect")
-local highway = require("highway")
+local expect = require("support.expect")
+local highway = require("support.highway")
 local at, x, y = highway.at, highway.x, highway.y
 
 local CHART = [[1,0,T,1  2,0,X   3,0,T,3,4  4,1,V  5,2,X   6,1,L  7,2,R  8,3,^   9,1,T,9  10,1,R]]

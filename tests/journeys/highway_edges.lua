@@ -1,6 +1,6 @@
 -- The note field where it is easiest to get wrong, and the ways in and out of a song.
-local expect = require("expect")
-local highway = require("highway")
+local expect = require("support.expect")
+local highway = require("support.highway")
 local at, x, y = highway.at, highway.x, highway.y
 highway.dress()
 
@@ -35,6 +35,30 @@ screenshot("mirror.png")
 at(2, -30) highway.swipe(2, 20, 0)
 expect.equal(highway.counts(), "1 0 0 1 0", "in the mirror, the judgments")
 set("GameState.CurrentChallenge", nil)
+
+-- A slash note is hit by a sweep in its direction, once; missed by one across it; and never judged if it is fake.
+-- A dash note ends by itself.
+highway.play("", {patterns = [[self.slashnote(4, 0, 5, 0) self.slashnote(8, 0, 5, 90) self.fake_slashnote(10, 0, 5, 0, 4)
+                               self.dashnote(5, 1.5, 4.2)]]})
+expect.equal(get("Boss.MaxHealth"), 200, "the boss's health")
+at(2) press(0, 170, 500)
+at(3.4) screenshot("slash.png")
+at(4, -30) move(0, 290, 500)
+at(5) move(0, 170, 500)
+at(8, -30) move(0, 290, 500)
+at(9) move(0, 170, 500)
+at(10, -30) move(0, 290, 500)
+at(11) release(0)
+expect.equal(highway.counts(), "0 0 0 1 1", "for slash notes, the judgments")
+expect.equal(get("DashNote.active"), false, "the dash note's activity")
+
+-- A burst hits what comes in its two beats, untouched.
+highway.play("2,0,T  2.5,1,T,2  3,2,X  3,3,L  6,0,T")
+at(1) press(0, 270, 400)
+at(1.5) press(1, 300, 500) wait(0.1) release(0) release(1)
+screenshot("burst.png")
+at(7)
+expect.equal(highway.counts(), "2 0 0 2 1", "under a burst, the judgments")
 
 -- Modifiers ease from their beat, and a pause holds them, the clock and the music through its four-beat countdown.
 highway.play("8,0,T")
@@ -96,9 +120,25 @@ wait(0.9) screenshot("death.png")
 wait_until(function() return scene() == "EvalScene" end, 1.3)
 expect.equal(get("GameState.failedSong"), true, "failedSong")
 
--- A song without a tempo cannot be played.
+-- Practice joins the song eight beats before its verse, with none of the notes before that, and ends in the select.
 call("GameState.Reset")
 set("GameState.Folder", "Grace")
+set("GameState.CurrentSongData", "syntax")
+set("GameState.GameMode", "practice")
+set("GameState.PracticeVerse", 1)
+call("Engine.LoadScene", "RhythmGame")
+wait(0.1)
+local start = get("Boss.VerseEnd")[1]
+expect.near(get("GameState.CurrentBeat"), start - 8, 0.4, "the beat")
+wait_until(function() return get("GameState.CurrentBeat") >= start - 0.1 end)
+expect.equal(highway.counts(), "0 0 0 0 0", "before the verse, the judgments")
+call("GameManager.endSong")
+wait_until(function() return scene() == "FancySongSelect" end, 1)
+
+-- A song without a tempo cannot be played.
+call("GameState.Reset")
+set("GameState.CurrentSongData", "poler")
 set("GameState.CurrentSongData.FileData", "`title:Nothing")
 call("Engine.LoadScene", "RhythmGame")
+wait(1 / 60)
 wait_until(function() return scene() == "FancySongSelect" end, 1)

@@ -58,6 +58,10 @@ void Engine::Describe(Schema<Engine>& s) {
 void Engine::Step(double seconds) {
     Time::Advance(seconds);
     Audio::Advance(seconds);
+    StepScene();
+}
+
+void Engine::StepScene() {
     Scenes::ApplyPendingLoad();
 
     Input::BeginFrame();

@@ -12,6 +12,8 @@ public:
 
     /// One frame, but for drawing it. A broken scene throws `LoadError`.
     static void Step(double seconds);
+    /// What is left of that once the clocks and the audio have advanced.
+    static void StepScene();
 
     /// Steps and draws in the open window, in real time, until the player quits.
     static void Run();

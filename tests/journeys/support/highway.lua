@@ -1,4 +1,4 @@
--- Plays small charts of a journey's own, against a boss that does nothing.
+-- Plays small charts of a journey's own, against a boss that does only what it is told.
 local highway = {}
 
 local FRAME = 1 / 60
@@ -8,7 +8,8 @@ local tempo = 120
 function highway.x(column) return 72 + 132 * column end
 highway.y = 80
 
--- `notes` is "beat,column,kind[,links]" items, apart by white space. Options: bpm, quiz, verseEnds.
+-- `notes` is "beat,column,kind[,links]" items, apart by white space. Options: bpm, quiz, verseEnds, and `patterns`,
+-- which is Lua for the boss to run.
 function highway.play(notes, options)
     options = options or {}
     tempo = options.bpm or 120
@@ -21,6 +22,9 @@ function highway.play(notes, options)
     set("GameState.CurrentSongData", "poler")
     set("GameState.CurrentSongData.FileData", table.concat(lines, "\n"))
     set("GameState.CurrentSongData.Boss", "bosses/default")
+    local script = get("Engine.dataFolder") .. "/exercise.lua"
+    assert(io.open(script, "w")):write("function CreateEasyPatterns() ", options.patterns or "", " end"):close()
+    set("GameState.CurrentSongData.BulletAddress", script)
     set("GameState.CurrentDifficulty", "EASY")
     call("Engine.LoadScene", "RhythmGame")
     wait(FRAME)
