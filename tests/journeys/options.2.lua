@@ -12,6 +12,11 @@ expect.equal(text("Header/Profile/Name"), "Tester2")
 expect.equal(text("Header/Profile/TitlePlate/Text"), "Patron")
 expect.equal(get("Header/Image.sprite"), "profile/header_4")
 
+local function data_file(name, mode) return io.open(get("Engine.dataFolder") .. "/" .. name, mode) end
+for _, name in ipairs({"cloudrestore.save", "gamesave.save.unreadable", "account.secret", "mine.txt"}) do
+    data_file(name, "w"):close()
+end
+
 tap("OptionsButton")
 call("CloudPane/Delete/Object.SetActive", true)
 tap("CloudPane/Delete")
@@ -29,3 +34,7 @@ release(0)
 expect.equal(get("SaveManager.save.Username"), "")
 expect.equal(get("GameState.HitVolume"), 50)
 expect.equal(get("Wardrobe.Title"), "Initiate")
+for _, name in ipairs({"cloudrestore.save", "gamesave.save.unreadable", "account.secret"}) do
+    assert(not data_file(name), name .. " is still there")
+end
+assert(data_file("mine.txt"), "the player's own chart was deleted")

@@ -29,9 +29,9 @@ local function tap_sixteen_beats(lateness)
     for beat = 0, 15 do
         wait_until(function() return get("Calibration.beat") >= beat + lateness - 1 / 60 end, 7)
         press(0, 270, 300)
-        wait(0.1)
-        release(0)
+        wait(0.02)
         if beat == 1 then screenshot("calibration.png") end
+        release(0)
     end
     wait(0.6)
 end

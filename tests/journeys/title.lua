@@ -27,3 +27,4 @@ tap("LinksButton")
 
 tap("Start")
 assert(get("GameState.FirstBoot"), "a player without a name is not led to the prologue")
+menus.arrive("ExampleStorySelect")

@@ -1,6 +1,7 @@
 #include "menus/folder_select/folder_select.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/chart/chart_loader.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
+#include "story/story_mode.h"
 
 namespace vf {
 
@@ -112,7 +114,7 @@ void FolderSelect::ShowProgress() {
     const Save& save = SaveManager::save;
     loadedCount = GameState::WardrobeLoadedCount;
 
-    const bool finalChapterOpen = save.Chapter6Ready >= 1 && save.Chapter6Ready <= 5;
+    const bool finalChapterOpen = save.Chapter6Ready > 0 && save.Chapter6Ready < kEndingSeen;
     chapter6Layout->SetActive(finalChapterOpen);
     defaultLayout->SetActive(!finalChapterOpen);
 
@@ -154,10 +156,9 @@ void FolderSelect::selectTutorial() {
 void FolderSelect::c6Confirmation() { c6ConfirmationPopup->SetActive(!c6ConfirmationPopup->IsActive()); }
 
 void FolderSelect::chapterSix() {
-    constexpr int kFinalChapterBegun = 2;
     if (SceneChange::BlocksInput()) return;
     GameState::SkipEnabled = false;
-    SaveManager::save.Chapter6Ready = kFinalChapterBegun;
+    SaveManager::save.Chapter6Ready = kFirstPartDue;
     SaveManager::SaveData();
     GoToNextScene("ExampleStorySelect");
 }

@@ -10,7 +10,7 @@
 #include "platform/base/numbers.h"
 #include "platform/input/input.h"
 #include "platform/novel/novel.h"
-#include "platform/render/particle_system.h"
+#include "core/feedback/note_bursts.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"

@@ -14,7 +14,7 @@ namespace vf {
 class AudioSource;
 class Group;
 class Label;
-class ParticleSystem;
+class NoteBursts;
 class SpriteRenderer;
 
 /// The panel that measures the global offset (the template menus/calibration): it plays a steady beat, and the player
@@ -75,7 +75,7 @@ private:
     AudioClip beatSFX;
     Ref<AudioSource> sfx;
     Sprite tapNote;
-    Ref<ParticleSystem> receptor, receptor2;
+    Ref<NoteBursts> receptor, receptor2;
     /// The notes' parent.
     Ref<Object> track;
     /// Everything that fades in after the background.

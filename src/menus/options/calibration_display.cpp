@@ -8,7 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/novel/novel.h"
-#include "platform/render/particle_system.h"
+#include "core/feedback/note_bursts.h"
 #include "platform/time/time.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
@@ -78,8 +78,8 @@ void Calibration::SoundBeat(bool flash) {
     sfx->SetPitch(Random::Float(0.9f, 1));
     sfx->PlayOneShot(beatSFX, GameState::SFXGain());
     if (!flash) return;
-    receptor->Play();
-    receptor2->Play();
+    receptor->Display(NoteType::Tap);
+    receptor2->Display(NoteType::Tap);
 }
 
 void Calibration::setFade(float amount) {

@@ -9,6 +9,7 @@
 #include "platform/locale/locale.h"
 #include "platform/novel/variables.h"
 #include "platform/services/local_account.h"
+#include "platform/storage/files.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
@@ -19,12 +20,20 @@ namespace {
 
 constexpr float kDeleteHoldSeconds = 5;
 
+/// Also the unreadable ones that were set aside under longer names; never the player's own charts.
+bool IsSaveFile(const std::filesystem::path& file) {
+    for (const auto& save : {SaveManager::path(), SaveManager::backupPath(), SaveManager::emergencyBackupPath(),
+                             SaveManager::deepBackupPath(), StoryVariables::GlobalsPath()})
+        if (file == save || file.string().starts_with(save.string() + ".unreadable")) return true;
+    return false;
+}
+
 void DeleteFiles() {
-    for (const auto& file : {SaveManager::path(), SaveManager::backupPath(), SaveManager::emergencyBackupPath(),
-                             SaveManager::deepBackupPath(), StoryVariables::GlobalsPath()}) {
-        std::error_code error;
-        std::filesystem::remove(file, error);
-        if (error) Log::Error("{} could not be deleted: {}", file.string(), error.message());
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), error)) {
+        const std::filesystem::path& file = entry.path();
+        if (IsSaveFile(file) && !std::filesystem::remove(file, error))
+            Log::Error("{} could not be deleted: {}", file.string(), error.message());
     }
     if (!LocalAccount::Delete()) Log::Error("The sign-in could not be deleted.");
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"
 #include "progress/save/save_manager.h"
+#include "story/story_mode.h"
 
 namespace vf {
 namespace {
@@ -24,8 +25,8 @@ constexpr float kVideoFadeIn = 2, kVideoFadeOut = 1, kMusicFadeIn = 0.5f, kArtwo
 /// The logo fades in for this long, stays as long, and fades out as long.
 constexpr float kLogoPhase = 2;
 
-/// The save's state and progress of the final chapter once its ending has been seen.
-constexpr int kEndingSeen = 6, kFinalProgress = 3;
+/// The save's progress in the final chapter once its ending has been seen.
+constexpr int kFinalProgress = 3;
 
 }  // namespace
 

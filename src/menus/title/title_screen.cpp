@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"
 #include "progress/save/save_manager.h"
+#include "story/story_mode.h"
 
 namespace vf {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 constexpr int kFrameRate = 60;
 
 bool IsJapanese() { return SaveManager::save.Locale == "ja"; }
-
-bool IsInFinalChapter() { return SaveManager::save.Chapter6Ready >= 2 && SaveManager::save.Chapter6Ready <= 5; }
 
 }  // namespace
 
@@ -92,8 +91,8 @@ bool TitleScreen::TakePress() {
 
 void TitleScreen::GoToNextScene(std::string sceneName) {
     if (!TakePress()) return;
-    GameState::FirstBoot = !IsInFinalChapter() && SaveManager::save.Username.empty();
-    if (GameState::FirstBoot || IsInFinalChapter()) {
+    GameState::FirstBoot = !IsFinalChapterRunning() && SaveManager::save.Username.empty();
+    if (GameState::FirstBoot || IsFinalChapterRunning()) {
         sceneName = "ExampleStorySelect";
     } else {
         music->Owner().KeepAcrossScenes();
