@@ -42,7 +42,7 @@ void Mawaru_Rock::Init(float beat, int lane) {
     const Colors& colors = kColors.at(static_cast<size_t>(quant));
     fire->startTint = colors.flame;
     fire->endTint = colors.embers;
-    fire->Play();
+    fire->Owner().SetActive(true);
     explo->SetAlpha(0);
     rock->animate = false;
     rock->SetState(0);
@@ -53,13 +53,16 @@ void Mawaru_Rock::Init(float beat, int lane) {
 void Mawaru_Rock::Explode() {
     alive = false;
     rock->animate = true;
-    fire->Stop();
-    fire->Clear();
+    fire->Owner().SetActive(false);
     explo->SetAlpha(1);
     explo->Owner().SetLocalScale(2.4f);
     explosion = Tween(explo)
-        .Alpha(0, AtRate(0.8f)).With().Scale(1.5f, AtRate(0.8f)).Ease(Ease::OutCubic)
-        .Wait(AtRate(0.2f)).OnComplete([this] { Owner().SetActive(false); });
+                    .Alpha(0, AtRate(0.8f))
+                    .With()
+                    .Scale(1.5f, AtRate(0.8f))
+                    .Ease(Ease::OutCubic)
+                    .Wait(AtRate(0.2f))
+                    .OnComplete([this] { Owner().SetActive(false); });
 }
 
 }  // namespace vf
