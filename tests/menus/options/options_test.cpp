@@ -5,7 +5,7 @@
 #include "menus/options/held_value.h"
 #include "menus/options/tap_log.h"
 #include "platform/novel/novel.h"
-#include "platform/novel/novel_ui.h"
+#include "platform/novel/ui/novel_ui.h"
 #include "support/fresh_game.h"
 #include "support/test_scene.h"
 
