@@ -50,6 +50,7 @@ bool Player::Damaged(int incomingDamage, DamageType damageType) {
     const int previousLife = life;
     TakeHit(damage, damageType);
     if (life < 1) Fall(damageType);
+    if (GameState::Tutorial && life != maxLife) GameState::LogTutorial();
     GameState::DamageDistort(damageType, life);
     instance->playerHealthbar->Slide(previousLife, life);
     return true;
@@ -107,6 +108,7 @@ void Player::Fall(DamageType type) {
     } else if (GameState::Tutorial) {
         life = maxLife;
         GameState::DamageDistort(type, life);
+        GameState::ShowTutorial();
     } else {
         GameState::paused = GameState::gameover = true;
         instance->sounds->GameOver();

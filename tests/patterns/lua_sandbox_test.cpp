@@ -61,7 +61,7 @@ TEST_F(Sandbox, StopsScriptsThatNeverReturn) {
 
 TEST_F(Sandbox, StopsScriptsThatEatMemory) {
     for (const char* script : {"local s = 'x' while true do s = s .. s end",
-                               "local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1e5) .. i end"})
+                               "local t = {} local s = ('x'):rep(1e6) for i = 1, 1e9 do t[i] = s .. i end"})
         EXPECT_THAT(Run(script), HasSubstr("too much memory")) << script;
 }
 

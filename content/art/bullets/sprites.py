@@ -100,9 +100,6 @@ def bullets():
         <rect x="-21.5" y="-39" width="43" height="78" rx="3" fill="{RED.core}" stroke="{RED.rim}" stroke-width="2"/>
         <rect x="-17" y="-34" width="34" height="56" fill="{RED.body}"/><circle cx="6" cy="-18" r="6" fill="#ffd84a"/>
         <path d="M-17 22V6L-7-6 3 8 9 2 17 11V22Z" fill="{RED.rim}"/>''')
-    yield "fake_note", centred(124, 40, '''
-        <rect x="-58" y="-16" width="116" height="32" rx="12" fill="#ff5fa8" stroke="#fff" stroke-width="3"/>
-        <rect x="-44" y="-4" width="88" height="8" rx="4" fill="#fff" opacity=".8"/>''')
 
 
 def markers():

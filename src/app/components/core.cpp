@@ -11,6 +11,9 @@
 #include "core/field/note_field.h"
 #include "core/field/slash_note.h"
 #include "core/field/tiny_pump.h"
+#include "core/gates/spinny.h"
+#include "core/gates/title_card.h"
+#include "core/gates/transition_gates.h"
 #include "core/hud/game_ui.h"
 #include "core/hud/glitch_effects.h"
 #include "core/hud/sound_visual.h"
@@ -20,10 +23,9 @@
 #include "core/play/game_manager.h"
 #include "core/play/jump_box.h"
 #include "core/play/quiz.h"
-#include "core/gates/spinny.h"
-#include "core/gates/title_card.h"
-#include "core/gates/transition_gates.h"
 #include "core/state/game_state.h"
+#include "core/tutorial/lesson_screen.h"
+#include "core/tutorial/tutorial_anime.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
 
@@ -37,6 +39,7 @@ void RegisterCore() {
     Registry::Add<TouchInput, NoteJudge>();
     Registry::Add<NoteColumn, JudgmentDisplay, ReceptorFlash, NoteBursts, HoldTrails, LaneFlashFader, ButtonGlows>();
     Registry::Add<GameUI, Ticker, SoundVisual, AnalogGlitch, DigitalGlitch>();
+    Registry::Add<LessonScreen, TutorialAnime>();
 }
 
 }  // namespace vf

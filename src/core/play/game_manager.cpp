@@ -12,6 +12,7 @@
 #include "core/judging/touch_input.h"
 #include "core/play/song_pace.h"
 #include "core/state/game_state.h"
+#include "core/tutorial/lesson_screen.h"
 #include "patterns/boss.h"
 #include "patterns/verix_danmaku_base.h"
 #include "platform/audio/audio_source.h"
@@ -54,6 +55,7 @@ void GameManager::OnWake() {
     Wardrobe::EnsureLoaded();
     GameState::gameManager = this;
     judge->autoplay = GameState::autoplay;
+    lessons = LessonRecord(tutorialScreen->LessonCount());
 
     fadeSprite = GOFade->sprite;
     imagesFadeSprite = {};
@@ -85,7 +87,10 @@ void GameManager::OnStart() {
     music->SetVolume(GameState::MusicGain());
     music->SetPitch(GameState::MusicRate);
     music->SetClip(GameState::CurrentSong->music);
-    BeginCountIn();
+    if (GameState::Tutorial)
+        Start(TutorialStart());
+    else
+        BeginCountIn();
     ticker->initTicker();
     // An invisible beam, so that the first real one does not stall on its set-up.
     Player::ShootLaser(100, 0.2f, true);

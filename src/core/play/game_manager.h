@@ -11,6 +11,7 @@
 #include "core/chart/chart.h"
 #include "core/field/field_mods.h"
 #include "core/state/play_enums.h"
+#include "core/tutorial/lesson_record.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
@@ -25,6 +26,7 @@ class DigitalGlitch;
 class Image;
 class JumpBox;
 class Label;
+class LessonScreen;
 class ModController;
 class NoteField;
 class NoteJudge;
@@ -43,6 +45,8 @@ public:
     /// What became of the notes on each beat: `kHit` or `kMissed`. Kept only for the minigame song.
     using NoteStates = std::map<float, int>;
     static constexpr int kHit = 0, kMissed = 1;
+    static constexpr float kNoRunOn = -100;
+    static constexpr float kEndFadeSeconds = 0.25f;
 
     static void Describe(Schema<GameManager>& s);
 
@@ -99,6 +103,17 @@ public:
     void ShakeCam(float duration, float magnitude, int vibrato, float randomness);
     void ShowError(std::string_view text);
 
+    // The tutorial, in which each verse is a lesson (tutorial/lessons.cpp)
+
+    /// At a verse's end: shows the next lesson, or the same again, or ends the run.
+    void checkTutorial(int verse);
+    /// Counts a hit against a verse.
+    void incrementTutorial(int verse);
+    /// Fails a verse on the spot.
+    void failedTutorial(int verse);
+    /// Dismisses the lesson, and counts in to its verse.
+    void hideTutorial();
+
     /// Whether a finger is on each column in this frame.
     const std::array<bool, kColumnCount>& touchColumnsHeld() const;
 
@@ -122,7 +137,7 @@ public:
     bool initialize = false;  ///< The music has been started.
     bool goToEval = false;    ///< The song is over and the scene is being left.
     /// A pause lets the music run on until it reaches this many seconds.
-    float forceAudioOn = -100;
+    float forceAudioOn = kNoRunOn;
 
     FieldMods mods;
     float luaTransparencyMod = 1;  ///< A factor on the alpha of notes and holds.
@@ -152,6 +167,12 @@ private:
     void ShowDeath(float progress);
     Routine TakeScreenshot();
 
+    Routine TutorialStart();
+    void showTutorialMessage(int verse);
+    void GoToVerse(int verse);
+    /// Makes the field and the boss anew, for another try.
+    void reloadState();
+
     /// Played when the scene is opened without a song.
     std::shared_ptr<SongData> DefaultSongData;
     Difficulty DefaultDifficulty = Difficulty::EASY;
@@ -160,6 +181,7 @@ private:
     Ref<NoteJudge> judge;
     Ref<Quiz> quiz;
     Ref<Ticker> ticker;
+    Ref<LessonScreen> tutorialScreen;
     Ref<Object> nhh;  ///< The minigame stage.
     Ref<Object> errorcontainer;
     Ref<Label> errortext, SpellcardText, DebugText, GOText;
@@ -168,6 +190,7 @@ private:
     bool luaScrollAuto = false;
     bool healthInitialized = false;
     TweenHandle cameraShake;
+    LessonRecord lessons;
 };
 
 }  // namespace vf

@@ -9,6 +9,7 @@
 #include "core/play/game_manager.h"
 #include "core/play/jump_box.h"
 #include "core/play/quiz.h"
+#include "core/tutorial/lesson_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/bullets/danmaku_manager.h"
 #include "platform/scene/describe.h"
@@ -30,6 +31,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("ticker", &GameManager::ticker);
     s.Field("tinyPump", &GameManager::tinyPump);
     s.Field("danmakuManager", &GameManager::danmakuManager);
+    s.Field("tutorialScreen", &GameManager::tutorialScreen);
     s.Field("nhh", &GameManager::nhh);
     s.Field("jumpMenu", &GameManager::jumpMenu);
     s.Field("errorcontainer", &GameManager::errorcontainer);
@@ -47,6 +49,9 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("goToEval", &GameManager::goToEval);
     s.Field("healthInitialized", &GameManager::healthInitialized);
     s.Field("forceAudioOn", &GameManager::forceAudioOn);
+    s.Field("tutorialLog", &GameManager::lessons, &LessonRecord::tutorialLog);
+    s.Field("rewindThresholds", &GameManager::lessons, &LessonRecord::rewindThresholds);
+    s.Field("tutorialPassed", &GameManager::lessons, &LessonRecord::tutorialPassed);
     s.Field("luaScrollMod", &GameManager::luaScrollMod);
     s.Field("luaScrollAuto", &GameManager::luaScrollAuto);
     s.Field("luaTransparencyMod", &GameManager::luaTransparencyMod);
@@ -56,7 +61,9 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Property("speedMod", [](GameManager& gm) { return gm.noteField->speedMod; });
     s.Property("drawSize", [](GameManager& gm) { return gm.noteField->DrawSize(); });
     s.Property("touchColumnsHeld", &GameManager::touchColumnsHeld);
-    s.Property("autoplay", [](GameManager& gm) { return gm.judge->autoplay; }, [](GameManager& gm, bool on) { gm.judge->autoplay = on; });
+    s.Property(
+        "autoplay", [](GameManager& gm) { return gm.judge->autoplay; },
+        [](GameManager& gm, bool on) { gm.judge->autoplay = on; });
     for (const NamedFieldMod& mod : kFieldMods) s.Field(std::string(mod.field), &GameManager::mods, mod.value);
 
     s.Operation("CalculateBossHP", &GameManager::CalculateBossHP);
@@ -76,6 +83,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Operation("ShowSpellcardText", &GameManager::ShowSpellcardText);
     s.Operation("HideSpellcardText", &GameManager::HideSpellcardText);
     s.Operation("HandleScreenshot", &GameManager::HandleScreenshot);
+    s.Operation("hideTutorial", &GameManager::hideTutorial);
     s.Operation("ShakeCam", &GameManager::ShakeCam);
 }
 

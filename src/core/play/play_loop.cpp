@@ -17,11 +17,6 @@
 #include "platform/tween/timeline.h"
 
 namespace vf {
-namespace {
-
-constexpr float kEndFadeSeconds = 0.25f;
-
-}  // namespace
 
 void GameManager::OnUpdate() {
     if (!GameState::CurrentChart || !GameState::CurrentSong || !music->Clip()) return;
@@ -78,7 +73,7 @@ void GameManager::StepPlaying() {
 
 void GameManager::CheckEndOfMusic() {
     if (!initialize || GameState::paused || music->IsPlaying() || goToEval || GameState::GatesClosed) return;
-    BeginEnd(kEndFadeSeconds);
+    GameState::Tutorial ? checkTutorial(GameState::CurrentVerse) : BeginEnd(kEndFadeSeconds);
 }
 
 }  // namespace vf

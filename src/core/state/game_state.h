@@ -149,6 +149,13 @@ public:
     /// Pauses, or starts or interrupts the countdown. The play loop ends the countdown.
     static void Pause();
 
+    // The tutorial (core/tutorial/lessons.cpp)
+
+    /// Counts a hit against the current lesson.
+    static void LogTutorial();
+    /// Fails it, and shows it again.
+    static void ShowTutorial();
+
     // Scoring (scoring.cpp)
 
     template <class T>

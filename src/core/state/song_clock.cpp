@@ -2,6 +2,7 @@
 
 #include "avatar/player.h"
 #include "core/chart/sync_manager.h"
+#include "core/play/game_manager.h"
 #include "core/state/game_state.h"
 #include "core/state/play_rules.h"
 #include "patterns/boss.h"
@@ -29,7 +30,8 @@ void UpdateVisibleBeat() {
 /// The last verse has no end of this kind: it lasts until the song does.
 bool HasVerseEnded() {
     const Boss& boss = *GameState::Boss;
-    return GameState::CurrentVerse + 1 < boss.MaxVerses() && GameState::CurrentBeat >= boss.VerseEnd[GameState::CurrentVerse];
+    return GameState::CurrentVerse + 1 < boss.MaxVerses() &&
+           GameState::CurrentBeat >= boss.VerseEnd[GameState::CurrentVerse];
 }
 
 void AdvanceVerse() {
@@ -88,7 +90,7 @@ void GameState::UpdateBeat() {
     }
     CurrentBeat = SyncManager::GetBeatAtTime(*CurrentChart, CurrentTime);
     UpdateVisibleBeat();
-    if (HasVerseEnded()) AdvanceVerse();
+    if (HasVerseEnded()) Tutorial ? gameManager->checkTutorial(CurrentVerse) : AdvanceVerse();
     if (CurrentBeat >= targetCountdown)
         targetCountdown = 0;
     else if (!songEnding)
