@@ -17,12 +17,10 @@ Routine Animate(float length, float (*frameLength)(), DrawProgress draw) {
 }
 
 float FrameBeats() { return Time::Delta() * GameState::CurrentBPS; }
-float FramePlaySeconds() { return GameState::paused ? 0 : Time::Delta(); }
 
 }  // namespace
 
 Routine AnimateSeconds(float seconds, DrawProgress draw) { return Animate(seconds, Time::Delta, std::move(draw)); }
 Routine AnimateBeats(float beats, DrawProgress draw) { return Animate(beats, FrameBeats, std::move(draw)); }
-Routine AnimateInPlay(float seconds, DrawProgress draw) { return Animate(seconds, FramePlaySeconds, std::move(draw)); }
 
 }  // namespace vf

@@ -13,7 +13,5 @@ using DrawProgress = std::function<void(float)>;
 Routine AnimateSeconds(float seconds, DrawProgress draw);
 /// Follows changes of tempo.
 Routine AnimateBeats(float beats, DrawProgress draw);
-/// Stands still while play is paused, which it also is while the resume counts down.
-Routine AnimateInPlay(float seconds, DrawProgress draw);
 
 }  // namespace vf

@@ -12,7 +12,7 @@ ICONS = {
 
 def heart():
     """Its rim is the edge of the hit circle."""
-    return picture(72, 72, disc(34, INK), disc(29, "#fff"), group(shape(HEART, "#ff3d96"), transform="scale(1.25)"))
+    return picture(72, 72, disc(31, INK), disc(26, "#fff"), group(shape(HEART, "#ff3d96"), transform="scale(1.15)"))
 
 
 def health_frame():
@@ -45,14 +45,17 @@ def band():
 
 def sprites():
     yield "heart", heart()
-    yield "graze_ring", picture(96, 96, arcs(45, "#fff", 1.5, 4, 0.6), around(4, lambda _: disc(1.6, "#fff", cx=14, cy=-43)))
+    yield "graze_ring", picture(96, 96, arcs(45, "#fff", 1.5, 4, 0.6),
+                                around(4, lambda _: disc(1.6, "#fff", cx=14, cy=-43)))
     yield "health_frame", health_frame()
     yield "health_ticks", picture(420, 28, *(line(f"M{-158 + 33 * i},-5.5l11,11", INK, 1.2, opacity=0.55)
                                              for i in range(1, 10)))
     yield "separator", picture(36, 32, blurred(2.5, line("M-9,-9 9,9", "#fff", 4)), line("M-9,-9 9,9", "#fff", 3))
-    yield "timer", picture(128, 20, downward("bar", (0, "#fff", 1), (0.15, "#fff", 0.45), (0.85, "#fff", 0.6), (1, "#fff", 1)),
+    yield "timer", picture(128, 20, downward("bar", (0, "#fff", 1), (0.15, "#fff", 0.45), (0.85, "#fff", 0.6),
+                                             (1, "#fff", 1)),
                            shape("M-64,0-62,-9H62L64,0 62,9H-62Z", "url(#bar)"))
-    yield "burst_glow", picture(260, 26, rightward("glow", (0, "#ff5fa8", 0), (0.3, "#d92f86", 0.8), (0.7, "#d92f86", 0.8),
+    yield "burst_glow", picture(260, 26, rightward("glow", (0, "#ff5fa8", 0), (0.3, "#d92f86", 0.8),
+                                                   (0.7, "#d92f86", 0.8),
                                                    (1, "#ff5fa8", 0)),
                                 shape("M-130,-11H130V11H-130Z", "url(#glow)"), ppu=40)
     yield "bracket", picture(32, 26, line("M-1,-9 8,0-1,9", "#fff", 3), line("M-10,-6-4,0-10,6", "#ff5fa8", 2.5))

@@ -53,7 +53,8 @@ def polyline(points):
 
 
 def stops(entries):
-    return "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in entries)
+    return "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
+                   for at, colour, alpha in entries)
 
 
 def radial(name, *entries):
@@ -84,4 +85,5 @@ def lettering(text, size, fill, rim=0, x=0, spacing=0):
     def layer(**style):
         return (f'<text x="{x}" y="{size * 0.37:.1f}" font-family="M PLUS 1" font-weight="900" font-size="{size}" '
                 f'letter-spacing="{spacing}" text-anchor="middle"{attributes(style)}>{text}</text>')
-    return group(layer(fill=INK, stroke=INK, stroke_width=rim * 2) if rim else "", layer(fill=fill), transform="skewX(-12)")
+    return group(layer(fill=INK, stroke=INK, stroke_width=rim * 2) if rim else "", layer(fill=fill),
+                 transform="skewX(-12)")

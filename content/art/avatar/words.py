@@ -8,16 +8,19 @@ MESSAGES = {
     "silver": ("SILVER VERSE", "シルバーバース", 38, "#ffffff", "#9fb4de"),
     "gold": ("GOLDEN VERSE", "ゴールドバース", 40, "#fff8d0", "#ffb020"),
 }
+# The bursts go by the names that the wardrobe gives them.
 LABELS = {
     "ready": ("BURST READY", "バースト OK", "#ffffff"),
     "ready_break": ("BURST CRACKED", "バースト 破損", "#ffb84a"),
     "ready_unstable": ("SELF-DESTRUCT", "自爆バースト", "#ff6a6a"),
-    "grace": ("SPOTLIGHT SOLO", "スポットライト・ソロ", "#d8ffe0"),
-    "sera": ("BASS DROP", "ベース・ドロップ", "#d6efff"),
+    "grace": ("ENCORE", "アンコール", "#d8ffe0"),
+    "sera": ("FEEDBACK LOOP", "フィードバック", "#d6efff"),
     "zadadu": ("WILDFIRE", "ワイルドファイア", "#ffe0d0"),
-    "hakuno": ("PAPER PARADE", "ペーパー・パレード", "#ffffff"),
-    "hitori": ("DARKSTAR", "ダークスター", "#d9c2ff"),
-    "encore": ("SHOWTIME", "ショータイム", "#ffe98a"),
+    "hakuno": ("PAPER PARADE", "ペーパーパレード", "#ffffff"),
+    "hitori": ("DARK LANTERN", "ダークランタン", "#d9c2ff"),
+    "novi": ("DRAGON'S HOARD", "ドラゴンホード", "#ffe0b0"),
+    "blaster": ("BLACK CAT CANNON", "黒猫キャノン", "#c8fff8"),
+    "showtime": ("SHOWTIME", "ショータイム", "#ffe98a"),
 }
 # The bar shows its labels at a scale of 0.4.
 LABEL_PPU = 40
@@ -28,8 +31,10 @@ def message(text, size, top, bottom):
 
 
 def digit(text, size, colour):
-    return picture(200, 170, downward("ink", (0.2, "#fff", 1), (0.9, colour, 1)), disc(66, "#090720", opacity=0.5),
-                   ring(66, colour, 2.5), line("M-96,0H-76M76,0H96", colour, 2.5), lettering(text, size, "url(#ink)", 5))
+    return picture(200, 170, downward("ink", (0.2, "#fff", 1), (0.9, colour, 1)),
+                   disc(66, "#090720", opacity=0.5),
+                   ring(66, colour, 2.5), line("M-96,0H-76M76,0H96", colour, 2.5),
+                   lettering(text, size, "url(#ink)", 5))
 
 
 def rays(colour):

@@ -39,6 +39,7 @@ void BeamCurve::Trace(float from, float to, std::vector<Vec2>& points) const {
 
 void BeamCurve::TraceIn(int segments, float from, float to, std::vector<Vec2>& points) const {
     points.clear();
+    points.reserve(kSegments + 1);
     for (int i = 0; i <= segments; ++i)
         points.push_back(At(Lerp(from, to, static_cast<float>(i) / static_cast<float>(segments))));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "avatar/animate.h"
 #include "avatar/beams/beam_curve.h"
 #include "core/state/game_state.h"
 #include "platform/base/random.h"
@@ -42,12 +41,14 @@ void CurveLaser::Fire(float duration, float laserOffset, bool preheat) {
     bow = laserOffset / 100;
     pulse->SetAlpha(preheat ? 0 : 1);
     curve->SetEnabled(true);
-    firing = Start(Run(duration));
+    life.Start(duration);
+    Draw(0);
 }
 
-Routine CurveLaser::Run(float duration) {
-    co_await AnimateInPlay(duration, [this](float progress) { Draw(progress); });
-    Hide();
+void CurveLaser::OnUpdate() {
+    if (!IsAnimating()) return;
+    if (!GameState::paused) life.Advance(Time::Delta());
+    Draw(life.Progress());
 }
 
 float CurveLaser::Flicker() {
@@ -60,10 +61,7 @@ float CurveLaser::Flicker() {
 }
 
 void CurveLaser::Draw(float progress) {
-    if (!startTransform || (!endTransform && !endPosOverride)) {
-        firing.Stop();
-        return Hide();
-    }
+    if (!IsAnimating() || !startTransform || (!endTransform && !endPosOverride)) return Stop();
     const float size = maxSize * Lerp(kFirstWidthShare, 1.f, Clamp01(progress / laserGrowRatio));
     const Vec2 end = endPosOverride ? *endPosOverride : Vec2(endTransform->Position());
     const BeamCurve path(startTransform->Position(), end, bow * Flicker(), tipLength * size);
@@ -79,7 +77,8 @@ void CurveLaser::Draw(float progress) {
     pulse->SetEnabled(place <= 1);
 }
 
-void CurveLaser::Hide() {
+void CurveLaser::Stop() {
+    life.Stop();
     curve->SetEnabled(false);
     pulse->SetEnabled(false);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "avatar/span_clock.h"
 #include "platform/render/line_renderer.h"
 
 namespace vf {
@@ -13,7 +14,7 @@ public:
 
     /// Ignored while it is firing. `laserOffset` is the bow, in hundredths of a unit.
     void Fire(float duration, float laserOffset, bool preheat);
-    bool IsAnimating() const { return firing.IsRunning(); }
+    bool IsAnimating() const { return life.IsRunning(); }
 
     Ref<Object> startTransform, endTransform;
     /// A fixed end to use instead.
@@ -25,11 +26,11 @@ public:
     bool charged = false;
 
 private:
-    Routine Run(float duration);
+    void OnUpdate() override;
     /// Returns the factor on this frame's bow.
     float Flicker();
     void Draw(float progress);
-    void Hide();
+    void Stop();
 
     Ref<LineRenderer> curve, pulse;
     /// Equally many of each, to flicker between.
@@ -43,7 +44,7 @@ private:
     float spriteAnimDelay = 0.1f;
     float laserJitteriness = 0;
 
-    RoutineHandle firing;
+    SpanClock life;
     float bow = 0, spriteTimer = 0;
     int laserSprite = 0, pulseSprite = 0;
 };

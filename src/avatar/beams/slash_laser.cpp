@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "avatar/animate.h"
 #include "core/state/game_state.h"
 #include "platform/base/random.h"
 #include "platform/scene/describe.h"
@@ -25,21 +24,27 @@ void SlashLaser::Describe(Schema<SlashLaser>& s) {
 }
 
 void SlashLaser::Slash(float slashDuration, float slashAngle) {
-    if (!IsAnimating()) slashing = Start(Run(slashDuration, slashAngle));
-}
-
-Routine SlashLaser::Run(float duration, float angle) {
+    if (IsAnimating()) return;
+    angle = slashAngle;
+    sweep.Start(slashDuration);
+    busy.Start(slashDuration + kRestSeconds);
     Owner().SetPosition(Vec2(targetTransform->Position()));
-    glow->Owner().SetActive(true);
     glow->Owner().SetLocalRotation(angle);
-    co_await AnimateInPlay(duration, [this, angle](float progress) { Draw(progress, angle); });
-    glow->Owner().SetActive(false);
-    co_await Seconds(kRestSeconds);
+    Draw(0);
 }
 
-void SlashLaser::Draw(float progress, float angle) {
+void SlashLaser::OnUpdate() {
+    if (!IsAnimating() || (GameState::paused && sweep.IsRunning())) return;
+    sweep.Advance(Time::Delta());
+    busy.Advance(Time::Delta());
+    Draw(sweep.Progress());
+}
+
+void SlashLaser::Draw(float progress) {
+    glow->SetEnabled(sweep.IsRunning());
+    if (!sweep.IsRunning()) return;
     spriteTimer += Time::Delta();
-    if (spriteTimer >= spriteAnimDelay && !GameState::paused) {
+    if (spriteTimer >= spriteAnimDelay) {
         spriteTimer = 0;
         glow->sprite = Random::Pick(glowSprites);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/span_clock.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace vf {
@@ -11,14 +12,14 @@ public:
 
     /// Ignored while it is busy, which it stays for a second after the sweep. The angle is in degrees.
     void Slash(float slashDuration, float slashAngle);
-    bool IsAnimating() const { return slashing.IsRunning(); }
+    bool IsAnimating() const { return busy.IsRunning(); }
 
     Ref<Object> targetTransform;
     float thiccness = 0.5f;
 
 private:
-    Routine Run(float duration, float angle);
-    void Draw(float progress, float angle);
+    void OnUpdate() override;
+    void Draw(float progress);
 
     Ref<SpriteRenderer> glow;
     Frames glowSprites;
@@ -26,7 +27,8 @@ private:
     float length = 1;
     float spriteAnimDelay = 0.1f;
 
-    RoutineHandle slashing;
+    SpanClock sweep, busy;
+    float angle = 0;
     float spriteTimer = 0;
 };
 

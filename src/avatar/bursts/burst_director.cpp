@@ -23,6 +23,9 @@ constexpr float kPulseReach = 3.5f;
 /// The pulse's picture has this radius at scale 1, and has faded out at the other.
 constexpr float kPulsePictureRadius = 4, kPulseFadedRadius = 3.6f;
 
+/// A repeated lesson winds the song back, which must not stretch a burst over the whole verse.
+bool WasRewound() { return Player::BeatsSinceBurst() < -1; }
+
 bool CanBeSwitchedOff() {
     return Player::characterBurst && !loadout::HasAbility("Vim") &&
            (loadout::PlaysAs("Hitori") || loadout::HasAbility("Twinheart"));
@@ -98,7 +101,7 @@ void BurstDirector::Step() {
 // The hit circle itself swells, and so sweeps away the bullets that it touches. Novi's fire takes its place.
 void BurstDirector::StepWindow() {
     const float beats = Player::BeatsSinceBurst();
-    Player::burst = beats <= Player::burstlength;
+    Player::burst = beats <= Player::burstlength && !WasRewound();
     const bool pulsing = Player::burst && !loadout::HasAbility("Novi");
     const float swell = pulsing ? std::sin(Clamp01(beats / Player::burstlength) * kPi / 2) * kPulseReach : 0;
     hitCircle->SetSwell(swell);
@@ -110,7 +113,7 @@ void BurstDirector::StepWindow() {
 }
 
 void BurstDirector::StepCharacterBurst() {
-    if (!loadout::PlaysAs(Player::burstCharacter)) return EndCharacterBurst();
+    if (!loadout::PlaysAs(Player::burstCharacter) || WasRewound()) return EndCharacterBurst();
     running->Step();
     if (running->EndsByTime() && Player::BeatsSinceBurst() > Player::CharacterBurstBeats()) EndCharacterBurst();
 }

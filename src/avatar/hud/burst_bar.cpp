@@ -22,20 +22,24 @@ constexpr float kBracketClosedX = 1.15f, kBracketOpenX = 2.85f;
 constexpr float kTimerHalfLength = 2.8f, kDrainPerSecond = 10;
 constexpr float kRechargeHalfLengthPerHit = 2.7f / 50;
 constexpr Color kRechargeColor{0.25f, 0.65f, 1, 0.3f};
+constexpr Color kSeraColor{0.25f, 0.65f, 1}, kHakunoColor{0.8f, 0.8f, 0.8f};
 
 struct TimerStyle {
-    std::string_view character;
+    /// An ability with a burst of its own, or a character.
+    std::string_view owner;
     Color color;
+
+    bool Applies() const { return loadout::HasAbility(owner) || loadout::PlaysAs(owner); }
 };
 
 /// In the order of the active labels. The last row serves everyone else.
-constexpr TimerStyle kTimerStyles[] = {{"Grace", {0, 1, 0.25f}},       {"Sera", {0.25f, 0.65f, 1}},
-                                       {"Zadadu", {1, 0.35f, 0.35f}},  {"Hakuno", {0.8f, 0.8f, 0.8f}},
-                                       {"Hitori", {0.4f, 0.4f, 0.4f}}, {"", kWhite}};
+constexpr TimerStyle kTimerStyles[] = {
+    {"Novi", kSeraColor},          {"Blaster", kHakunoColor}, {"Grace", {0, 1, 0.25f}},       {"Sera", kSeraColor},
+    {"Zadadu", {1, 0.35f, 0.35f}}, {"Hakuno", kHakunoColor},  {"Hitori", {0.4f, 0.4f, 0.4f}}, {"", kWhite}};
 
 size_t StyleInUse() {
     size_t index = 0;
-    while (index + 1 < std::size(kTimerStyles) && !loadout::PlaysAs(kTimerStyles[index].character)) ++index;
+    while (index + 1 < std::size(kTimerStyles) && !kTimerStyles[index].Applies()) ++index;
     return index;
 }
 
@@ -65,8 +69,8 @@ void BurstBar::Describe(Schema<BurstBar>& s) {
 void BurstBar::PickReadyLabel() {
     const bool onShow = label->sprite == burstOKSprite;
     burstOKSprite = GameState::IsChallenge("Break") ? breakSprite.Get()
-                    : BurstSelfDestructs()        ? selfDestructSprite.Get()
-                                                  : readySprite.Get();
+                    : BurstSelfDestructs()          ? selfDestructSprite.Get()
+                                                    : readySprite.Get();
     if (onShow) label->sprite = burstOKSprite;
 }
 

@@ -43,8 +43,8 @@ private:
     Ref<LineRenderer> timer;
     Ref<SelfDestruct> selfDestruct;
     LocalizedSprite readySprite, breakSprite, selfDestructSprite;
-    /// Grace's, Sera's, Zadadu's, Hakuno's, Hitori's, and anyone else's.
-    std::array<LocalizedSprite, 6> burstActiveSprites;
+    /// Novi's, Blaster's, Grace's, Sera's, Zadadu's, Hakuno's, Hitori's, and anyone else's.
+    std::array<LocalizedSprite, 8> burstActiveSprites;
 
     Sprite burstOKSprite;
     RoutineHandle animation;

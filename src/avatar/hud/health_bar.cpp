@@ -1,8 +1,8 @@
 #include "avatar/hud/health_bar.h"
 
-#include "avatar/animate.h"
 #include "avatar/player_vitals.h"
 #include "platform/scene/describe.h"
+#include "platform/time/time.h"
 
 namespace vf {
 namespace {
@@ -22,9 +22,17 @@ void HealthBar::Describe(Schema<HealthBar>& s) {
 }
 
 void HealthBar::Slide(int previousLife, int life) {
-    const float from = ShareOf(previousLife), to = ShareOf(life);
+    from = ShareOf(previousLife);
+    to = ShareOf(life);
     separator->Owner().SetLocalPosition(Vec2(Lerp(kSeparatorStart, kSeparatorEnd, Clamp01(to + kSeparatorLead)), 0));
-    slide = Restart(slide, AnimateSeconds(kSlideSeconds, [this, from, to](float t) { Draw(Lerp(from, to, t)); }));
+    slide.Start(kSlideSeconds);
+    Draw(from);
+}
+
+void HealthBar::OnUpdate() {
+    if (!slide.IsRunning()) return;
+    slide.Advance(Time::Delta());
+    Draw(Lerp(from, to, slide.Progress()));
 }
 
 void HealthBar::Pulse(float brightness) { separator->SetAlpha(Lerp(0.25f, 1.f, brightness)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avatar/span_clock.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace vf {
@@ -14,11 +15,14 @@ public:
     void Pulse(float brightness);
 
 private:
+    void OnUpdate() override;
     void Draw(float share);
 
     Ref<MeshRenderer> health;
     Ref<Renderer> separator;
-    RoutineHandle slide;
+    SpanClock slide;
+    /// Shares of the full bar.
+    float from = 1, to = 1;
 };
 
 }  // namespace vf
