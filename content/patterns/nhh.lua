@@ -59,7 +59,8 @@ end
 local function fireworks(from, to)
     F.each(from, to, F.by(8, 4), function(beat, i)
         self.play_animation(beat - 2, "hop")
-        F.firework { beat = beat, at = { F.side(i) * 1.6, 6.6 }, count = F.by(8, 10, 14, 18), bullet = obj_blue_big_bullet }
+        F.firework { beat = beat, at = { F.side(i) * 1.6, 6.6 }, count = F.by(8, 10, 14, 18),
+                     bullet = obj_blue_big_bullet }
     end)
 end
 

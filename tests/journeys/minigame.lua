@@ -13,14 +13,21 @@ call("GameState.Pause")
 wait(0.2)
 call("GameState.Pause")
 local height = get("Soccer/Stuff/Ball/Object.at")[2]
-press(0, 470, 80)
 wait(1)
 assert(get("GameState.paused"), "the count ended early")
 expect.equal(get("Soccer/Stuff/Ball/Object.at")[2], height, "the ball's height")
-release(0)
 stage.neglect(stage.games.soccer, LEVEL)
 
+-- The reel can be turned by a finger on it, as well as by the buttons.
+stage.jump(stage.games.fishing.from)
+stage.till(250)
+press(0, 45, 720)
+wait(0.5)
+release(0)
+assert(get("FishingSection.fishPosition") > 0.1, "the reel did not turn")
+
 -- The first runs' pending switch-offs leave the second runs of the hands and the fog alone.
+call("Mawaru.Reset")
 stage.jump(948)
 stage.till(960)
 expect.shown("HighFive/Hands")

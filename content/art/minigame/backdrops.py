@@ -1,7 +1,6 @@
 """Full-height pictures behind the note field, one for each section that bends the notes."""
 from .pen import (BLUE, CONFETTI, GOLD, GREEN, INK, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, around, box, disc, flat,
-                  glow,
-                  line, mirrored, oval, picture, put, ramp, scatter, shape, words)
+                  glow, line, mirrored, oval, picture, put, ramp, scatter, shape, words)
 from .sets import bunting, skyline, stars, waves
 
 

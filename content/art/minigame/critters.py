@@ -1,5 +1,5 @@
 """The small residents of the fair: cats, rabbits, goats, heavenly bodies and the like."""
-from .pen import (BLUE, CREAM, GOLD, GREY, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, EYES, around, box, disc,
+from .pen import (BLUE, CREAM, EYES, GOLD, GREY, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, around, box, disc,
                   face, flat, limb, line, mirrored, oval, picture, puffs, put, ramp, scatter, shape, star)
 
 

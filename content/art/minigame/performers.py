@@ -1,7 +1,6 @@
 """Figures with several frames: the stage magician, the princess, the high-five hands and their crowd."""
 from .pen import (CONFETTI, CREAM, GOLD, INK, PINK, SKIN, TEAL, VIOLET, WHITE, around, box, disc, face, flat, glow,
-                  limb,
-                  line, mirrored, oval, picture, puffs, put, shape, star, tag)
+                  limb, line, mirrored, oval, picture, puffs, put, shape, star, tag)
 
 
 def magician(depth):

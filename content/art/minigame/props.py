@@ -2,14 +2,13 @@
 import math
 
 from .pen import (BROWN, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, around, box,
-                  disc,
-                  flat, glow, heart, limb, line, oval, picture, puffs, put, ramp, scatter, shape, star, tag)
+                  disc, flat, glow, heart, limb, line, oval, picture, puffs, put, ramp, scatter, shape, star, tag)
 
 ARROW = shape("M-26,0 -2,-24V-10H24V10H-2V24Z", WHITE)
 
 
 def coin(frame):
-    width = max(abs(math.cos(math.pi * frame / 6)), 0.14)
+    width = max(abs(math.cos(math.pi * frame / 6)), 0.3)
     note = flat(oval(-4, 8, 7, 5.5, "#c97a1e")) + line("M2,8V-13l9,5", "#c97a1e")
     return picture(68, 68, oval(0, 0, 28 * width + 1, 29, GOLD),
                    tag("g", disc(0, 0, 21, "#ffe98a", stroke=ORANGE, stroke_width=2) + note,
@@ -102,7 +101,7 @@ def effects():
     yield "bullet", picture(44, 44, disc(0, 0, 17, VIOLET), flat(star(4, 13, 6, WHITE)))
     yield "heart", picture(70, 60, heart(RED), line("M-15,-8q2,-6 7,-5", WHITE, 3))
     yield "aim", beam(8, 900, (0, RED, 0.3), (1, "#ffb0b8"))
-    yield "sight", beam(8, 560, (0, RED, 0.6), (1, "#ffb0b8"), repeat="")
+    yield "sight", beam(14, 560, (0, RED, 0.6), (1, "#ffb0b8"), repeat="")
     yield "laser", beam(100, 900, (0, RED, 0), (0.25, RED), (0.5, GOLD), (0.8, WHITE))
     yield "eyebeam", picture(600, 118, ramp("s", (0, CREAM, 0.85), (1, GOLD, 0.4), across=True),
                              flat(shape("M-300,0Q-290,-58 -250,-58H300V58H-250Q-290,58 -300,0Z", "url(#s)")),

@@ -1,7 +1,6 @@
 """The floors and scenery that the minigames are played on."""
 from .pen import (BROWN, CONFETTI, CREAM, GOLD, INK, PINK, STEEL, TEAL, WHITE, box, disc, flat, limb, line, mirrored,
-                  oval,
-                  picture, put, ramp, scatter, shape, star)
+                  oval, picture, put, ramp, scatter, shape, star)
 
 
 def stars(seed, count, top, bottom):

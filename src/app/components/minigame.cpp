@@ -41,8 +41,12 @@ namespace vf {
 
 void RegisterMinigame() {
     Registry::Add<DrawLayer, Mawaru, StageHud>();
-    Registry::Add<Backdrop, BeatSway, Chara, Mawaru_Coin, CurvedLineRenderer, Mawaru_Goat, Mawaru_Hand, Mawaru_Platform, Mawaru_Spike, Mawaru_Spawnpos, Mawaru_Heart, Mawaru_Sprite, Missile, Mawaru_Planet, Mawaru_Cat, Platformer, Mawaru_Rock, Mawaru_Soccerball, Mawaru_Tavrel, Walker>();
-    Registry::Add<CastleSection, CoinSection, DrunkSection, FinalCatSection, Finale1Section, Finale2Section, FishingSection, FogSection, GoatSection, GrabSection, HighFiveSection, InterludeSection, IntroSection, MathSection, RememberSection, SoccerSection, VictorySection>();
+    Registry::Add<Backdrop, BeatSway, Chara, Mawaru_Coin, CurvedLineRenderer, Mawaru_Goat, Mawaru_Hand, Mawaru_Platform,
+                  Mawaru_Spike, Mawaru_Spawnpos, Mawaru_Heart, Mawaru_Sprite, Missile, Mawaru_Planet, Mawaru_Cat,
+                  Platformer, Mawaru_Rock, Mawaru_Soccerball, Mawaru_Tavrel, Walker>();
+    Registry::Add<CastleSection, CoinSection, DrunkSection, FinalCatSection, Finale1Section, Finale2Section,
+                  FishingSection, FogSection, GoatSection, GrabSection, HighFiveSection, InterludeSection, IntroSection,
+                  MathSection, RememberSection, SoccerSection, VictorySection>();
 }
 
 }  // namespace vf

@@ -20,9 +20,15 @@ void Mawaru_Coin::Collect() {
     Jounce(AtRate(0.3f), -0.2f);
     const float half = AtRate(0.2f);
     Tween(this)
-        .LocalMoveY(0.8f, half).Relative().Ease(Ease::Linear)
-        .LocalMoveY(-0.4f, half).Relative().Ease(Ease::Linear)
-        .With().Alpha(0, half).Ease(Ease::Linear);
+        .LocalMoveY(0.8f, half)
+        .Relative()
+        .Ease(Ease::Linear)
+        .LocalMoveY(-0.4f, half)
+        .Relative()
+        .Ease(Ease::Linear)
+        .With()
+        .Alpha(0, half)
+        .Ease(Ease::Linear);
 }
 
 }  // namespace vf

@@ -34,7 +34,12 @@ void Mawaru_Goat::MoveTo(Vec2 position, float degrees, float seconds) {
         Tween(this).Wait(Beats(0.15f, kOwnTempo)).Call([this] { alive = true; });
     }
     move.Kill();
-    move = Tween(this).LocalMove(position, seconds).Ease(Ease::OutExpo).With().Rotate(degrees, seconds).Ease(Ease::OutCubic);
+    move = Tween(this)
+               .LocalMove(position, seconds)
+               .Ease(Ease::OutExpo)
+               .With()
+               .Rotate(degrees, seconds)
+               .Ease(Ease::OutCubic);
 }
 
 void Mawaru_Goat::ShowSight(float seconds, float crop) {
@@ -66,9 +71,11 @@ void Mawaru_Goat::Fire() {
     head->Pulse(AtRate(0.5f));
     laser->SetLocalScale({0.6f, 1});
     Tween(laser)
-        .Scale({0.4f, 1}, AtRate(0.3f)).Ease(Ease::OutCubic)
+        .Scale({0.4f, 1}, AtRate(0.3f))
+        .Ease(Ease::OutCubic)
         .Wait(AtRate(0.3f))
-        .Scale({0, 1}, AtRate(0.5f)).Ease(Ease::OutCubic);
+        .Scale({0, 1}, AtRate(0.5f))
+        .Ease(Ease::OutCubic);
 }
 
 void Mawaru_Goat::OnUpdate() {

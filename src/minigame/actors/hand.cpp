@@ -44,10 +44,22 @@ void Mawaru_Hand::Happy() {
 
 void Mawaru_Hand::Sad() {
     React(kSad);
-    move = Tween(handPart).Alpha(0, Beats(2)).Ease(Ease::Linear)
-        .With().On(armPart).Alpha(0, Beats(2)).Ease(Ease::Linear)
-        .With().On(this).LocalMoveY(dir, Beats(1)).Relative().Delay(Beats(0.5f)).Ease(Ease::Linear)
-        .With().Call([this] { Hide(); }).Delay(Beats(1));
+    move = Tween(handPart)
+               .Alpha(0, Beats(2))
+               .Ease(Ease::Linear)
+               .With()
+               .On(armPart)
+               .Alpha(0, Beats(2))
+               .Ease(Ease::Linear)
+               .With()
+               .On(this)
+               .LocalMoveY(dir, Beats(1))
+               .Relative()
+               .Delay(Beats(0.5f))
+               .Ease(Ease::Linear)
+               .With()
+               .Call([this] { Hide(); })
+               .Delay(Beats(1));
 }
 
 void Mawaru_Hand::React(int frame) {

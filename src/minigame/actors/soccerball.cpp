@@ -16,8 +16,10 @@ void Mawaru_Soccerball::Describe(Schema<Mawaru_Soccerball>& s) {
 void Mawaru_Soccerball::Spawn(float delay, Ref<Collider> kicker) {
     Tween(this)
         .Scale(baseScale, Beats(1))
-        .Wait(Beats(delay - 1.5f)).Call([this] { falling = true; })
-        .Wait(Beats(1)).Call([this, kicker] { PassThrough(*kicker); });
+        .Wait(Beats(delay - 1.5f))
+        .Call([this] { falling = true; })
+        .Wait(Beats(1))
+        .Call([this, kicker] { PassThrough(*kicker); });
 }
 
 bool Mawaru_Soccerball::Despawn() {

@@ -10,7 +10,7 @@ namespace vf {
 namespace {
 
 constexpr float kCountsPerSecond = 170.f / 60;
-constexpr Anim kRising{0, 7}, kSinking{8, 15};
+constexpr Anim kRising{0, 7}, kSinking{8, 15}, kSunk{15, 15, false};
 constexpr Vec2 kHandsUp{0.08f, -0.35f}, kHandsDown{0.08f, -1};
 constexpr float kPortalSize = 1.2f, kNumberScale = 0.1f;
 
@@ -33,22 +33,31 @@ void Mawaru_Tavrel::Rise(float firstSecond, int count) {
     // The second rise comes while the first fall is still playing.
     Tweens::Kill(portal);
     Tweens::Kill(handContainer);
+    body->SetAnim(kSunk);
     portal->SetLocalScale(0.15f);
     Tween(portal)
-        .Scale({kPortalSize, 0.15f}, AtRate(0.2f)).Ease(Ease::OutExpo)
-        .Scale(kPortalSize, AtRate(0.3f)).Ease(Ease::InOutCubic)
+        .Scale({kPortalSize, 0.15f}, AtRate(0.2f))
+        .Ease(Ease::OutExpo)
+        .Scale(kPortalSize, AtRate(0.3f))
+        .Ease(Ease::InOutCubic)
         .Call([this] { body->SetAnim(kRising); });
     handContainer->SetLocalScale(0.2f);
     Tween(handContainer)
-        .LocalMove(kHandsUp, AtRate(0.5f)).Ease(Ease::InOutCubic)
-        .With().Scale(1.25f, AtRate(0.5f)).Ease(Ease::InOutCubic);
+        .LocalMove(kHandsUp, AtRate(0.5f))
+        .Ease(Ease::InOutCubic)
+        .With()
+        .Scale(1.25f, AtRate(0.5f))
+        .Ease(Ease::InOutCubic);
 }
 
 void Mawaru_Tavrel::Fall() {
     risen = false;
     Tween(handContainer)
-        .LocalMove(kHandsDown, AtRate(0.5f)).Ease(Ease::InOutCubic)
-        .With().Scale(0, AtRate(0.5f)).Ease(Ease::InOutCubic)
+        .LocalMove(kHandsDown, AtRate(0.5f))
+        .Ease(Ease::InOutCubic)
+        .With()
+        .Scale(0, AtRate(0.5f))
+        .Ease(Ease::InOutCubic)
         .Call([this] { body->SetAnim(kSinking); });
     Tween(portal).Scale({kPortalSize, 0}, AtRate(0.2f)).Ease(Ease::InBack).Delay(AtRate(0.6f));
 }

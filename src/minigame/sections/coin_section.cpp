@@ -88,7 +88,9 @@ void CoinSection::Launch(const Crossing& crossing) {
 
 bool CoinSection::IsHit() const {
     const Vec2 feet = player->Feet();
-    const auto pricks = [&](auto spike) { return glm::distance(Vec2(spike->Owner().LocalPosition()), feet) < kSpikeReach; };
+    const auto pricks = [&](auto spike) {
+        return glm::distance(Vec2(spike->Owner().LocalPosition()), feet) < kSpikeReach;
+    };
     const auto strikes = [&](auto planets) { return planets->Touches(feet, kPlanetReach); };
     return std::ranges::any_of(coinSpikes, pricks) || std::ranges::any_of(coinPlanets, strikes);
 }

@@ -9,7 +9,12 @@ namespace vf {
 void DrunkSection::Describe(Schema<DrunkSection>& s) { s.Field("drunkPig", &DrunkSection::drunkPig); }
 
 void DrunkSection::DrunkOn() {
-    Tween(drunkPig).LocalMove({3.9f, 4.97f}, Beats(32)).Ease(Ease::Linear).With().Rotate(180, Beats(32)).Ease(Ease::Linear);
+    Tween(drunkPig)
+        .LocalMove({3.9f, 4.97f}, Beats(32))
+        .Ease(Ease::Linear)
+        .With()
+        .Rotate(180, Beats(32))
+        .Ease(Ease::Linear);
 }
 
 }  // namespace vf

@@ -95,8 +95,10 @@ void Finale1Section::Finale1On() {
 void Finale1Section::Finale1Bosses() {
     Tween(sunMount).LocalMoveX(-2.2f, Beats(4)).Ease(OutExpo);
     Tween(finale1SunLaser)
-        .Wait(Beats(6)).Call([this] { finale1SunAim->SetActive(false); })
-        .Scale({0.5f, 1}, Beats(1)).Ease(OutBack);
+        .Wait(Beats(6))
+        .Call([this] { finale1SunAim->SetActive(false); })
+        .Scale({0.5f, 1}, Beats(1))
+        .Ease(OutBack);
     Travel(*finale1Goat, &Tween::LocalMoveY, ForDifficulty(kChases).goatRise);
     Travel(*finale1Moon->Owner().Parent(), &Tween::LocalMoveX, ForDifficulty(kChases).moonEntry);
 }

@@ -23,14 +23,13 @@ constexpr float kMineReach = 0.6f, kReelReach = 0.3f;
 Vec2 MinePosition(int mine) {
     const float phase = SongBeat() * kStagePi, time = GameState::CurrentTime;
     switch (GameState::CurrentDifficulty) {
-        case Difficulty::EASY:
-            return {0.18f + std::cos(time * kStagePi / 2), 4.46f + std::sin(time * kStagePi / 2)};
+        case Difficulty::EASY: return {0.18f + std::cos(time * kStagePi / 2), 4.46f + std::sin(time * kStagePi / 2)};
         case Difficulty::NORMAL:
-            return mine == 0 ? Vec2(-0.55f, 4.08f + 0.9f * std::sin(phase / 8)) : Vec2(1.18f, 4.08f + 0.9f * std::cos(phase / 8));
+            return mine == 0 ? Vec2(-0.55f, 4.08f + 0.9f * std::sin(phase / 8))
+                             : Vec2(1.18f, 4.08f + 0.9f * std::cos(phase / 8));
         case Difficulty::HARD:
             return mine == 0 ? Vec2(0, 5.13f + 0.6f * std::sin(phase / 4)) : Vec2(2 + 0.7f * std::cos(phase / 4), 5.5f);
-        case Difficulty::OVERLOAD:
-            break;
+        case Difficulty::OVERLOAD: break;
     }
     // Two rows of two drift to the left, the lower half a gap ahead.
     constexpr float kGap = 5.5f;
@@ -133,7 +132,8 @@ void FishingSection::PlaceFish() {
 void FishingSection::LookForTheEnd() {
     if (SongBeat() > kLastBeat) return FishingTransition();
     for (const auto& mine : mines) {
-        if (glm::distance(Vec2(mine->Owner().LocalPosition()), Vec2(fishSprite->LocalPosition())) >= kMineReach) continue;
+        if (glm::distance(Vec2(mine->Owner().LocalPosition()), Vec2(fishSprite->LocalPosition())) >= kMineReach)
+            continue;
         fishingDead = true;
         Flinch(*fishSprite);
         mine->Pulse(Beats(1));
@@ -150,7 +150,9 @@ void FishingSection::FishingTransition() {
     if (ended) return;
     ended = true;
     WobbleNotes(0, 2);
-    Tween(fishingWaterStuff).LocalMoveY(-5.5f, Beats(2)).Ease(Ease::Linear);
+    Tween(fishingWaterStuff).LocalMoveY(-5.5f, Beats(2)).Ease(Ease::Linear).OnComplete([this] {
+        fishingWaterStuff->SetActive(false);
+    });
     Log::Info("{} fishing game", IsWon() ? "Won" : "Lost");
     fishEndGFX->SetState(2 * Chara::Current() + !IsWon());
     fishEndGFX->Unhide();

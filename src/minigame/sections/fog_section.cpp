@@ -74,7 +74,8 @@ void FogSection::Thicken(std::span<const Swell> swells) {
     thickening.Kill();
     strength = 0;
     Tween tween(this);
-    for (const Swell& swell : swells) tween.Value(strength, swell.strength, Beats(swell.beats, kOwnTempo)).Ease(swell.ease);
+    for (const Swell& swell : swells)
+        tween.Value(strength, swell.strength, Beats(swell.beats, kOwnTempo)).Ease(swell.ease);
     thickening = tween;
 }
 

@@ -65,7 +65,8 @@ void GoatSection::OnWake() {
 
 void GoatSection::GoatUpdate() {
     goatDanmaku.Run(SongBeat(), [this](const Command& command) { Apply(command); });
-    for (size_t i = 0; i < goatGears.size(); ++i) goatGears[i]->Owner().SetLocalRotation(i % 2 ? goatGearAng : -goatGearAng);
+    for (size_t i = 0; i < goatGears.size(); ++i)
+        goatGears[i]->Owner().SetLocalRotation(i % 2 ? goatGearAng : -goatGearAng);
     if (!player->chara->IsDead()) LookForThePlayer();
     if (!player->chara->IsDead()) player->WalkControls(ReadLanes(SongBeat() < kFirstMoveBeat));
 }

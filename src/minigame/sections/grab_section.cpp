@@ -120,12 +120,14 @@ void GrabSection::Launch(Attack attack) {
 void GrabSection::FireLaser() {
     Point(grabLaser->Owner(), SunPosition(), grabAimAngle);
     Tween(grabLaser)
-        .Scale({0.4f, 1}, AtRate(0.2f)).Ease(Ease::Linear)
+        .Scale({0.4f, 1}, AtRate(0.2f))
+        .Ease(Ease::Linear)
         .Wait(AtRate(0.3f))
-        .Scale({0, 1}, AtRate(0.3f)).Ease(Ease::OutCubic);
-    Tween(this)
-        .Wait(AtRate(0.05f)).Call([this] { laserHurts = true; })
-        .Wait(AtRate(0.45f)).Call([this] { laserHurts = false; });
+        .Scale({0, 1}, AtRate(0.3f))
+        .Ease(Ease::OutCubic);
+    Tween(this).Wait(AtRate(0.05f)).Call([this] { laserHurts = true; }).Wait(AtRate(0.45f)).Call([this] {
+        laserHurts = false;
+    });
     grabSun->Pulse(Beats(1));
 }
 
@@ -157,6 +159,8 @@ bool GrabSection::IsHit() {
     return player->body.position.y < kPitY || (laserHurts && grabLaser->WorldShape().Overlaps(waist));
 }
 
-Vec2 GrabSection::SunPosition() const { return Vec2(grabSun->Owner().Position() - stuff->Position()) - kSunInItsParent; }
+Vec2 GrabSection::SunPosition() const {
+    return Vec2(grabSun->Owner().Position() - stuff->Position()) - kSunInItsParent;
+}
 
 }  // namespace vf

@@ -48,7 +48,8 @@ void HighFiveSection::HighFiveUpdate() {
     }
     highFiveCrowd->SetLocalPosition(Vec2(0, 0.2f * std::abs(std::sin(SongBeat() * kStagePi))));
     const float lead = ForDifficulty(IsSecondRun() ? kSecondLeadIn : kLeadIn);
-    handList.Announce(SongBeat(), lead, [&](const HighFiveHand& hand) { hands.GetOne().Init(hand, Beats(0.6f * lead)); });
+    handList.Announce(SongBeat(), lead,
+                      [&](const HighFiveHand& hand) { hands.GetOne().Init(hand, Beats(0.6f * lead)); });
 }
 
 void HighFiveSection::HighFivesOff() {

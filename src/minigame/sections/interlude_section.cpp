@@ -55,8 +55,13 @@ void InterludeSection::TilesUp() {
     transitionStuff->SetActive(true);
     float delay = 0;
     for (const auto& tile : dIntroTiles) {
-        Tween(tile).Wait(Beats(delay)).Alpha(1, Beats(1)).Ease(Ease::Linear)
-            .With().LocalMoveY(kTileY + kTileRise, Beats(1)).Ease(Ease::OutBack);
+        Tween(tile)
+            .Wait(Beats(delay))
+            .Alpha(1, Beats(1))
+            .Ease(Ease::Linear)
+            .With()
+            .LocalMoveY(kTileY + kTileRise, Beats(1))
+            .Ease(Ease::OutBack);
         delay += kTileStagger;
     }
     tilesAreUp = true;
@@ -65,11 +70,17 @@ void InterludeSection::TilesUp() {
 void InterludeSection::TilesDown() {
     float delay = 0;
     for (const auto& tile : dIntroTiles) {
-        Tween(tile).Wait(Beats(delay)).Alpha(0, Beats(1)).Ease(Ease::Linear)
-            .With().LocalMoveY(kTileY, Beats(1)).Ease(Ease::InBack);
+        Tween(tile)
+            .Wait(Beats(delay))
+            .Alpha(0, Beats(1))
+            .Ease(Ease::Linear)
+            .With()
+            .LocalMoveY(kTileY, Beats(1))
+            .Ease(Ease::InBack);
         delay += kTileStagger;
     }
-    hideTiles = Tween(this).Wait(tilesAreUp ? Beats(2 + delay) : 0).OnComplete([this] { transitionStuff->SetActive(false); });
+    hideTiles =
+        Tween(this).Wait(tilesAreUp ? Beats(2 + delay) : 0).OnComplete([this] { transitionStuff->SetActive(false); });
     tilesAreUp = false;
 }
 
@@ -110,10 +121,18 @@ void InterludeSection::DCatWalkTo(float x, float beats, float stepsPerBeat) {
 void InterludeSection::DCatRoar() {
     DCatLion();
     catRoar = Tween(CatBody())
-        .Rotate(20, Beats(3)).Ease(Ease::OutElastic)
-        .With().LocalMove(kRoarLunge, Beats(3)).Relative().Ease(Ease::OutElastic)
-        .Rotate(0, Beats(1)).Ease(Ease::InOutQuad)
-        .With().LocalMove(-kRoarLunge, Beats(1)).Relative().Ease(Ease::InOutQuad);
+                  .Rotate(20, Beats(3))
+                  .Ease(Ease::OutElastic)
+                  .With()
+                  .LocalMove(kRoarLunge, Beats(3))
+                  .Relative()
+                  .Ease(Ease::OutElastic)
+                  .Rotate(0, Beats(1))
+                  .Ease(Ease::InOutQuad)
+                  .With()
+                  .LocalMove(-kRoarLunge, Beats(1))
+                  .Relative()
+                  .Ease(Ease::InOutQuad);
 }
 
 /// The boss can aim at the cat, through its third aim target.
@@ -134,9 +153,11 @@ void InterludeSection::MoveCat() {
 void InterludeSection::SignPost(int tempo, float stayBeats) {
     dSignText->SetText(std::to_string(tempo));
     Tween(dSignPost)
-        .LocalMoveX(1.75f, Beats(4)).Ease(Ease::InOutCubic)
+        .LocalMoveX(1.75f, Beats(4))
+        .Ease(Ease::InOutCubic)
         .Wait(Beats(stayBeats))
-        .LocalMoveX(3.75f, Beats(4)).Ease(Ease::InOutCubic);
+        .LocalMoveX(3.75f, Beats(4))
+        .Ease(Ease::InOutCubic);
 }
 
 void InterludeSection::SpeedUpTextOn(Color chevron) {

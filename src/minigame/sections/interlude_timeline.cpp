@@ -35,8 +35,11 @@ auto Hue(float degrees) {
 }
 
 Interlude Opening() {
-    return {{1, &Parade::PlanetsWalk, 16}, {1, &Parade::TilesUp, 16}, {8, Walk(0, 5), 16},
-            {15, &Parade::TilesDown, 16},  {15, Walk(5, 2, 2), 16}};
+    return {{1, &Parade::PlanetsWalk, 16},
+            {1, &Parade::TilesUp, 16},
+            {8, Walk(0, 5), 16},
+            {15, &Parade::TilesDown, 16},
+            {15, Walk(5, 2, 2), 16}};
 }
 
 Interlude InBetweenGames() {
@@ -44,28 +47,28 @@ Interlude InBetweenGames() {
 }
 
 Interlude InBetweenGames2() {
-    return {{-1, &Parade::PlanetsWalk, 1}, {-1, &Parade::TilesUp, 1}, {4, &Parade::DCatReset, 8},
-            {5, Walk(3.5f, 6), 8},         {11, &Parade::TilesDown, 14}};
+    return {{-1, &Parade::PlanetsWalk, 1},
+            {-1, &Parade::TilesUp, 1},
+            {4, &Parade::DCatReset, 8},
+            {5, Walk(3.5f, 6), 8},
+            {11, &Parade::TilesDown, 14}};
 }
 
 Interlude InBetweenGames3() {
-    return {{-1, &Parade::TilesUp, 1},    {3, &Parade::DCatReset, 4},  {3, Walk(3.5f, 6), 4},
-            {5, &Parade::PlanetsWalk, 8}, {11, &Parade::TilesDown, 14}};
+    return {{-1, &Parade::TilesUp, 1},
+            {3, &Parade::DCatReset, 4},
+            {3, Walk(3.5f, 6), 4},
+            {5, &Parade::PlanetsWalk, 8},
+            {11, &Parade::TilesDown, 14}};
 }
 
 Interlude SpeedUp(int tempo, Color chevron, float hue, float tilesDown = 11) {
-    return {{-1, &Parade::TilesUp, 1},
-            {-0.1f, &Parade::DCatReset, 4},
-            {0, Sign(tempo, 4), 5},
-            {0, Announce(chevron), 8},
-            {0, Walk(0, 3.9f), 9},
-            {2, Hue(hue)},
-            {4, &Parade::DCatRoar, 9},
-            {4, &Parade::RabbitsDoubleSpeed},
-            {7, &Parade::PlanetsWalk, 9},
-            {8, &Parade::SpeedUpTextOff},
-            {8, Walk(3.5f, 4), 9},
-            {tilesDown, &Parade::TilesDown, tilesDown + 3}};
+    return {{-1, &Parade::TilesUp, 1},    {-0.1f, &Parade::DCatReset, 4},
+            {0, Sign(tempo, 4), 5},       {0, Announce(chevron), 8},
+            {0, Walk(0, 3.9f), 9},        {2, Hue(hue)},
+            {4, &Parade::DCatRoar, 9},    {4, &Parade::RabbitsDoubleSpeed},
+            {7, &Parade::PlanetsWalk, 9}, {8, &Parade::SpeedUpTextOff},
+            {8, Walk(3.5f, 4), 9},        {tilesDown, &Parade::TilesDown, tilesDown + 3}};
 }
 
 Interlude SpeedUp4() {

@@ -57,11 +57,19 @@ void IntroSection::LogoOn() {
     Tween(introLogo).Scale(0.45f, Beats(0.25f)).Scale(0.55f, Beats(10)).Ease(Ease::Linear);
     Tween(introLogo).Wait(Beats(8)).Alpha(0, Beats(2)).Ease(Ease::Linear);
     Tween(introSubtitleBG)
-        .Wait(Beats(3)).Alpha(0.5f, Beats(1)).Ease(Ease::Linear)
-        .Wait(Beats(7)).Alpha(0, Beats(1)).Ease(Ease::Linear);
+        .Wait(Beats(3))
+        .Alpha(0.5f, Beats(1))
+        .Ease(Ease::Linear)
+        .Wait(Beats(7))
+        .Alpha(0, Beats(1))
+        .Ease(Ease::Linear);
     Tween(introSubtitle)
-        .Wait(Beats(3)).Scale(kSubtitleScale, Beats(1)).Ease(Ease::OutBack)
-        .Wait(Beats(7)).Scale({kSubtitleScale, 0}, Beats(1)).Ease(Ease::InBack);
+        .Wait(Beats(3))
+        .Scale(kSubtitleScale, Beats(1))
+        .Ease(Ease::OutBack)
+        .Wait(Beats(7))
+        .Scale({kSubtitleScale, 0}, Beats(1))
+        .Ease(Ease::InBack);
 }
 
 }  // namespace vf

@@ -121,9 +121,16 @@ void SoccerSection::Score() {
     soccerGoalText->Owner().SetLocalScale({kGoalTextSize, 0});
     soccerGoalText->SetAlpha(1);
     Tween(soccerGoalText)
-        .LocalMoveY(0.5f, AtRate(0.8f)).Relative().Ease(Ease::Linear)
-        .With().Scale(kGoalTextSize, AtRate(0.2f)).Ease(Ease::OutBack)
-        .With().Alpha(0, AtRate(0.4f)).Ease(Ease::InQuad).Delay(AtRate(0.4f));
+        .LocalMoveY(0.5f, AtRate(0.8f))
+        .Relative()
+        .Ease(Ease::Linear)
+        .With()
+        .Scale(kGoalTextSize, AtRate(0.2f))
+        .Ease(Ease::OutBack)
+        .With()
+        .Alpha(0, AtRate(0.4f))
+        .Ease(Ease::InQuad)
+        .Delay(AtRate(0.4f));
 }
 
 void SoccerSection::Despawn(Mawaru_Soccerball& ball) {
@@ -137,8 +144,11 @@ void SoccerSection::Despawn(Mawaru_Soccerball& ball) {
 
 void SoccerSection::SoccerFlash(Vec2 position, float zoom, float delay) {
     Tween(soccerSparkles.GetOne())
-        .Wait(delay).LocalMove(position, 0).Scale(zoom, 0)
-        .Scale({3 * zoom, 0}, Beats(0.5f)).Ease(Ease::OutCubic);
+        .Wait(delay)
+        .LocalMove(position, 0)
+        .Scale(zoom, 0)
+        .Scale({3 * zoom, 0}, Beats(0.5f))
+        .Ease(Ease::OutCubic);
 }
 
 }  // namespace vf

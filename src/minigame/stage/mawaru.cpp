@@ -6,6 +6,7 @@
 #include "minigame/stage/stage_clock.h"
 #include "minigame/stage/timeline.h"
 #include "platform/base/log.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/describe.h"
 #include "platform/tween/tween.h"
 
@@ -22,6 +23,8 @@ void Mawaru::Describe(Schema<Mawaru>& s) {
 }
 
 void Mawaru::OnWake() {
+    // A picture that is first read in mid-song would stall a frame.
+    for (const Sprite& sprite : Sprite::AllStartingWith("minigame/")) sprite.Preload();
     // The play screen keeps these two lists through a reset.
     ScheduleModifiers();
     QueueCaptions();

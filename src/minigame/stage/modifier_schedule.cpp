@@ -163,7 +163,8 @@ void QueueMineDodgePulses() {
 }
 
 void QueueFinalePulses() {
-    for (const float beat : {1003.9f, 1004.65f, 1005.4f}) QueuePulse({beat, 0.2f, "brake", {0, 0.2f, 0.4f, 0.4f}}, 0.3f);
+    for (const float beat : {1003.9f, 1004.65f, 1005.4f})
+        QueuePulse({beat, 0.2f, "brake", {0, 0.2f, 0.4f, 0.4f}}, 0.3f);
     for (const float beat : {1006.f, 1006.5f, 1007.f, 1007.5f}) {
         Queue({beat, 0, "zoom", {1.2f, 1.4f, 1.4f, 1.4f}});
         Queue({beat + 0.25f, 0, "zoom", 1});

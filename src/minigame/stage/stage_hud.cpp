@@ -82,7 +82,14 @@ void StageHud::ShowGrade(bool correct, float yOffset) {
     gamegrade->SetState(correct);
     gamegrade->SetAlpha(1);
     const float blink = AtRate(kBlinkSeconds), stay = AtRate(correct ? 0.4f : 0);
-    Tween(gamegrade).Wait(blink).Alpha(0, 0).Wait(blink).Alpha(1, 0).Wait(stay).Alpha(0, AtRate(0.75f)).Ease(Ease::InQuad);
+    Tween(gamegrade)
+        .Wait(blink)
+        .Alpha(0, 0)
+        .Wait(blink)
+        .Alpha(1, 0)
+        .Wait(stay)
+        .Alpha(0, AtRate(0.75f))
+        .Ease(Ease::InQuad);
 }
 
 void StageHud::IWon() {

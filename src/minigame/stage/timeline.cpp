@@ -171,7 +171,8 @@ void Planner::AddWindows() const {
 void Planner::AddScenery() const {
     for (const BackdropSpan& span : kBackdrops) {
         const Ref<Backdrop> backdrop = content.Child("Scenery/Backdrops").Get<Backdrop>(span.path);
-        stage.mb(span.on, [=] { backdrop->FadeIn(Beats(4)); }, span.off);
+        stage.mb(
+            span.on, [=] { backdrop->FadeIn(Beats(4)); }, span.off);
         stage.mb(span.off, [=] { backdrop->FadeOut(Beats(4)); });
     }
     const bool overload = IsPlaying(Difficulty::OVERLOAD);
