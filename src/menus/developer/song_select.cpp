@@ -139,9 +139,7 @@ void SongSelect::ChooseSongData(int index) {
 AudioClip SongSelect::LoadAudio(const std::string& path) const {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) return defaultAudio;
     const AudioClip clip = AudioClip::FromFile(path);
-    if (clip.IsReadable()) return clip;
-    Log::Error("{} cannot be read as audio", path);
-    return defaultAudio;
+    return clip.IsReadable() ? clip : defaultAudio;
 }
 
 void SongSelect::UpdateSongWheel() {
