@@ -1,16 +1,17 @@
 """Packs the SVG art into atlas pages and writes the index that the game finds sprites by. See docs/art.md."""
 import functools
-import importlib.util
+import importlib
 import math
 import re
 import sys
+import types
 from collections import defaultdict
 from xml.etree import ElementTree
 
 from .jobs import ContentError, Job, write_text
 from .raster import BLEED, draw_page
 
-SOURCES = ["art/**/*", "tables/outfits.csv"]
+SOURCES = ["art/**/*", "tables/outfits.csv", "templates/bosses/*.yaml"]
 
 PAGE_WIDTH = PAGE_HEIGHT = 2048
 OWN_PAGE_AREA = 400_000  # pixels; a larger picture is loaded on its own, when it is first shown
@@ -57,12 +58,11 @@ def read_file(path, name):
     return pictures
 
 
-def run_painter(path):
+def run_painter(art, path):
     """A folder's sprites.py yields (name, SVG text) for a family of pictures, such as frames or recolourings."""
-    loader = importlib.util.spec_from_file_location(
-        f"painter_{path.parent.name}", path, submodule_search_locations=[str(path.parent)])
-    sys.modules[loader.name] = painter = importlib.util.module_from_spec(loader)
-    loader.loader.exec_module(painter)
+    # The art folder is a package, so that painters can borrow from one another.
+    sys.modules.setdefault("painters", types.ModuleType("painters")).__path__ = [str(art)]
+    painter = importlib.import_module(".".join(("painters", *path.relative_to(art).with_suffix("").parts)))
     return [Picture(name, parse(svg, f"{path}: {name}")) for name, svg in painter.sprites()]
 
 
@@ -76,7 +76,7 @@ def gather(art):
             name = path.relative_to(art).with_suffix("").as_posix()
             atlases[name] += read_file(path, name)
     for painter in painters:
-        for picture in run_painter(painter):
+        for picture in run_painter(art, painter):
             atlases[picture.name.rpartition("/")[0]].append(picture)
     return atlases
 
