@@ -107,7 +107,7 @@ void PaintBattle(benchmark::State& state) {
         benchmark::DoNotOptimize(TakeScreenshot());
     }
 }
-BENCHMARK(PaintBattle)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintBattle)->Iterations(600)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Plays a whole song against the sound card, and counts how often the clock snaps after the first second.
 void ResyncSnaps(benchmark::State& state) {

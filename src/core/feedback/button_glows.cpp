@@ -25,16 +25,15 @@ void ButtonGlows::OnWake() {
 }
 
 void ButtonGlows::Trigger() {
-    const auto free = std::ranges::find_if(glows, [](const Glow& glow) { return !glow.renderer->IsEnabled(); });
+    const auto free = std::ranges::find_if(glows, [](const Glow& glow) { return glow.faded >= 1; });
     if (free == glows.end()) return;
     free->grown = free->faded = 0;
-    free->renderer->SetEnabled(true);
     free->renderer->Owner().SetLocalScale(0);
 }
 
 void ButtonGlows::OnUpdate() {
     for (Glow& glow : glows)
-        if (glow.renderer->IsEnabled()) Step(glow);
+        if (glow.faded < 1) Step(glow);
 }
 
 void ButtonGlows::Step(Glow& glow) const {
@@ -45,7 +44,6 @@ void ButtonGlows::Step(Glow& glow) const {
         glow.faded += beats / kFadeBeats;
     glow.renderer->Owner().SetLocalScale(glow.grown * kFullScale);
     glow.renderer->SetAlpha(1 - glow.faded);
-    glow.renderer->SetEnabled(glow.faded < 1);
 }
 
 }  // namespace vf

@@ -22,7 +22,7 @@ public:
 private:
     struct Glow {
         Ref<SpriteRenderer> renderer;
-        float grown = 0, faded = 0;  ///< Each runs from 0 to 1.
+        float grown = 1, faded = 1;  ///< Each runs from 0 to 1.
     };
 
     void OnWake() override;

@@ -87,7 +87,7 @@ void HoldTrails::Break(int finger) { mobileFlashes[finger]->BreakHold(); }
 
 void HoldTrails::ShowLine(int finger, std::optional<float> x) {
     Renderer& line = *holdLines[finger];
-    line.SetEnabled(x.has_value());
+    line.SetAlpha(x ? 1 : 0);
     if (x) line.Owner().SetLocalPosition(Vec2(*x, 0));
 }
 

@@ -7,7 +7,6 @@
 namespace vf {
 namespace {
 
-constexpr float kHoldWidth = 1.135f;
 constexpr float kHoldPatternsPerBeat = 2;
 
 /// The challenge "Vanish" fades everything out over a band that begins this high: in the field for a note, in the world
@@ -59,7 +58,6 @@ void NoteField::PlaceHold(HoldBody& hold, const FieldLayout& layout, float alpha
     material.Set("_EndUV", fragment.fBeatEnd * kHoldPatternsPerBeat);
     material.Set("_StartAlpha", alpha);
     material.Set("_EndAlpha", alpha);
-    material.Set("_HoldWidth", kHoldWidth);
 
     if (GameState::CurrentBeat > fragment.fBeatEnd + drawSizeBack) {
         hold.data.bSpawned = false;

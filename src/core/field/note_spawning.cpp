@@ -58,6 +58,7 @@ void NoteField::Spawn(const HoldFragment& fragment) {
     HoldBody& hold = holdParts.Next([&](size_t number) { return MakeHoldBody(number); });
     hold.data = fragment;
     hold.data.bSpawned = true;
+    hold.holdMeshRenderer->SetAlpha(1);
     hold.holdMeshRenderer->SetEnabled(AreNotesSeen());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/audio/clip_file.h"
 #include "platform/audio/device_pacer.h"
 #include "platform/base/log.h"
+#include "platform/base/recycled.h"
 
 namespace vf {
 namespace {
@@ -66,7 +67,7 @@ std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int6
 }
 
 std::shared_ptr<Voice> AudioOutput::Play(std::shared_ptr<SampleSource> source, Voice::Course course, float gain) {
-    auto voice = std::make_shared<Voice>(std::move(source), course, gain);
+    auto voice = MakeRecycled<Voice>(std::move(source), course, gain);
     mixer.Add(voice);
     return voice;
 }

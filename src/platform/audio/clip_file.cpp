@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/recycled.h"
 
 namespace vf {
 namespace {
@@ -52,7 +53,7 @@ std::shared_ptr<SampleSource> ClipFile::OpenResident(bool loop) {
         resident = std::make_shared<std::vector<StereoSample>>(Format().samples);
         SoundFile(path).Read(*resident);
     }
-    return std::make_shared<ResidentSamples>(resident, loop);
+    return MakeRecycled<ResidentSamples>(resident, loop);
 }
 
 }  // namespace vf

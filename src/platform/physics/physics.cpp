@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/recycled.h"
 #include "platform/physics/dynamics.h"
 #include "platform/scene/guard.h"
 
@@ -21,14 +22,14 @@ struct PlacedCollider {
 
 struct TagGroup {
     std::string_view tag;
-    std::vector<PlacedCollider> members;
+    std::pmr::vector<PlacedCollider> members{RecycledMemory()};
 };
 
 /// In the order of their serials.
-std::vector<Contact> lastContacts;
+std::pmr::vector<Contact> lastContacts(RecycledMemory());
 
-std::vector<TagGroup> GroupByTag() {
-    std::vector<TagGroup> groups;
+std::pmr::vector<TagGroup> GroupByTag() {
+    std::pmr::vector<TagGroup> groups(RecycledMemory());
     for (Collider* collider : Collider::AllLive()) {
         auto group = std::ranges::find(groups, collider->Tag(), &TagGroup::tag);
         if (group == groups.end()) group = groups.insert(group, {collider->Tag()});
@@ -38,7 +39,7 @@ std::vector<TagGroup> GroupByTag() {
 }
 
 /// Each pair is found once, from its older collider.
-void AddContacts(const PlacedCollider& older, const TagGroup& group, std::vector<Contact>& contacts) {
+void AddContacts(const PlacedCollider& older, const TagGroup& group, std::pmr::vector<Contact>& contacts) {
     Collider& first = *older.collider;
     for (const PlacedCollider& newer : group.members) {
         Collider& second = *newer.collider;
@@ -50,9 +51,9 @@ void AddContacts(const PlacedCollider& older, const TagGroup& group, std::vector
     }
 }
 
-std::vector<Contact> FindContacts() {
-    const std::vector<TagGroup> groups = GroupByTag();
-    std::vector<Contact> contacts;
+std::pmr::vector<Contact> FindContacts() {
+    const std::pmr::vector<TagGroup> groups = GroupByTag();
+    std::pmr::vector<Contact> contacts(RecycledMemory());
     for (const TagGroup& own : groups)
         for (const PlacedCollider& placed : own.members)
             for (const TagGroup& group : groups)
@@ -83,7 +84,7 @@ void Report(const Contact& contact) {
 
 void Physics::Step(float seconds) {
     Dynamics::Step(seconds);
-    std::vector<Contact> contacts = FindContacts();
+    std::pmr::vector<Contact> contacts = FindContacts();
     for (const Contact& contact : contacts) Report(contact);
     lastContacts = std::move(contacts);
 }
