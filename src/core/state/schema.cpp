@@ -1,7 +1,10 @@
-#include "platform/reflect/schema.h"
 #include "core/chart/chart.h"
 #include "core/chart/song_data.h"
+#include "core/gates/transition_gates.h"
+#include "core/play/game_manager.h"
 #include "core/state/game_state.h"
+#include "patterns/boss.h"
+#include "platform/scene/describe.h"
 #include "progress/wardrobe/crown_event.h"
 
 namespace vf {
@@ -93,6 +96,9 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Field("SpookyHalloween", &SpookyHalloween);
     s.Field("conquerorSongCodes", &conquerorSongCodes);
     s.Field("AskForReview", &AskForReview);
+    s.Field("gameManager", &gameManager);
+    s.Field("Boss", &Boss);
+    s.Field("Gates", &Gates);
     s.Field("GatesClosed", &GatesClosed);
     s.Field("assetsLoaded", &assetsLoaded);
     s.Field("VNLoaded", &VNLoaded);
@@ -146,6 +152,7 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Operation("GetSongTime", &GetSongTime);
     s.Operation("GetSongBeat", &GetSongBeat);
     s.Operation("GetDeltaBeat", &GetDeltaBeat);
+    s.Operation("LuaError", &LuaError);
     s.Operation("Pause", &Pause);
     s.Operation("ResetVerseInfo", &ResetVerseInfo);
     s.Operation("ResetThisVerse", &ResetThisVerse);
