@@ -53,6 +53,7 @@ void GameManager::OnWake() {
     }
     GameState::loadSettings();
     Wardrobe::EnsureLoaded();
+    GameState::assetsLoaded = true;
     GameState::gameManager = this;
     judge->autoplay = GameState::autoplay;
     lessons = LessonRecord(tutorialScreen->LessonCount());

@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "core/state/play_rules.h"
 #include "patterns/boss.h"
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/time/time.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -60,8 +61,9 @@ void CountIn() {
 void GameState::UpdateTime(const AudioSource& music, bool musicStarted) {
     AdvanceClock(Time::Delta(), music.Pitch());
     if (!musicStarted) return;
-    if (const int frequency = music.Clip().Frequency(); frequency > 0)
-        Resync(static_cast<float>(music.TimeSamples()) / static_cast<float>(frequency));
+    // Both are compared as of the frame's start, so that a stall within the frame is not taken for drift.
+    if (music.Clip().IsReadable())
+        Resync(static_cast<float>(music.Time() - (music.IsPlaying() ? Audio::FrameLag() * music.Pitch() : 0)));
     if (CurrentChart) CurrentBeat = SyncManager::GetBeatAtTime(*CurrentChart, CurrentTime);
 }
 

@@ -37,6 +37,8 @@ int Audio::BufferSize() { return bufferSize; }
 
 void Audio::Advance(double seconds) { AudioOutput::Get().Advance(seconds); }
 
+double Audio::FrameLag() { return AudioOutput::Get().SinceAdvance(); }
+
 void Audio::PlayEffect(const AudioClip& clip, float gain) {
     if (clip.IsReadable()) AudioOutput::Get().PlayOnce(clip, gain * effectVolume, 1);
 }

@@ -25,6 +25,8 @@ public:
 
     /// Called once in every frame, with its unscaled length.
     static void Advance(double seconds);
+    /// Seconds that playback has run on since then, while the game's clocks stood at the start of the frame.
+    static double FrameLag();
 
     /// Plays a sound that has no source and outlives the scene, at `gain` times the effect volume.
     static void PlayEffect(const AudioClip& clip, float gain = 1);

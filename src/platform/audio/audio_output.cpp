@@ -55,6 +55,7 @@ void AudioOutput::Advance(double seconds) {
         mixer.Mix(lastMix, {.start = Now()});
         clockSamples += count;
     }
+    frameBegan = Now();
     mixer.Sweep();
 }
 

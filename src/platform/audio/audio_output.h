@@ -30,6 +30,7 @@ public:
     /// Seconds, never running backwards: real time with a sound card, and otherwise the sum of `Advance`.
     double Now() const;
     void Advance(double seconds);
+    double SinceAdvance() const { return Now() - frameBegan; }
     /// What the latest `Advance` mixed for want of a sound card.
     std::span<const StereoSample> LastMix() const { return lastMix; }
 
@@ -48,6 +49,7 @@ private:
     std::vector<StereoSample> lastMix;
     std::int64_t clockSamples = 0;  ///< The audio clock, less the time of the card that is open.
     double unmixedSamples = 0;      ///< The fraction of a sample that `Advance` carries over.
+    double frameBegan = 0;          ///< The audio clock at the latest `Advance`.
     std::chrono::steady_clock::time_point cardOpened;
     std::optional<SoundCard> card;  ///< Last, so that its thread ends before what it uses.
 };
