@@ -9,7 +9,8 @@ set("GameState.invuln", true)
 call("Engine.LoadScene", "RhythmGame")
 wait(0.1)
 
-for _, moment in ipairs { { 0.5, "bullets" }, { 6.8, "shots" }, { 11, "lasers" }, { 17.5, "notes" }, { 21, "effects" } } do
+local MOMENTS = { { 0.5, "bullets" }, { 6.8, "shots" }, { 11, "lasers" }, { 17.5, "notes" }, { 21, "effects" } }
+for _, moment in ipairs(MOMENTS) do
     wait_until(function() return get("GameState.CurrentBeat") >= moment[1] end, 10)
     screenshot(moment[2] .. ".png")
 end

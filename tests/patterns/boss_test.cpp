@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "avatar/player.h"
-#include "patterns/battle.h"
 #include "patterns/lua/pattern_script.h"
 #include "platform/assets/assets.h"
 #include "platform/base/strings.h"
 #include "progress/wardrobe/outfit.h"
 #include "progress/wardrobe/wardrobe.h"
+#include "support/battle.h"
 
 namespace vf {
 namespace {
@@ -63,6 +63,27 @@ TEST_F(Bosses, ADuetChangesSingerForItsSecondVerse) {
         GameState::Boss->StartVerse();
         EXPECT_EQ(Wardrobe::Character(), singer);
     }
+}
+
+TEST_F(Bosses, ATemplateChoosesItsBulletsPoolsAndPracticeLook) {
+    GameState::GameMode = "practice";
+    GameState::PracticeVerse = 1;
+    Play("");
+    scene.Add(R"(
+        use: bosses/syntax
+        DefaultBoss:
+          verseSpriteIndex: [0, 1]
+          ownBullets: {red_bullet_bullet: {}}
+          bulletDictOverrideIndices: [6, 16]
+          bulletDictOverrideSize: 3
+    )");
+    const auto stock = [](const char* type) { return Patterns().ObjectsOf(Patterns().TypeNamed(type)).size(); };
+    EXPECT_EQ(stock("obj_red_bullet"), 16u);
+    EXPECT_EQ(stock("obj_red_bullet2"), 3u);
+    EXPECT_EQ(stock("obj_red_semihuge_bullet"), 3u);
+    EXPECT_FALSE(Patterns().TypeNamed("obj_red_bullet_bullet2"));
+    EXPECT_TRUE(GameState::Boss->Owner().Child("Looks/Crashed").IsActive());
+    EXPECT_FALSE(GameState::Boss->Owner().Child("Looks/Look").IsActive());
 }
 
 TEST_F(Bosses, TheBuiltInOnesBuildTheirPatterns) {

@@ -1,9 +1,9 @@
 #include "avatar/player.h"
 #include "core/play/game_manager.h"
-#include "patterns/battle.h"
 #include "patterns/objects/bullet_go.h"
 #include "patterns/objects/laser.h"
 #include "platform/bullets/danmaku_manager.h"
+#include "support/battle.h"
 
 namespace vf {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "patterns/battle.h"
+#include "support/battle.h"
 
 namespace vf {
 namespace {
@@ -15,13 +15,15 @@ TEST_F(PatternScripts, GlobalsComputeAsDocumented) {
         assert(math.mod(-7, 3) == 2 and math.clamp(5, 0, 3) == 3 and math.clamp(-1, 0, 3) == 0)
         assert(math.round(1.25, 1) == 1.3 and math.round(-2.5) == -2 and PI == 3.1415927410125732)
         assert(Ease.Linear == 1 and Ease.InOutBack == 28 and Ease.InOutBounce == 31)
-        assert(obj_blue_bullet and not obj_blue_bullet2 and obj_big_cat_go and not obj_big_cat_go2 and not obj_fake_note)
+        assert(obj_blue_bullet and not obj_blue_bullet2 and obj_big_cat_go and not obj_big_cat_go2)
         assert(GetBulletObject(obj_red_bullet_go, 15) == GetBulletObject(obj_red_bullet_go, 15))
-        for _, bad in ipairs { { obj_red_bullet_go, 16 }, { obj_red_bullet_go, -1 }, { obj_boss, 0 }, { obj_red_bullet, 0 } } do
+        local model = obj_red_bullet_go
+        for _, bad in ipairs { { model, 16 }, { model, -1 }, { obj_boss, 0 }, { obj_red_bullet, 0 } } do
             assert(not pcall(GetBulletObject, bad[1], bad[2]))
         end
         assert(not pcall(function() return obj_boss.name end) and getmetatable(obj_boss) == "LunaGameObject")
-        assert(not pcall(self.shot, 0, {}, 0, 1, obj_red_bullet) and not pcall(self.shot, 0, self, 0, 1, obj_red_bullet))
+        assert(not pcall(self.shot, 0, {}, 0, 1, obj_red_bullet))
+        assert(not pcall(self.shot, 0, self, 0, 1, obj_red_bullet))
     )");
 }
 

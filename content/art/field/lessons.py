@@ -1,4 +1,4 @@
-"""The tutorial's lesson pictures in both languages, drawn with the field's own notes, and the hand of its demonstrations."""
+"""The tutorial's pictures in both languages. They are drawn here so that they show the field's own notes."""
 import base64
 from xml.sax.saxutils import escape
 

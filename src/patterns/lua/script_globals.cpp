@@ -45,7 +45,7 @@ void Test() { Log::Info("Lua works???"); }
 
 int Trace(lua_State* lua) {
     lua_settop(lua, 1);
-    Log::Write(Log::Level::Info, luaL_tolstring(lua, 1, nullptr));
+    Log::Info("{:.1000}", luaL_tolstring(lua, 1, nullptr));
     return 0;
 }
 
