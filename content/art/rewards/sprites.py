@@ -1,9 +1,9 @@
-"""Grades, stars, crowns, coins and materials."""
+"""Grades, stars, crowns, coins, materials and what the wardrobe makes of them."""
 
-from . import grades, materials, prizes
+from . import grades, materials, prizes, stats
 
 
 def sprites():
     """Every sprite of this folder."""
-    for family in (grades, materials, prizes):
+    for family in (grades, materials, prizes, stats):
         yield from family.sprites()

@@ -1,9 +1,13 @@
 #include "app/components.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
+#include "results/screen/boss_healthbar.h"
+#include "results/screen/eval_scene.h"
+#include "results/screen/grade_pane.h"
+#include "results/screen/loot_pane.h"
 
 namespace vf {
 
-void RegisterResults() {}
+void RegisterResults() { Registry::Add<EvalScene, GradePane, LootPane, BossHealthbar>(); }
 
 }  // namespace vf

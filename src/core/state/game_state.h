@@ -96,6 +96,7 @@ public:
     static inline bool SpentCoinz = false;
     static inline int NumCoinzSpent = 0;
     static inline bool DropBoost = false;
+    static inline bool EventPassBoost = false;  ///< Doubles the rewards. The birthday buff comes with the two below.
     static inline float CoinzEXPMod = 0.125f;
     static inline float CoinzDropMod = 0.0625f;
     static inline bool Tutorial = false;

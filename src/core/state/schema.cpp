@@ -42,6 +42,7 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Field("SpentCoinz", &SpentCoinz);
     s.Field("NumCoinzSpent", &NumCoinzSpent);
     s.Field("DropBoost", &DropBoost);
+    s.Field("EventPassBoost", &EventPassBoost);
     s.Field("CoinzEXPMod", &CoinzEXPMod);
     s.Field("CoinzDropMod", &CoinzDropMod);
     s.Field("Tutorial", &Tutorial);

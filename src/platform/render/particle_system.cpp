@@ -29,6 +29,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
     s.Field("angle", &ParticleSystem::angle);
     s.Field("size", &ParticleSystem::size);
     s.Field("spin", &ParticleSystem::spin);
+    s.Field("arcSpeed", &ParticleSystem::arcSpeed);
     s.Field("aligned", &ParticleSystem::aligned);
     s.Field("gravity", &ParticleSystem::gravity);
     s.Field("drag", &ParticleSystem::drag);
@@ -55,7 +56,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && IsLive(); ++i) {
-        const float heading = Within(angle);
+        const float heading = arc + Within(angle);
         const Vec2 place{Random::Float(-0.5f, 0.5f), Random::Float(-0.5f, 0.5f)};
         particles.push_back({.position = place * area + Direction(heading) * radius,
                              .velocity = Direction(heading) * Within(speed),
@@ -74,6 +75,7 @@ void ParticleSystem::OnUpdate() { Simulate(unscaled ? Time::UnscaledDelta() : Ti
 
 void ParticleSystem::Simulate(float seconds) {
     if (playing) {
+        arc = Repeat(arc + 360 * arcSpeed * seconds, 360);
         owed += rate * seconds;
         Emit(static_cast<int>(owed));
         owed -= std::floor(owed);

@@ -36,6 +36,8 @@ public:
     Vec2 area{0};
     float radius = 0;
     Vec2 lifetime{1}, speed{0}, angle{0, 360}, size{0.2f}, spin{0};
+    /// Turns a second at which the range of headings goes round while it plays.
+    float arcSpeed = 0;
     /// Turns each to its heading instead of at random.
     bool aligned = false;
     Vec2 gravity{0};
@@ -60,7 +62,7 @@ private:
 
     std::vector<Particle> particles;
     bool playing = false;
-    float elapsed = 0, owed = 0;
+    float elapsed = 0, owed = 0, arc = 0;
 };
 
 }  // namespace vf

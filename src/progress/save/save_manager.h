@@ -44,6 +44,8 @@ public:
     /// be read.
     static bool readFile(const std::filesystem::path& filePath);
 
+    static bool HasAuthToken() { return !save.authToken.empty() && save.authToken != "n/a"; }
+
     /// Ignores a status that is no higher than the present one. The caller saves.
     static void SetMetaStatus(MetaStatus newStatus);
 

@@ -26,6 +26,7 @@ public:
     static constexpr int kMaxLevel = 44;
     static constexpr int kMaxIgnitions = 4;
     static constexpr int kMaxPW = 999;
+    static constexpr int kPWPerPoint = 75;
 
     static void Describe(Schema<Outfit>& s);
 
@@ -66,6 +67,9 @@ public:
 
     // Levels (outfit_levels.cpp)
 
+    /// The highest level after that many ignitions.
+    static int LevelCap(int ignitions);
+
     int Level() const { return level; }
     int Ignitions() const { return ignitions; }
     void SetLevel(int value);
@@ -81,6 +85,7 @@ public:
 
     std::string getIgnitionMats() const;
     int getIgnitionCost() const;
+    int IgnitionMatsHeld() const;
     bool canIgnite() const;
     bool ignite();
 

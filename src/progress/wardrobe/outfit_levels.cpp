@@ -32,17 +32,17 @@ constexpr int EXPAtStartOf(int level) {
 static_assert(EXPAtStartOf(10) == 1000 && EXPAtStartOf(20) == 2500 && EXPAtStartOf(30) == 4500 &&
               EXPAtStartOf(40) == 7000 && EXPAtStartOf(Outfit::kMaxLevel) == 10000);
 
-int LevelCap(int ignitions) {
-    const bool limited = ignitions >= 0 && ignitions < Outfit::kMaxIgnitions;
-    return limited ? (ignitions + 1) * kLevelsPerIgnition : Outfit::kMaxLevel;
-}
-
 int CrownsHeld(const Outfit& outfit) {
     const auto event = Wardrobe::getCrownEventByOutfit(outfit.character, outfit.name);
     return event ? static_cast<int>(event->crowns.size()) : 0;
 }
 
 }  // namespace
+
+int Outfit::LevelCap(int ignitions) {
+    const bool limited = ignitions >= 0 && ignitions < kMaxIgnitions;
+    return limited ? (ignitions + 1) * kLevelsPerIgnition : kMaxLevel;
+}
 
 void Outfit::SetLevel(int value) {
     level = value;
@@ -97,9 +97,9 @@ int Outfit::getIgnitionCost() const {
     return std::ranges::count(kStageAbilities, ability) > 0 ? kStageIgnitionCost : kIgnitionCost;
 }
 
-bool Outfit::canIgnite() const {
-    return capped() && (crowns ? CrownsHeld(*this) : Wardrobe::getItems(getIgnitionMats())) >= getIgnitionCost();
-}
+int Outfit::IgnitionMatsHeld() const { return crowns ? CrownsHeld(*this) : Wardrobe::getItems(getIgnitionMats()); }
+
+bool Outfit::canIgnite() const { return capped() && IgnitionMatsHeld() >= getIgnitionCost(); }
 
 bool Outfit::ignite() {
     if (!canIgnite()) return false;

@@ -11,7 +11,6 @@ namespace vf {
 namespace {
 
 constexpr int kTopRank = static_cast<int>(OutfitRank::SS);
-constexpr int kPWPerPoint = 75;
 
 constexpr int kRespecCost = 11;
 constexpr int kGuestRespecCost = 22;

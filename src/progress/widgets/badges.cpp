@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ui/image.h"
+
 namespace vf {
 namespace {
 
@@ -39,6 +41,11 @@ Sprite SmallGradeSprite(Grade grade) { return FindGrade("grade/small/", grade); 
 Sprite RankSprite(OutfitRank rank) {
     const auto index = static_cast<size_t>(rank);
     return index < std::size(kRankGrades) ? SmallGradeSprite(kRankGrades[index]) : Sprite();
+}
+
+void ShowRanks(const Object& holder, const Outfit& outfit) {
+    for (const std::string_view stat : kRankStats)
+        holder.Get<Image>(std::string(stat) + "Grade")->sprite = RankSprite(OutfitRank{outfit.getStat(stat)});
 }
 
 Sprite StarSprite(Star star) {

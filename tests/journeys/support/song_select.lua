@@ -29,6 +29,16 @@ function wheel.tap_entry(places)
     wait(0.05)
 end
 
+-- Steps down the wheel until that song is in the centre.
+function wheel.choose(code)
+    for _ = 1, 30 do
+        wheel.settle()
+        if wheel.song() == code then return end
+        wheel.tap_entry(1)
+    end
+    error(code .. " is not on the wheel", 2)
+end
+
 -- Drags upwards by so many pixels. With `flick` the finger is still moving that fast as it lifts.
 function wheel.drag(pixels, flick)
     local from = WHEEL_Y - pixels / 2

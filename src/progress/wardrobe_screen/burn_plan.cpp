@@ -1,0 +1,57 @@
+#include "progress/wardrobe_screen/burn_plan.h"
+
+#include <algorithm>
+
+#include "platform/base/numbers.h"
+#include "progress/wardrobe/materials.h"
+
+namespace vf {
+namespace {
+
+constexpr float kRepeatDelay = 0.3f;
+
+/// Steps a second, for a button that has been held this long.
+float RepeatRate(float seconds) { return (0.5f + (seconds - 0.5f) * (seconds - 0.5f)) * 50; }
+
+}  // namespace
+
+int AshPerItem(std::string_view material) { return 1 << MaterialWorth(material); }
+
+int BurnPlan::Ashes() const {
+    int ashes = 0;
+    for (const auto& [material, count] : counts) ashes += AshPerItem(material) * count;
+    return ashes;
+}
+
+OrderedMap<std::string, int> BurnPlan::InventoryChange() const {
+    OrderedMap<std::string, int> change;
+    for (const auto& [material, count] : counts) change[material] = -count;
+    change["Ashes"] = Ashes();
+    return change;
+}
+
+int BurnCounter::Count() const { return RoundToInt(value); }
+
+bool BurnCounter::Press(float step) {
+    heldStep = step;
+    heldSeconds = 0;
+    return Move(step);
+}
+
+bool BurnCounter::Hold(float frameSeconds) {
+    heldSeconds += frameSeconds;
+    return heldSeconds > kRepeatDelay && Move(RepeatRate(heldSeconds) * heldStep * frameSeconds);
+}
+
+void BurnCounter::Release() {
+    value = RoundEven(value);
+    heldStep = 0;
+}
+
+bool BurnCounter::Move(float change) {
+    const float before = value;
+    value = std::clamp(value + change, 0.f, bound);
+    return value != before;
+}
+
+}  // namespace vf

@@ -1,0 +1,40 @@
+#include "progress/wardrobe_screen/stat_polygon.h"
+
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/describe.h"
+
+namespace vf {
+namespace {
+
+constexpr float kReachPerRank = 13, kLeastReach = 1;
+
+}  // namespace
+
+void StatPolygon::Describe(Schema<StatPolygon>& s) {
+    s.Field("looks", &StatPolygon::looks);
+    s.Field("fillAlpha", &StatPolygon::fillAlpha);
+    s.Property("HPCurPos", [](StatPolygon& polygon) { return -polygon.reach[0]; });
+    s.Property("ATKCurPos", [](StatPolygon& polygon) { return polygon.reach[1]; });
+    s.Property("TECCurPos", [](StatPolygon& polygon) { return polygon.reach[2]; });
+    s.Property("SPCCurPos", [](StatPolygon& polygon) { return -polygon.reach[3]; });
+}
+
+void StatPolygon::UpdateQuadragon(const Outfit& outfit, int look, float duration) {
+    Get<LineRenderer>()->color = looks.at(look);
+    Get<MeshRenderer>()->color = looks.at(look).WithAlpha(fillAlpha);
+
+    const Vec4 ranks(outfit.getStat("HP"), outfit.getStat("ATK"), outfit.getStat("TEC"), outfit.getStat("SPC"));
+    const Vec4 from = reach, to = glm::max(ranks * kReachPerRank, kLeastReach);
+    quadRoutine.Kill();
+    quadRoutine =
+        Tween(this).Value(0, 1, duration, [this, from, to](float t) { SetReach(Lerp(from, to, t)); }).Ease(Ease::Linear);
+}
+
+void StatPolygon::SetReach(Vec4 value) {
+    reach = value;
+    Get<MeshRenderer>()->vertices = {{-reach[0], 0}, {0, reach[1]}, {reach[2], 0}, {0, -reach[3]}};
+    Get<LineRenderer>()->points = Get<MeshRenderer>()->vertices;
+}
+
+}  // namespace vf

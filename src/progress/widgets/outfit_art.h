@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/math.h"
+#include "platform/render/sprite.h"
+#include "progress/wardrobe/outfit.h"
+
+namespace vf {
+
+/// The portrait in which an outfit is shown. Points are in pixels from the top left of its frame.
+struct OutfitArt {
+    static constexpr float kFrameHeight = 1000;
+
+    Sprite sprite;
+    Vec2 face{0}, body{0};
+    bool closeUp = false;  ///< The figure is drawn larger than the others, so screens shrink it.
+};
+
+/// Its own, unless the other twin wears it or the player has chosen its second portrait.
+OutfitArt ArtOf(const Outfit& outfit, bool crossdressing);
+
+bool HasSecondArt(const Outfit& outfit);
+
+}  // namespace vf

@@ -1,0 +1,12 @@
+local expect = require("support.expect")
+local menus = require("support.menus")
+local wheel = require("support.song_select")
+
+menus.enter_free_play()
+wheel.open("Grace")
+wheel.choose("poler")
+tap("NORMAL")
+wait(0.5)
+screenshot("record.png")
+expect.equal(get("SaveManager.save.songRecords.poler1.Grade"), 10000)
+expect.equal(get("Record/Grade/Image.sprite"), "grade/SS_PLUS")
