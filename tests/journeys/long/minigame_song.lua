@@ -21,3 +21,5 @@ assert(get("StageHud/Congratulations/Mawaru_Sprite.enabled"), "there was no cong
 screenshot("congratulations.png")
 wait_until(function() return scene() == "EvalScene" end, 20)
 expect.equal(get("GameState.failedSong"), false)
+wait(6)
+screenshot("results.png")
