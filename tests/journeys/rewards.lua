@@ -30,7 +30,13 @@ results.show_loot()
 menus.screenshots("loot")
 expect.equal(text("Challenge/Multiplier"), "EXP/DROPS 2X")
 expect.equal(text("Drops/Overkill"), "+250")
-print(get("GameState.CurrentChart.chartPW"), text("Outfit/EXPLabel/Text"), text("Bond/EXPLabel/Text"), text("Bond/BonusLabel/Text"), text("Drops/ExcessEXP"))
+-- The song lasts 93.6 s and the chart has 450 PW. The multiplier is 2 x 2 x 1.5 x (93.6 / 210)^(2/3) = 3.5.
+expect.equal(text("Bond/EXPLabel/Text"), "+569") -- 180 x 0.95^2 x 3.5
+expect.equal(text("Outfit/EXPLabel/Text"), "+403") -- 12 x sqrt(450) / 2 x 0.95^2 x 3.5
+expect.equal(text("Outfit/BonusLabel/Text"), "+166") -- 450 / 2 x 0.95^6
+expect.equal(call("Wardrobe.getFolder", "Sera").totalEXP, 368)
+expect.equal(call("Wardrobe.getFolder", "Grace").totalEXP, 367)
+expect.equal(text("OutfitBar/TextPane/NewLevelLabel"), "Lv.06")
 expect.shown("FolderBar")
 expect.shown("LevelUp")
 
@@ -42,7 +48,8 @@ for _, kind in ipairs({"Dust", "Bit", "Chip"}) do
         dropped = dropped + held
     end
 end
-print("dropped", dropped)
+-- 3.5 x (6 + luck) x 2 makes 42 to 56 rolls, of which four in five give something.
+expect.near(dropped, 42, 14, "the number of drops")
 expect.hidden("Gem/First") -- Gems need a rating of 6.
 
 -- A crown event pays a crown instead, and spent coins forbid a retry.
