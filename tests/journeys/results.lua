@@ -38,16 +38,21 @@ expect.equal(text("Outfit/BonusLabel/Text"), "+" .. bonus)
 expect.equal(get("Wardrobe.Outfit.totalEXP"), tonumber(text("Outfit/EXPLabel/Text")) + bonus)
 expect.hidden("FolderBar")
 
+local best = get(RECORD)
 tap("Retry")
-results.stage({score = 100, tp = 50, star = {"CLEAR", "CLEAR", "NONE", "NONE", "NONE"}, health = {-20, 0, 30, 100, 100}},
+results.stage({{score = 900, tp = 80, star = "CLEAR", health = -20}, {score = 500, tp = 50, star = "NONE", health = 60},
+               {score = 100, tp = 20, star = "NONE", health = 30}},
               {["GameState.failedSong"] = true, ["GameState.CurrentVerse"] = 2, ["GameState.DanmakuHits"] = 7})
 menus.screenshots("failed")
-expect.equal(get("EvalScene.grade"), 800)
-expect.equal(text("Scores/Overflow"), "-210.00%")
+expect.equal(get("EvalScene.grade"), 900)
+expect.equal(text("Scores/Overflow"), "-070.00%")
 expect.equal(text("Verse3/HealthText"), "-030.00%")
 expect.near(get("Verse3/BossHealthbar.fillRatio"), 0.3, 0.001)
 expect.equal(get(RECORD .. ".BestTotalScore"), score)
 expect.equal(get(RECORD .. ".TPPercentage"), 1)
+for _, part in ipairs({"BestVerseScore", "BestOverflow", "BestVerseStar", "BestVerseTPPercentage"}) do
+    expect.equal(table.concat(get(RECORD)[part], " "), table.concat(best[part], " "), part)
+end
 expect.equal(get(RECORD .. ".Uploaded"), true)
 
 results.show_loot()

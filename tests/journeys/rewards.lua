@@ -14,7 +14,10 @@ expect.equal(text("Bond/EXPLabel/Text"), "+0")
 -- Grace plays a HARD chart from Sera's folder, with a gold coin and a double challenge.
 set("GameState.CurrentDifficulty", "HARD")
 tap("Retry")
-local play = {score = 10000, tp = 95, star = {"GOLD", "SILVER", "SILVER", "GOLD", "SILVER"}, health = -50}
+local play = {}
+for i, star in ipairs({"GOLD", "SILVER", "SILVER", "GOLD", "SILVER"}) do
+    play[i] = {score = 10000, tp = 95, star = star, health = -50}
+end
 results.stage(play, {
     ["GameState.Folder"] = "Sera", ["GameState.DropBoost"] = true, ["GameState.CoinzEXPMod"] = 1,
     ["GameState.CoinzDropMod"] = 2, ["GameState.CurrentChallenge"] = {ID = "Mirror", multiplier = 2},

@@ -1,25 +1,16 @@
 #include "menus/battle_setup/stat_ranks.h"
 
 #include <algorithm>
-#include <iterator>
 
-#include <fmt/core.h>
 
 #include "platform/scene/describe.h"
 #include "platform/ui/image.h"
+#include "progress/widgets/badges.h"
 
 namespace vf {
 
-Sprite GradeBadge(Grade grade) {
-    for (const auto& [name, number] : Describe(grade))
-        if (Grade{number} == grade) return Sprite::Find(fmt::format("grade/small/{}", name));
-    return {};
-}
-
 void showStatGrade(OutfitRank rank, Image& image) {
-    constexpr Grade kGrades[] = {Grade::F, Grade::D, Grade::C, Grade::B, Grade::A, Grade::AA, Grade::S, Grade::SS};
-    if (const auto index = static_cast<size_t>(rank); index < std::size(kGrades))
-        image.sprite = GradeBadge(kGrades[index]);
+    if (const Sprite badge = RankSprite(rank)) image.sprite = badge;
 }
 
 bool HasRankF(const Outfit& outfit) {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
-#include "progress/save/song_record.h"
 #include "progress/wardrobe/outfit.h"
 
 namespace vf {
 
 class Image;
 
-/// The small badge of a grade; empty for `NONE` and for a value that is no grade.
-Sprite GradeBadge(Grade grade);
 /// Ranks wear the badges of the grades of the same names. A value that is no rank leaves the image as it is.
 void showStatGrade(OutfitRank rank, Image& image);
 

@@ -3,9 +3,12 @@
 #include <string_view>
 
 #include "platform/base/strings.h"
+#include "platform/ui/image.h"
 
 namespace vf {
 namespace {
+
+constexpr float kFrameHeight = 1000;
 
 struct OtherArt {
     std::string_view character, outfit, sprite;
@@ -31,6 +34,11 @@ const OtherArt* SecondArt(const Outfit& outfit) {
     return nullptr;
 }
 
+float FaceScale(const Outfit& outfit, const OutfitArt& art) {
+    if (art.closeUp) return 0.4f;
+    return outfit.name == "Dragon Maiden" || outfit.name == "Black Cat Blaster" ? 0.91f : 0.7f;
+}
+
 }  // namespace
 
 OutfitArt ArtOf(const Outfit& outfit, bool crossdressing) {
@@ -40,5 +48,14 @@ OutfitArt ArtOf(const Outfit& outfit, bool crossdressing) {
 }
 
 bool HasSecondArt(const Outfit& outfit) { return SecondArt(outfit) != nullptr; }
+
+void ShowFace(Image& image, const Outfit& outfit, bool crossdressing) {
+    const OutfitArt art = ArtOf(outfit, crossdressing);
+    image.Owner().SetActive(static_cast<bool>(art.sprite));
+    if (!art.sprite) return;
+    image.sprite = art.sprite;
+    image.pivot = Vec2(art.face.x, kFrameHeight - art.face.y) / art.sprite.Size();
+    image.Owner().SetLocalScale(FaceScale(outfit, art));
+}
 
 }  // namespace vf

@@ -6,10 +6,10 @@
 
 namespace vf {
 
+class Image;
+
 /// The portrait in which an outfit is shown. Points are in pixels from the top left of its frame.
 struct OutfitArt {
-    static constexpr float kFrameHeight = 1000;
-
     Sprite sprite;
     Vec2 face{0}, body{0};
     bool closeUp = false;  ///< The figure is drawn larger than the others, so screens shrink it.
@@ -19,5 +19,8 @@ struct OutfitArt {
 OutfitArt ArtOf(const Outfit& outfit, bool crossdressing);
 
 bool HasSecondArt(const Outfit& outfit);
+
+/// Shows the portrait with its face on the image's object, at the size of the screens before and after a battle.
+void ShowFace(Image& image, const Outfit& outfit, bool crossdressing);
 
 }  // namespace vf

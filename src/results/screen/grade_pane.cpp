@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "core/chart/chart_text.h"
 #include "core/state/game_state.h"
 #include "platform/audio/audio.h"
 #include "platform/base/numbers.h"
@@ -18,6 +17,7 @@
 #include "results/rules/best_record.h"
 #include "results/screen/boss_healthbar.h"
 #include "results/screen/rolling_text.h"
+#include "progress/widgets/song_banner.h"
 
 namespace vf {
 namespace {
@@ -39,11 +39,6 @@ std::string_view DifficultyName(const FinishedPlay& play) {
     return kDifficultyNames[static_cast<int>(play.difficulty)];
 }
 
-float PortraitScale(const Outfit& outfit, const OutfitArt& art) {
-    if (art.closeUp) return 0.4f;
-    return outfit.name == "Dragon Maiden" || outfit.name == "Black Cat Blaster" ? 0.91f : 0.7f;
-}
-
 }  // namespace
 
 std::string RatingText(float rating) {
@@ -55,8 +50,7 @@ void GradePane::Show(const PlayResult& result, const Outfit& outfit) {
     ShowHeading(result.play);
     ShowJudgments(result.play.judgments);
     ShowScores(result);
-    ShowOutfit(outfit);
-    ShowBoss(result.play);
+    ShowRivals(outfit, result.play.chartPW);
     ShowVerses(result);
     if (result.grade != Grade::NONE) Start(StampGrade(result.grade, result.tally.Passed()));
 }
@@ -106,30 +100,12 @@ void GradePane::ShowScores(const PlayResult& result) {
                                                SignOf(overflow), PercentDigits(overflow)));
 }
 
-void GradePane::ShowOutfit(const Outfit& outfit) {
+void GradePane::ShowRivals(const Outfit& outfit, int chartPW) {
+    ShowFace(*rivals.characterImage, outfit, Wardrobe::Crossdressing());
     ShowRanks(*rivals.ranks, outfit);
     rivals.characterPWText->SetText(FormatNumber(outfit.PW(), "00"));
-
-    const OutfitArt art = ArtOf(outfit, Wardrobe::Crossdressing());
-    if (!art.sprite) return;
-    Image& portrait = *rivals.characterImage;
-    portrait.sprite = art.sprite;
-    portrait.pivot = Vec2(art.face.x, OutfitArt::kFrameHeight - art.face.y) / art.sprite.Size();
-    portrait.Owner().SetLocalScale(PortraitScale(outfit, art));
-}
-
-void GradePane::ShowBoss(const FinishedPlay& play) {
-    rivals.enemyPWText->SetText(FormatNumber(play.chartPW, "00"));
-
-    const auto fields = Split(GameState::CurrentSong->bannerfile, ',');
-    const auto number = [&](size_t field, float fallback) {
-        return field < fields.size() ? static_cast<float>(ParseChartDecimal(fields[field]).value_or(fallback)) : fallback;
-    };
-    Image& banner = *rivals.bossImage;
-    banner.sprite = Sprite::Find(fields.front());
-    banner.SetEnabled(static_cast<bool>(banner.sprite));
-    banner.Owner().SetLocalPosition(Vec2(number(1, 0), number(2, 0)));
-    banner.Owner().SetLocalScale(number(3, 1));
+    SongBanner(GameState::CurrentSong->bannerfile).ShowOn(*rivals.bossImage);
+    rivals.enemyPWText->SetText(FormatNumber(chartPW, "00"));
 }
 
 void GradePane::ShowVerses(const PlayResult& result) {

@@ -48,8 +48,7 @@ private:
     void ShowHeading(const FinishedPlay& play);
     void ShowJudgments(const JudgmentTotals& totals);
     void ShowScores(const PlayResult& result);
-    void ShowOutfit(const Outfit& outfit);
-    void ShowBoss(const FinishedPlay& play);
+    void ShowRivals(const Outfit& outfit, int chartPW);
     void ShowVerses(const PlayResult& result);
     Routine StampGrade(Grade grade, bool passed);
 

@@ -5,29 +5,30 @@ local results = {}
 
 -- Lets the song that is starting play itself, as far as its results.
 function results.autoplay()
-    menus.arrive("RhythmGame")
     set("GameState.autoplay", true)
     set("GameState.invuln", true)
+    menus.arrive("RhythmGame")
     wait_until(function() return scene() == "EvalScene" end, 300)
     wait(2.5)
 end
 
--- Cuts the song that is starting short, as if each verse had gone as `verse` says: its score, its tp of 100, its star
--- and the boss's health of 100. `others` are further values to set.
-function results.stage(verse, others)
+-- Cuts the song that is starting short, as if it had had these verses. Each has a score, a tp of 100, a star and the
+-- boss's health of 100. `others` are further values to set.
+function results.stage(verses, others)
     menus.arrive("RhythmGame")
-    local function each(value)
-        local list = {}
-        for i = 1, 5 do list[i] = type(value) == "table" and value[i] or value end
-        return list
+    local ends, full, health = {}, {}, {}
+    local scores, tps, stars = {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {"NONE", "NONE", "NONE", "NONE", "NONE"}
+    for i, verse in ipairs(verses) do
+        ends[i], full[i], health[i] = 100 * i, 100, verse.health
+        scores[i], tps[i], stars[i] = verse.score, verse.tp, verse.star
     end
-    set("Boss.VerseEnd", {100, 200, 300, 400, 500})
-    set("Boss.MaxVerseHealth", each(100))
-    set("Boss.VerseHealth", each(verse.health))
-    set("GameState.VerseScore", each(verse.score))
-    set("GameState.VerseTP", each(verse.tp))
-    set("GameState.MaxVerseTP", each(100))
-    set("GameState.VerseStar", each(verse.star))
+    set("Boss.VerseEnd", ends)
+    set("Boss.MaxVerseHealth", full)
+    set("Boss.VerseHealth", health)
+    set("GameState.VerseScore", scores)
+    set("GameState.VerseTP", tps)
+    set("GameState.MaxVerseTP", {100, 100, 100, 100, 100})
+    set("GameState.VerseStar", stars)
     for name, value in pairs(others or {}) do set(name, value) end
     call("Engine.LoadScene", "EvalScene")
     wait(2.5)

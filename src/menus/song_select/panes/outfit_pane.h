@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 
-#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace vf {
@@ -26,24 +24,12 @@ public:
     void Show(const Outfit& outfit, const OfferedSong& offered, const Chart& chart);
 
 private:
-    struct Portrait {
-        Sprite sprite;
-        Vec2 face;  ///< In pixels from the picture's top left.
-        float scale;
-    };
-
     void ShowPower(const Outfit& outfit, const Chart& chart);
-    Portrait PortraitOf(const Outfit& outfit) const;
-    void ShowPortrait(const Portrait& portrait);
-    void ShowBanner(const OfferedSong& offered);
 
     Ref<Label> enemyPWText, characterPWText;
     Ref<Image> characterImage, bossImage;
     Ref<StatRanks> ranks;
     Ref<FNotif> fNotif;
-    Sprite hitoriVIP;
-    /// The second portraits: the stage outfits of Grace, Sera, Zadadu and Hakuno, then Stray Cat.
-    std::array<Sprite, 5> altOutfits;
 };
 
 }  // namespace vf

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "menus/battle_setup/stat_ranks.h"
 #include "menus/song_select/song_offer.h"
 #include "patterns/boss.h"
 #include "platform/base/numbers.h"
@@ -12,6 +11,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
+#include "progress/widgets/badges.h"
 
 namespace vf {
 namespace {
@@ -77,7 +77,7 @@ void RecordPane::Show(const SongData& song, Difficulty difficulty) {
     scoreText->Owner().SetLocalPosition(Vec2(0, record.BestVerseStar.empty() ? 0 : kScoreRise));
     ShowStars(record, saved ? ShownStarCount(record, Boss::VersesOf(song.Boss), difficulty) : 0);
 
-    gradeImage->sprite = GradeBadge(record.Grade);
+    gradeImage->sprite = SmallGradeSprite(record.Grade);
     gradeImage->Owner().SetActive(static_cast<bool>(gradeImage->sprite));
     crownImage->Owner().SetActive(IsCrowned(song.SongCode));
 }

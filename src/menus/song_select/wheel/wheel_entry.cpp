@@ -7,7 +7,6 @@
 
 #include "core/chart/chart.h"
 #include "core/state/game_state.h"
-#include "menus/battle_setup/stat_ranks.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/scene/describe.h"
@@ -15,6 +14,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
+#include "progress/widgets/badges.h"
 
 namespace vf {
 namespace {
@@ -75,7 +75,7 @@ void WheelEntry::ShowSong(const OfferedSong& offered) {
 void WheelEntry::ShowChart(const OfferedSong& offered) {
     rating->SetText(WheelRatingText(offered.song->ChartFor(GameState::CurrentDifficulty)->chartrating));
     const SongRecord* record = SaveManager::save.FindRecord(offered.data->SongCode, GameState::CurrentDifficulty);
-    bestGrade->sprite = GradeBadge(record ? record->Grade : Grade::NONE);
+    bestGrade->sprite = SmallGradeSprite(record ? record->Grade : Grade::NONE);
     bestGrade->Owner().SetActive(static_cast<bool>(bestGrade->sprite));
 }
 
