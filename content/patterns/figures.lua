@@ -11,6 +11,7 @@ local WIDENING_BEATS = 0.4
 local CARD_BEATS = 6
 -- Glides and sweeps advance in steps this long, which is less than a frame at most tempos.
 local FINE_STEP = 1 / 32
+local UNITS_PER_SECOND = 0.66 -- at a speed of 1
 local GOLDEN_RATIO = (math.sqrt(5) - 1) / 2
 
 local glides = {}
@@ -231,6 +232,73 @@ end
 
 function F.slash(beat, x, y, angle)
     self.slashnote(beat, x, y, angle, F.by(4, 3, 2))
+end
+
+function F.slashes(beat, step, marks)
+    for i, mark in ipairs(marks) do
+        if i <= F.by(2, 3, #marks) then F.slash(beat + (i - 1) * step, table.unpack(mark)) end
+    end
+end
+
+-- A column crosses the field towards `side`, and has just passed the dock on `beat`, when the dash note says go.
+function F.dash(f)
+    local speed, start, passed = 3.5, -3, 0.7
+    local beat = f.beat - (passed - start) / (speed * UNITS_PER_SECOND) * f.bpm / 60
+    F.each(1.9, F.by(3.8, 6.5), 0.22, function(y)
+        F.shot(with(f, { beat = beat, from = { f.side * start, y }, angle = 90 - f.side * 90, speed = speed, threat = true }))
+    end)
+    self.dashnote(f.beat, f.side * 1.9, DOCK[2])
+end
+
+-- Pictures
+
+function F.trace(f)
+    for i = 0, f.count - 1 do
+        local x, y = f.shape(2 * math.pi * i / f.count)
+        local angle = math.deg(math.atan2(y, x)) + (f.turn or 0)
+        F.shot(with(f, { angle = angle, speed = (f.speed or 4) * math.sqrt(x * x + y * y) }))
+    end
+end
+
+function F.stamp(f)
+    local spacing = f.spacing or 0.2
+    for row, text in ipairs(f.rows) do
+        for column in text:gmatch("()#") do
+            local from = { f.at[1] + (column - (#text + 1) / 2) * spacing, f.at[2] + (#f.rows - row) * spacing }
+            F.shot(with(f, { from = from }))
+        end
+    end
+end
+
+-- Whole songs
+
+function F.jabs(from, to, every, f)
+    if not every then return end
+    F.each(from + every / 2, to - 2, every, function(beat)
+        self.play_animation(beat, "attack")
+        local figure = f.slowest and F.line or F.fan
+        figure(with(f, { beat = beat, aim = true }))
+    end)
+end
+
+function F.named(english, japanese, attack)
+    return function(from, to)
+        F.card(from, english, japanese)
+        attack(from, to)
+    end
+end
+
+function F.score(song, attacks)
+    F.patterns(function()
+        for _, section in ipairs(song.sections) do
+            local attack = attacks[section.name] or error("no attack for the section '" .. section.name .. "'")
+            attack(section.from, section.to)
+        end
+    end)
+end
+
+function F.bow(from)
+    self.play_animation(from, "spin")
 end
 
 return F
