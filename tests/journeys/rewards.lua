@@ -63,3 +63,10 @@ menus.screenshots("crown")
 expect.shown("Drops/Crown")
 expect.hidden("Stage/Challenge")
 expect.hidden("Retry")
+call("EvalScene.retryButton")
+expect.equal(get("EvalScene.sceneTransition"), false)
+
+-- A story battle returns to the story.
+set("GameState.StoryBattle", true)
+tap("LootPane/Next")
+wait_until(function() return scene() == "ExampleStorySelect" end, 2)

@@ -116,7 +116,9 @@ expect.equal(call("Wardrobe.getItems", "SeraGem"), 25)
 open("InventoryPopup/Close")
 
 -- Hitori can borrow her brother's outfits, at a price in PW.
-for position = 0, get("Wardrobe.Size") - 1 do set("Wardrobe.wardrobeRecords.wardrobe." .. position .. ".unlocked", true) end
+for position = 0, get("Wardrobe.Size") - 1 do
+    set("Wardrobe.wardrobeRecords.wardrobe." .. position .. ".unlocked", true)
+end
 open("Canvas/Change")
 open("HitoriButton")
 menus.screenshots("selection")

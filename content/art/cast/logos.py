@@ -37,6 +37,8 @@ LOGOS = {
     "Nuclear Drip": ("NUCLEAR", "DRIP", "#f4ff7a #3cf0a0", "drop"),
     "Divine Judgment": ("DIVINE", "Judgment", "#ffffff #f2b632", "wing"),
 }
+# The screens give these a wider frame than the rest, so they leave a margin in it.
+SCALES = {"Dragon Maiden": 0.66, "Divine Judgment": 0.82, "Attitude Mint": 0.82}
 
 
 def _lettering(text, y, size, paint, edge, spacing=0):
@@ -61,4 +63,4 @@ def logo(name):
     words = (_lettering(small, -15, 16, WHITE, bottom, 1.5)
              + _lettering(large, baseline, size, paint, light(bottom, 0.2)))
     return picture(WIDTH, HEIGHT, definition + place(f'<g transform="skewX(-10)">{swash}{signs}{words}</g>',
-                                                     WIDTH / 2 + 2, 62 - size * 0.34, -3), density=3)
+                                                     WIDTH / 2 + 2, 62 - size * 0.34, -3, SCALES.get(name, 1)), density=3)

@@ -17,6 +17,7 @@ GRADES = {
     "D": ("D", ("#ece2ff", "#b488ff", "#6f4ad0"), 0),
     "F": ("F", ("#cfcce8", "#8f8ab8", "#57527f"), 0),
 }
+PLUS = "M-6-17H6V-6H17V6H6V17H-6V6H-17V-6H-6z"
 SPARKLES = ((166, 112, 13), (34, 34, 11), (22, 104, 7), (120, 14, 7))
 
 
@@ -27,7 +28,7 @@ def lettering(text, colours):
     shift = -14 if text != letters else 0
     shapes = f'<text x="{shift}" y="{size * .365}" font-size="{size}" letter-spacing="-7">{letters}</text>'
     if text != letters:
-        shapes += f'<path transform="translate({46 if len(letters) == 1 else 67} -27)" d="M-6-17H6V-6H17V6H6V17H-6V6H-17V-6H-6z"/>'
+        shapes += f'<path transform="translate({46 if len(letters) == 1 else 67} -27)" d="{PLUS}"/>'
     fill = ramp("fill", colours, 'gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="-44" y2="44"')
     return (f'{fill}<g transform="skewX(-12)" font-family="M PLUS 1" font-weight="900" text-anchor="middle">'
             f'<g transform="translate(4 5)" fill="{colours[-1]}" stroke="{colours[-1]}" stroke-width="13">{shapes}</g>'

@@ -53,7 +53,8 @@ def gem(colours):
 
 def ashes():
     """A grey heap that still smoulders."""
-    embers = "".join(f'<circle cx="{x}" cy="{y}" r="1.7" fill="#ffb84a"/>' for x, y in ((28, 42), (38, 48), (22, 50)))
+    embers = "".join(f'<circle cx="{x}" cy="{y}" r="1.7" fill="#ffb84a"/>'
+                     for x, y in ((28, 42), (38, 48), (22, 50)))
     return (f'{ramp("g", ("#b8b4cc", "#6e6a88", "#3b3752"))}<path d="{HEAP}" fill="url(#g)" stroke="{INK}" '
             f'stroke-width="2"/>{embers}<path d="M33 4q9 9 6 16a7.5 7.5 0 0 1-14-2q0-4 4-7 0 4 3 4 3-5 1-11z" '
             'fill="#ff7a45" stroke="#ffd84a"/>')
@@ -64,7 +65,8 @@ def border(colours):
     _, middle, dark = colours
     return picture(88, 88, f'<radialGradient id="g"><stop stop-color="{dark}" stop-opacity=".6"/>'
                    f'<stop offset="1" stop-color="{dark}" stop-opacity=".08"/></radialGradient>'
-                   f'<path d="{BOX}" fill="{INK}"/><path d="{BOX}" fill="url(#g)" stroke="{middle}" stroke-width="1.5"/>'
+                   f'<path d="{BOX}" fill="{INK}"/>'
+                   f'<path d="{BOX}" fill="url(#g)" stroke="{middle}" stroke-width="1.5"/>'
                    f'<path d="M2 28V16L16 2H28M86 60V72L72 86H60" fill="none" stroke="{middle}" stroke-width="3.5"/>')
 
 

@@ -16,7 +16,8 @@ def diamond(centre, reach):
 def label(stat, colour):
     """A stat's name on a slanted chip."""
     return picture(72, 28, f'<path d="M7 1H71L65 27H1z" fill="{colour}"/><text x="39" y="21" transform="skewX(-12)" '
-                   f'font-family="M PLUS 1" font-weight="900" font-size="20" text-anchor="middle" fill="{INK}">{stat}</text>')
+                   f'font-family="M PLUS 1" font-weight="900" font-size="20" text-anchor="middle" fill="{INK}">'
+                   f'{stat}</text>')
 
 
 def big_node(colour, lit):
@@ -44,7 +45,8 @@ def grid():
 
 def furnace():
     """The inventory's panel while the incinerator is lit."""
-    return picture(128, 128, ramp("g", ("#240a1e", "#54142a")) + '<path d="M24 2H122q4 0 4 4V104L104 126H6q-4 0-4-4V24z" '
+    return picture(128, 128, ramp("g", ("#240a1e", "#54142a"))
+                   + '<path d="M24 2H122q4 0 4 4V104L104 126H6q-4 0-4-4V24z" '
                    'fill="url(#g)" stroke="#ff7a45" stroke-width="3"/>', 'data-border="48 48 48 48"')
 
 
