@@ -62,5 +62,6 @@ def logo(name):
     swash = stroke(f"-92,{baseline + 6} 0,{baseline + 10} 94,{baseline}", bottom, 5)
     words = (_lettering(small, -15, 16, WHITE, bottom, 1.5)
              + _lettering(large, baseline, size, paint, light(bottom, 0.2)))
-    return picture(WIDTH, HEIGHT, definition + place(f'<g transform="skewX(-10)">{swash}{signs}{words}</g>',
-                                                     WIDTH / 2 + 2, 62 - size * 0.34, -3, SCALES.get(name, 1)), density=3)
+    content = f'<g transform="skewX(-10)">{swash}{signs}{words}</g>'
+    placed = place(content, WIDTH / 2 + 2, 62 - size * 0.34, -3, SCALES.get(name, 1))
+    return picture(WIDTH, HEIGHT, definition + placed, density=3)
