@@ -7,7 +7,6 @@
 
 #include "app/components.h"
 #include "platform/assets/product_settings.h"
-#include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/scenes.h"
@@ -34,7 +33,7 @@ void Run(const Arguments& arguments, const Program& program) {
     for (const std::string& file : arguments.settings) ProductSettings::Override(file);
     if (!arguments.data.empty()) SetDataFolder(arguments.data);
     if (program.prepare) program.prepare(arguments);
-    if (!AppLinks::Start(arguments.link)) return Log::Info("Versefall is already running with this data folder.");
+    if (!AppLinks::Start(arguments.link)) return;
 
     RegisterComponents();
     Blueprint::OfScene(arguments.scene);  // a wrong name should not open a window first

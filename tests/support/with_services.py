@@ -21,6 +21,7 @@ import time
 from pathlib import Path
 
 LOOPBACK = "127.0.0.1"
+ARCADE_KEY = "0123456789abcdef"
 SECONDS_FROM_1900_TO_1970 = 2_208_988_800
 RUBBISH = b"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<html>\xff\x00 success, of a kind\n,,\n</html>"
 
@@ -103,8 +104,9 @@ def main():
         web_port = serve(socketserver.ThreadingTCPServer, HostHandler, folder=folder, host_port=port)
         time_port = serve(socketserver.UDPServer, TimeHandler, folder=folder)
         settings = folder / "settings.yaml"
-        settings.write_text(f'web_origin: "http://{LOOPBACK}:{web_port}"\ntime_servers: ["{LOOPBACK}:{time_port}"]\n')
-        environment = dict(os.environ, VERSEFALL_SERVICES=name)
+        settings.write_text(f'web_origin: "http://{LOOPBACK}:{web_port}"\ntime_servers: ["{LOOPBACK}:{time_port}"]\n'
+                            f'arcade_link_key: "{ARCADE_KEY}"\n')
+        environment = dict(os.environ, VERSEFALL_SERVICES=name, VERSEFALL_ARCADE_KEY=ARCADE_KEY)
         return subprocess.call([*arguments.command, "--settings", settings], env=environment)
 
 

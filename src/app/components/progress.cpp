@@ -1,6 +1,7 @@
 #include "app/components.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
+#include "progress/links/deep_link_manager.h"
 #include "progress/save/save_manager.h"
 #include "progress/time/time_manager.h"
 #include "progress/wardrobe/folder_level_display.h"
@@ -15,8 +16,10 @@
 
 namespace vf {
 
-void RegisterProgress() { Registry::Add<SaveManager, Wardrobe, FolderLevelDisplay, TimeManager>();
- Registry::Add<EXPBar, OutfitLogo, OutfitPortrait, StatNotif>();
- Registry::Add<OutfitScene, StatPolygon, IncinerationButton, BurnButton>(); }
+void RegisterProgress() {
+    Registry::Add<SaveManager, Wardrobe, FolderLevelDisplay, TimeManager, DeepLinkManager>();
+    Registry::Add<EXPBar, OutfitLogo, OutfitPortrait, StatNotif>();
+    Registry::Add<OutfitScene, StatPolygon, IncinerationButton, BurnButton>();
+}
 
 }  // namespace vf

@@ -8,8 +8,6 @@
 
 #include <mysql.h>
 
-#include "platform/base/strings.h"
-
 namespace vf {
 namespace {
 
@@ -117,23 +115,6 @@ private:
 };
 
 }  // namespace
-
-MySqlSettings MySqlSettings::FromConnectionText(std::string_view text) {
-    std::map<std::string, std::string> values;
-    for (const auto& pair : Split(text, ';')) {
-        const size_t equals = pair.find('=');
-        if (equals != std::string::npos)
-            values[std::string(Trim(pair.substr(0, equals)))] = Trim(pair.substr(equals + 1));
-    }
-    if (!values["Port"].empty()) values["Server"] += ":" + values["Port"];
-
-    MySqlSettings settings{.server = ServerAddress::Parse(values["Server"], kStandardPort),
-                           .database = values["Database"],
-                           .user = values["User"],
-                           .password = values["Password"]};
-    if (!values["Charset"].empty()) settings.charset = values["Charset"];
-    return settings;
-}
 
 std::unique_ptr<SqlConnection> ConnectToMySql(const MySqlSettings& settings) {
     if (!Network::enabled) throw std::runtime_error("The network is turned off");

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/net/network.h"
 #include "platform/net/sql.h"
@@ -20,10 +19,6 @@ struct MySqlSettings {
     std::string password;
     std::string charset = "utf8mb4";
     std::chrono::seconds commandTimeout{10};
-
-    /// Reads a connection text such as "Server=db;Port=3306;Database=d;User=u;Password=p;Charset= utf8;". Server may
-    /// be "host:port". Other keys and empty values are ignored. Throws std::invalid_argument without a server.
-    static MySqlSettings FromConnectionText(std::string_view text);
 };
 
 /// Connects to a MariaDB or MySQL server over TCP; destroying the result closes the connection. Blocks for at most the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,21 @@ public:
     /// "default" stands for the current folder. Like `eventDuration`, it ends a buff that has run out, and saves.
     static bool eventBuffActive(std::string_view character);
     static std::string eventDuration();
+
+    // What links bring (progress/links)
+
+    using UploadCallback = std::function<void(const std::string& songDiffCode, bool success)>;
+
+    /// Merges, uploads and logs a decrypted arcade payload, if it is recent and sound throughout.
+    static void brel(std::string_view intel, bool course);
+    /// Merges a logged payload into the save's arcade records, and returns their keys with any repeats.
+    static std::vector<std::string> brelConvert(std::string_view intel);
+    /// Uploads one arcade record. False when that could not even begin.
+    static bool brelHandle(const std::string& songDiffCode, const UploadCallback& callback);
+    static void BrelCallback(const std::string& songDiffCode, bool success);
+    /// These apply the last link if it is of their kind. Doing so again changes nothing.
+    static void updateRemOutfits();
+    static void birthdayEvent();
 
     // Coinz (wardrobe_coinz.cpp). Nothing is spent or refilled without network time.
 

@@ -124,12 +124,14 @@ bool Wardrobe::loadOutfitData(std::string_view outfitTable) {
     eventTimers.clear();
     AdoptSavedRecords();
     Reorder(MergeTable(table));
+    loaded = true;
     UnlockFreeContent();
+    updateRemOutfits();
+    birthdayEvent();
     RegisterCrownEvents();
     CheckTitles();
     RestoreSelection();
     ConvertGold();
-    loaded = true;
     ++GameState::WardrobeLoadedCount;
     return true;
 }

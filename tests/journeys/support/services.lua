@@ -9,7 +9,7 @@ local function replace(name, text)
     assert(os.rename(path .. ".new", path))
 end
 
-local services = {}
+local services = {arcade_key = os.getenv("VERSEFALL_ARCADE_KEY")}
 
 -- Network time runs on from this many seconds since 1970, or is gone with "down". The game sees it at once.
 function services.set_time(time)

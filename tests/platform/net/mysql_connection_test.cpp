@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/maria_server.h"
@@ -10,11 +9,9 @@
 namespace vf {
 namespace {
 
-TEST(MySqlConnection, RunsStatementsFromAConnectionText) {
+TEST(MySqlConnection, RunsStatementsWithBoundValues) {
     const MariaServer maria;
-    MySqlSettings settings = MySqlSettings::FromConnectionText(
-        fmt::format("Server=127.0.0.1;Port={};Database=scores;User=tester;Password={};Charset= utf8mb4;Pooling=True",
-                    maria.settings.server.port, maria.settings.password));
+    MySqlSettings settings = maria.settings;
     const auto connection = ConnectToMySql(settings);
     connection->Execute("CREATE TABLE t(a INT, b TEXT CHARSET utf8mb4, c DATE)", {});
     connection->Execute("INSERT INTO t VALUES(1, 'why?', NULL), (?, ?, '2024-02-29')", {int64_t{2}, "歌'"});
