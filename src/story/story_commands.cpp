@@ -108,6 +108,7 @@ void EndChapter() {
         GameState::VNScript = InSavedLanguage("chapter6_2");
         Novel::Player().Play(GameState::VNScript);
     } else if (save.Chapter6Ready == kEndingDue) {
+        Novel::Player().Stop();
         GameState::Ending = 1;
         SceneChange::Begin("TitleScreen", {.hideBanner = false, .songState = SongState::Keep});
     } else {

@@ -70,8 +70,9 @@ TEST_F(StoryCommands, TheFinalChapterRunsOnToTheEnding) {
     Wait(0.1);
     EXPECT_EQ(Variable("chapter"), "6-2");
 
-    Play("@set G_chapter_6 = 2\n@EndChapter");
+    Play("@set G_chapter_6 = 2\n@EndChapter\n@set after = 1");
     EXPECT_EQ(GameState::Ending, 1);
+    EXPECT_EQ(Variable("after"), "");
     EXPECT_TRUE(SceneChange::IsUnderWay());
     Play("@set G_chapter_6 = 1\n@EndChapter");
     EXPECT_EQ(save.Chapter6Progress, 2);

@@ -1,4 +1,7 @@
 -- Reading the story as a player does.
+local menus = require("support.menus")
+local tutorial = require("support.tutorial")
+
 local story = {}
 
 function story.variable(name) return call("Novel.GetVariable", name) end
@@ -6,10 +9,7 @@ function story.in_hub() return scene() == "ExampleStorySelect" and story.variabl
 function story.at_battle() return scene() == "ExampleStorySelect" and get("Briefing/Object.visible") end
 function story.line() return get("RevealableTextPrinterPanel.PrintedText") end
 
--- Waits until the gates have opened on a scene.
-function story.arrive(name, seconds)
-    wait_until(function() return scene() == name and not get("GameState.GatesClosed") end, seconds or 10)
-end
+function story.arrive() menus.arrive("ExampleStorySelect") end
 
 -- One tap on the text, or on the first option of a choice.
 function story.tap_on()
@@ -30,11 +30,11 @@ function story.read_until(done)
     error("the story is stuck at: " .. story.line(), 2)
 end
 
--- Reads on to a line that holds `words`, and lets it finish.
-function story.read_to(words)
-    story.read_until(function() return story.line():find(words, 1, true) end)
-    wait_until(function() return get("RevealableTextPrinterPanel.RevealProgress") == 1 end, 20)
+-- Lets the line on screen, or else the next, finish by itself, and gives it.
+function story.hear_out()
+    wait_until(function() return story.line() ~= "" and get("RevealableTextPrinterPanel.RevealProgress") == 1 end, 20)
     wait(0.6)
+    return story.line()
 end
 
 function story.open_map(button)
@@ -52,9 +52,60 @@ function story.play_part(script)
     wait(0.3)
 end
 
-function story.set_folder_levels(level)
+function story.read_to_naming() story.read_until(function() return get("VariableInputPanel.visible") end) end
+
+-- Reads on to the calibration, and taps along until it is satisfied.
+function story.calibrate()
+    story.read_until(function() return get("GameState.CalibrationActive") end)
+    for beat = 0, 15 do
+        wait_until(function() return get("Calibration.beat") >= beat + 0.03 end, 10)
+        press(0, 270, 200)
+        release(0)
+    end
+    wait_until(function() return not get("CalibrationUI/NovelUI.visible") end, 5)
+end
+
+function story.take_tutorial()
+    set("GameState.autoplay", true)
+    story.read_until(function() return get("GameState.Tutorial") end)
+    menus.arrive("RhythmGame")
+    tutorial.pass()
+    story.arrive()
+end
+
+-- Leaves the song that is starting to itself, and goes through its results. For a win its notes play themselves and
+-- the avatar is kept alive, since some shots hurt even the invulnerable.
+function story.sit_through_song(win)
+    set("GameState.autoplay", win)
+    set("GameState.invuln", win)
+    wait_until(function()
+        if win then set("Player.life", get("Player.maxLife")) end
+        return scene() == "EvalScene"
+    end, 400)
+    for _, pane in ipairs({"GradePane", "LootPane"}) do
+        wait(2.5)
+        tap(pane .. "/Next")
+    end
+end
+
+-- From the screen before a battle, back to the story.
+function story.fight(win)
+    wait(1)
+    tap("Briefing/Start")
+    if get("FPopup/Object.visible") then
+        wait(0.3)
+        tap("FPopup/Confirm")
+    end
+    story.sit_through_song(win)
+    story.arrive()
+end
+
+-- Earns EXP in each folder until it has the level, or as much of it as the story allows so far.
+function story.raise_folders(level)
     for _, name in ipairs({"Grace", "Sera", "Zadadu", "Hakuno"}) do
-        set("Wardrobe.wardrobeRecords.songFolders." .. name .. ".level", level)
+        repeat
+            local reached = get("Wardrobe.wardrobeRecords.songFolders." .. name .. ".level") >= level
+        until reached or call("Wardrobe.gainFolderEXP", name, 50) > 0
     end
     call("Wardrobe.saveWardrobeData")
 end
@@ -68,7 +119,7 @@ function story.begin_with(fields)
     set("Engine.locale", get("SaveManager.save.Locale"))
     call("Engine.LoadScene", "ExampleStorySelect")
     wait(0.1)
-    story.arrive("ExampleStorySelect")
+    story.arrive()
 end
 
 return story

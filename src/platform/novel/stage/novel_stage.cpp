@@ -54,7 +54,8 @@ void NovelStage::SetBackground(std::string_view name) {
     if (sprite == background->sprite) return;
     crossFade.Kill();
     formerBackground->sprite = std::exchange(background->sprite, sprite);
-    formerBackground->SetEnabled(static_cast<bool>(formerBackground->sprite));
+    if (!formerBackground->sprite) return;
+    formerBackground->SetEnabled(true);
     background->SetAlpha(0);
     crossFade =
         Tween(background).Alpha(1, kBackgroundSeconds).OnComplete([this] { formerBackground->SetEnabled(false); });

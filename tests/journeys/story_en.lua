@@ -1,0 +1,1 @@
+require("support.first_nights").first("en")
