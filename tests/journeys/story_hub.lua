@@ -1,5 +1,6 @@
 -- arguments: --scene ExampleStorySelect
--- What a returning player does in the hub: skip through a replay, back out of a battle, buy lost data, start anew.
+-- What a returning player does in the hub: skip through a replay, visit the wardrobe before a battle and back out,
+-- buy lost data, start anew.
 local expect = require("support.expect")
 local menus = require("support.menus")
 local story = require("support.story")
@@ -9,7 +10,7 @@ assert(not pcall(tap, "FreePlayButton"), "free play is offered before the prolog
 story.raise_folders(6)
 call("Wardrobe.addDrops", {Ashes = 100})
 set("SaveManager.save.exSettings.ModelLite", false)
-story.begin_with {Locale = "en", Railroad = 2, Chapter0Progress = 4, Chapter1Progress = 1}
+story.begin_with {Locale = "en", Railroad = 2, RailroadOutfit = 4, Chapter0Progress = 4, Chapter1Progress = 1}
 expect.shown("StoryButton/Guide")
 screenshot("hub.png")
 
@@ -30,6 +31,13 @@ tap("Coinz")
 wait(0.3)
 screenshot("coinz.png")
 tap("PlayPane/Close")
+tap("Briefing/Wardrobe")
+menus.arrive("OutfitSelect")
+tap("Back")
+story.arrive()
+assert(story.hear_out():find("This is a library."), "the wardrobe does not lead back to the battle")
+story.read_until(story.at_battle)
+wait(1.5)
 tap("BACK")
 wait(0.3)
 tap("Leave")
