@@ -29,3 +29,8 @@ wait_until(menus.title_is_shown, 45)
 call("SaveManager.LoadData")
 expect.equal(get("SaveManager.save.Chapter6Ready"), 6)
 expect.equal(get("SaveManager.save.Chapter6Progress"), 3)
+
+local settings = assert(io.open("links.yaml", "w"))
+settings:write("{time_servers: [], news_page: 'http://localhost/news', video_page: 'http://localhost/videos',\n")
+settings:write(" licence_page: 'http://localhost/licence'}\n")
+settings:close()

@@ -1,4 +1,4 @@
--- A first launch: the opening and its skip rules, the language, the links, and where the press leads.
+-- A first launch: the opening and its skip rules, the language, the credits, and where the press leads.
 local expect = require("support.expect")
 local menus = require("support.menus")
 
@@ -18,11 +18,9 @@ expect.equal(get("Engine.locale"), "ja", "the language after two quick taps")
 screenshot("title.ja.png")
 
 tap("LinksButton")
-menus.screenshots("links")
-for _, page in ipairs({"News", "Community", "Videos", "Licence"}) do
-    tap("Links/" .. page)
-    assert(get("Browser.lastUrl"):find(page:lower()), page .. " opened another page")
-end
+expect.shown("Credits")
+expect.hidden("Links/Buttons/News")
+menus.screenshots("credits")
 tap("LinksButton")
 
 tap("Start")

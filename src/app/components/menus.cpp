@@ -1,12 +1,13 @@
 #include "app/components.h"
 #include "menus/folder_select/event_selection_button.h"
 #include "menus/folder_select/folder_select.h"
-#include "menus/title/title_screen.h"
 #include "menus/options/hold_buttons.h"
 #include "menus/options/options_manager.h"
 #include "menus/profile/header.h"
 #include "menus/profile/title_display.h"
 #include "menus/profile/title_manager.h"
+#include "menus/title/link_pane.h"
+#include "menus/title/title_screen.h"
 #include "menus/widgets/backgrounds.h"
 #include "menus/widgets/character_specific_font.h"
 #include "menus/widgets/character_specific_sprite.h"
@@ -21,7 +22,7 @@
 namespace vf {
 
 void RegisterMenus() {
-    Registry::Add<TitleScreen, FolderSelect, EventSelectionButton>();
+    Registry::Add<TitleScreen, LinkPane, FolderSelect, EventSelectionButton>();
     Registry::Add<OptionsManager, Calibration, DeleteConfirmation>();
     Registry::Add<OffsetButton, ScrollButton, MusicButton, SFXButton, HitsoundButton>();
     Registry::Add<Header, TitleDisplay, TitleManager>();

@@ -1,5 +1,6 @@
 #include "core/chart/chart.h"
 #include "core/chart/song_data.h"
+#include "core/chart/song_list.h"
 #include "core/gates/transition_gates.h"
 #include "core/play/game_manager.h"
 #include "core/state/game_state.h"
@@ -166,6 +167,8 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Operation("PromoteStar", &PromoteStar);
     s.Operation("LogOffset", &LogOffset);
     s.Operation("resetHerzSettings", &resetHerzSettings);
+    s.Operation(
+        "initHerzSettings", +[] { initHerzSettings(SongList::Catalogue()); });
     s.Operation("updateHerz", &updateHerz);
 }
 

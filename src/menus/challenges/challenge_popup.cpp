@@ -29,8 +29,8 @@ bool ChallengePopup::CanOpen() const {
 void ChallengePopup::Open() {
     if (!CanOpen()) return;
     Owner().SetActive(true);
-    const ChallengeTable table(challengeData.Text());
-    const ChallengeOffer& offer = generatedChallenges.emplace(table.Draw(GameState::SelectedEvent.get()));
+    const ChallengeOffer offer = ChallengeTable(challengeData.Text()).Draw(GameState::SelectedEvent.get());
+    generatedChallenges.assign(offer.begin(), offer.end());
     // Crown events drop nothing.
     const char* gain = GameState::SelectedEvent ? "EXP" : "EXP/DROPS";
     for (size_t i = 0; i < offer.size(); ++i) {
@@ -40,8 +40,7 @@ void ChallengePopup::Open() {
 }
 
 const Challenge* ChallengePopup::Offered(int buttonID) const {
-    const bool exists = generatedChallenges && buttonID >= 0 && buttonID < std::ssize(*generatedChallenges);
-    return exists ? &(*generatedChallenges)[buttonID] : nullptr;
+    return buttonID >= 0 && buttonID < std::ssize(generatedChallenges) ? &generatedChallenges[buttonID] : nullptr;
 }
 
 }  // namespace vf

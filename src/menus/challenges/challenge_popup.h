@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <vector>
 
 #include "menus/challenges/challenge_table.h"
 #include "platform/assets/text_asset.h"
@@ -24,12 +24,13 @@ public:
     /// Null for a button that has none.
     const Challenge* Offered(int buttonID) const;
 
+    /// The last draw.
+    std::vector<Challenge> generatedChallenges;
+
 private:
     TextAsset challengeData;
     Ref<ChallengePrinter> challengePrinter;
     std::array<Ref<Label>, 3> descriptions, rewards;
-
-    std::optional<ChallengeOffer> generatedChallenges;
 };
 
 }  // namespace vf

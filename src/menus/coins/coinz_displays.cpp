@@ -27,6 +27,7 @@ void CoinzButtonDisplay::Describe(Schema<CoinzButtonDisplay>& s) {
     s.Field("timerText", &CoinzButtonDisplay::timerText);
     s.Field("timerFill", &CoinzButtonDisplay::timerFill);
     s.Field("timerMask", &CoinzButtonDisplay::timerMask);
+    s.Field("checkForCoinz", &CoinzButtonDisplay::checkForCoinz);
 }
 
 void CoinzButtonDisplay::OnUpdate() {

@@ -9,6 +9,7 @@
 #include "menus/developer/chart_files.h"
 #include "menus/developer/difficulty_select.h"
 #include "menus/options/options_manager.h"
+#include "menus/song_select/wheel/wheel_geometry.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -33,11 +34,6 @@ constexpr float kMaxOffsetMs = 500;
 /// More than a whole number of milliseconds loses by being kept as seconds in a float.
 constexpr float kOffsetErrorMs = 0.001f;
 
-int Wrap(int index, size_t count) {
-    const int length = static_cast<int>(count);
-    return (index % length + length) % length;
-}
-
 }  // namespace
 
 void SongSelect::Describe(Schema<SongSelect>& s) {
@@ -54,6 +50,9 @@ void SongSelect::Describe(Schema<SongSelect>& s) {
     s.Field("offsetInput", &SongSelect::offsetInput);
     s.Field("optionsManager", &SongSelect::optionsManager);
     s.Field("songWheelIndex", &SongSelect::songWheelIndex);
+    s.Field("timeElapsed", &SongSelect::timeElapsed);
+    s.Property("sceneTransition", &SceneChange::IsUnderWay);
+    s.Property("defaultSongData", [](SongSelect& self) { return RowOf(self.songs); });
     s.Operation("reloadButtons", &SongSelect::reloadButtons);
     s.Operation("Scroll", &SongSelect::Scroll);
     s.Operation("toggleAutoplay", &SongSelect::toggleAutoplay);
@@ -97,7 +96,7 @@ void SongSelect::reloadButtons() {
 }
 
 void SongSelect::Scroll(int amount) {
-    if (!SceneChange::IsUnderWay()) ChooseSongData(Wrap(songWheelIndex + amount, songs.size()));
+    if (!SceneChange::IsUnderWay()) ChooseSongData(IndexAt(amount));
 }
 
 void SongSelect::toggleAutoplay(bool value) { GameState::autoplay = value; }
@@ -114,6 +113,10 @@ void SongSelect::changeOffset(std::string_view textInput) {
 }
 
 void SongSelect::GoToNextScene(const std::string& sceneName) { SceneChange::Begin(sceneName, {.hideBanner = false}); }
+
+int SongSelect::IndexAt(int places) const {
+    return wheel::Wrap(songWheelIndex + places, static_cast<int>(songs.size()));
+}
 
 void SongSelect::ChooseSongData(int index) {
     songWheelIndex = index;
@@ -144,7 +147,7 @@ AudioClip SongSelect::LoadAudio(const std::string& path) const {
 
 void SongSelect::UpdateSongWheel() {
     for (int i = 0; i < NUM_ENTRIES; ++i) {
-        const OfferedSong& shown = songs[Wrap(songWheelIndex + i - kMiddleEntry, songs.size())];
+        const OfferedSong& shown = songs[IndexAt(i - kMiddleEntry)];
         songWheelEntries[i]->Get<Label>("Text")->SetText(shown.song->title);
         songWheelEntries[i]->Get<Image>()->color = i == kMiddleEntry ? kChosenTint : kWhite;
     }

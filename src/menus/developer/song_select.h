@@ -40,6 +40,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Of the song so many places below the chosen one.
+    int IndexAt(int places) const;
     void ChooseSongData(int index);
     AudioClip LoadAudio(const std::string& path) const;
     void UpdateSongWheel();

@@ -4,13 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "core/feedback/note_bursts.h"
 #include "core/state/game_state.h"
 #include "menus/options/held_value.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/numbers.h"
 #include "platform/input/input.h"
 #include "platform/novel/novel.h"
-#include "core/feedback/note_bursts.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
@@ -58,6 +58,7 @@ void Calibration::Describe(Schema<Calibration>& s) {
     s.Field("calibMessages", &Calibration::calibMessages);
     s.Field("active", &Calibration::active);
     s.Field("beat", &Calibration::beat);
+    s.Field("lastTappedBeat", &Calibration::lastTappedBeat);
     s.Field("calibrationCombo", &Calibration::calibrationCombo);
     s.Field("calibrationResets", &Calibration::calibrationResets);
     s.Field("calculatedOffset", &Calibration::calculatedOffset);

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "menus/options/options_manager.h"
 #include "platform/audio/audio_source.h"
@@ -23,6 +24,7 @@ void OptionsManager::Describe(Schema<OptionsManager>& s) {
     s.Field("tabs", &Self::tabs);
     s.Field("tabActive", &Self::tabActive);
     s.Field("tabInactive", &Self::tabInactive);
+    s.Field("deletePressedTime", &Self::deletePressedTime);
     s.Field("optionsTab", &Self::optionsTab);
     s.Field("cloudDebugText", &Self::cloudDebugText);
     s.Field("blocker", &Self::blocker);
@@ -30,16 +32,17 @@ void OptionsManager::Describe(Schema<OptionsManager>& s) {
     s.Field("appleDeleteButton2", &Self::appleDeleteButton2);
     s.Field("deleteProgress", &Self::deleteProgress);
 
-    const auto valueLabel = [&](std::string name, HeldValue value) {
+    const auto stepper = [&](std::string labelName, std::string rateName, HeldValue value) {
+        s.Property(std::move(rateName), [value](Self& self) { return self.StepperOf(value).changing; });
         s.Property(
-            name, [value](Self& self) { return self.StepperOf(value).label; },
+            std::move(labelName), [value](Self& self) { return self.StepperOf(value).label; },
             [value](Self& self, Ref<Label> label) { self.StepperOf(value).label = label; });
     };
-    valueLabel("optionsOffset", HeldValue::Offset);
-    valueLabel("optionsScrollRate", HeldValue::ScrollRate);
-    valueLabel("optionsMusic", HeldValue::Music);
-    valueLabel("optionsSFX", HeldValue::SFX);
-    valueLabel("optionsHitsound", HeldValue::Hitsound);
+    stepper("optionsOffset", "offsetChanging", HeldValue::Offset);
+    stepper("optionsScrollRate", "scrollRateChanging", HeldValue::ScrollRate);
+    stepper("optionsMusic", "musicChanging", HeldValue::Music);
+    stepper("optionsSFX", "SFXChanging", HeldValue::SFX);
+    stepper("optionsHitsound", "HitsoundChanging", HeldValue::Hitsound);
 
     const auto choice = [&](std::string name, Ref<Object> Choices::*member) { s.Field(name, &Self::choices, member); };
     choice("optionsStandard", &Choices::standard);

@@ -1,5 +1,9 @@
+#include <string>
+#include <utility>
+
 #include "core/gates/scene_change.h"
 #include "menus/battle_setup/difficulty_row.h"
+#include "menus/challenges/challenge_popup.h"
 #include "menus/options/options_manager.h"
 #include "menus/song_select/fancy_song_select.h"
 #include "menus/song_select/help_overlay.h"
@@ -15,6 +19,16 @@
 #include "platform/ui/image.h"
 
 namespace vf {
+namespace {
+
+/// Lets scripts read and set, on the screen itself, a field of one of its parts.
+void Forward(Schema<FancySongSelect>& s, std::string name, auto addressIn) {
+    s.Property(
+        std::move(name), [=](FancySongSelect& self) { return *addressIn(self); },
+        [=](FancySongSelect& self, auto value) { *addressIn(self) = value; });
+}
+
+}  // namespace
 
 void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Field("songWheel", &FancySongSelect::songWheel);
@@ -38,11 +52,22 @@ void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Field("canPlay", &FancySongSelect::canPlay);
 
     s.Property("sceneTransition", &SceneChange::IsUnderWay);
-    s.Property("selectedSongIndex", [](FancySongSelect& screen) { return screen.songWheel->ChosenIndex(); });
-    s.Property("selectedBoost", [](FancySongSelect& screen) { return screen.playSetup->boosts->selectedBoost; });
-    s.Property("selectedCoinz", [](FancySongSelect& screen) { return screen.playSetup->selectedCoinz; });
-    s.Property("helpMode", [](FancySongSelect& screen) { return screen.helpOverlay->helpMode; });
-    s.Property("curHelpID", [](FancySongSelect& screen) { return screen.helpOverlay->curHelpID; });
+    using Self = FancySongSelect;
+    s.Property("songData", [](Self& self) { return self.songWheel->Songs(); });
+    s.Property("selectedSongIndex", [](Self& self) { return self.songWheel->ChosenIndex(); });
+    s.Property("selectedButtonIndex", [](Self& self) { return self.songWheel->ChosenSlot(); });
+    s.Property("moveID", [](Self& self) { return self.songWheel->Finger(); });
+    s.Property("beingFlicked", [](Self& self) { return self.songWheel->beingFlicked; });
+    s.Property("startupFailsafe", [](Self& self) { return self.songWheel->startupFailsafe; });
+    s.Property("generatedChallenges", [](Self& self) { return self.playSetup->challengePopup->generatedChallenges; });
+    s.Property("helpMode", [](Self& self) { return self.helpOverlay->helpMode; });
+    s.Property("curHelpID", [](Self& self) { return self.helpOverlay->curHelpID; });
+    Forward(s, "currentScroll", [](Self& self) { return &self.songWheel->currentScroll; });
+    Forward(s, "targetScroll", [](Self& self) { return &self.songWheel->targetScroll; });
+    Forward(s, "timeElapsed", [](Self& self) { return &self.preview->timeElapsed; });
+    Forward(s, "selectedBoost", [](Self& self) { return &self.playSetup->boosts->selectedBoost; });
+    Forward(s, "selectedCoinz", [](Self& self) { return &self.playSetup->selectedCoinz; });
+    Forward(s, "fConfirmed", [](Self& self) { return &self.playSetup->fConfirmed; });
 
     s.Operation("TapSong", &FancySongSelect::TapSong);
     s.Operation("ChooseSongData", &FancySongSelect::ChooseSongData);

@@ -31,13 +31,11 @@ constexpr std::array kRecursiveHeaders{0, 6, 12, 15};
 constexpr std::array kEphemeralHeaders{3, 9, 3, 18};
 constexpr int kHeadersPerEvent = 3;
 
-bool IsRecursive(const CrownEvent& event) { return event.mode == "recursive"; }
-
 }  // namespace
 
 SongRow SongsOnOffer(const SongList& list, const CrownEvent* event, std::string_view folder) {
     if (event) {
-        const auto& rows = IsRecursive(*event) ? list.recursiveSongData : list.etherealSongData;
+        const auto& rows = event->IsEphemeral() ? list.etherealSongData : list.recursiveSongData;
         return event->id >= 0 && event->id < std::ssize(rows) ? rows[event->id].rowdata : SongRow();
     }
     if (folder == "Joker") return list.jokerSongData;
@@ -60,6 +58,12 @@ std::vector<OfferedSong> LoadOffer(const SongRow& row) {
     return offer;
 }
 
+SongRow RowOf(const std::vector<OfferedSong>& offer) {
+    SongRow row;
+    std::ranges::transform(offer, std::back_inserter(row), &OfferedSong::data);
+    return row;
+}
+
 bool IsLockedByStory(std::string_view songCode) {
     for (const auto& [progress, codes] : kChapterSongs)
         if (const auto song = std::ranges::find(codes, songCode); song != codes.end())
@@ -73,7 +77,7 @@ bool IsCrowned(std::string_view songCode) {
 
 int EventHeaderIndex(const CrownEvent& event) {
     if (event.stage < 1) return 0;
-    const auto& firstHeaders = IsRecursive(event) ? kRecursiveHeaders : kEphemeralHeaders;
+    const auto& firstHeaders = event.IsEphemeral() ? kEphemeralHeaders : kRecursiveHeaders;
     const int base = event.id >= 0 && event.id < std::ssize(firstHeaders) ? firstHeaders[event.id] : 0;
     return base + std::min(event.stage, kHeadersPerEvent);
 }

@@ -20,6 +20,7 @@ struct OfferedSong {
 /// The songs of `event`, or without one of `folder`. What is no character's folder offers all but the Joker's songs.
 SongRow SongsOnOffer(const SongList& list, const CrownEvent* event, std::string_view folder);
 std::vector<OfferedSong> LoadOffer(const SongRow& row);
+SongRow RowOf(const std::vector<OfferedSong>& offer);
 
 /// The story has not yet come to the battle of this song.
 bool IsLockedByStory(std::string_view songCode);

@@ -24,6 +24,9 @@ public:
     /// An alpha that peaks at `maxAlpha` every so many `beats` of the chart, and fades with the excerpt.
     float GetGlowEffect(const Chart& chart, float maxAlpha, float beats) const;
 
+    /// Seconds since the excerpt began, its silent lead-in included.
+    float timeElapsed = 0;
+
 private:
     void OnApplicationPause(bool paused) override;
     float TargetVolume(bool hushed) const;
@@ -34,7 +37,6 @@ private:
     Curve songVolume;
 
     std::shared_ptr<const Song> song;
-    float timeElapsed = 0;
     bool suspended = false;  ///< The application is paused.
 };
 

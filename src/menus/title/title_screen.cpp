@@ -43,11 +43,13 @@ void TitleScreen::Describe(Schema<TitleScreen>& s) {
     s.Field("localeButtons", &TitleScreen::localeButtons);
     s.Field("optionsManager", &TitleScreen::optionsManager);
     s.Field("ppeula", &TitleScreen::ppeula);
+    s.Field("swapCooldown", &TitleScreen::swapCooldown);
     s.Field("preheated", &TitleScreen::preheated);
     s.Field("cursedPreheatCheck", &TitleScreen::cursedPreheatCheck);
     s.Field("openingTransition", &TitleScreen::openingTransition);
     s.Property("sceneTransition", &SceneChange::IsUnderWay);
     s.Operation("GoToNextScene", &TitleScreen::GoToNextScene);
+    s.Operation("OPEnded", &TitleScreen::OPEnded);
     s.Operation("SwapLocale", &TitleScreen::SwapLocale);
     s.Operation("optionsMenu", &TitleScreen::optionsMenu);
     s.Operation("policyLink", &TitleScreen::policyLink);

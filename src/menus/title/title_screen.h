@@ -72,7 +72,7 @@ private:
     /// English to switch to and in use, then Japanese likewise.
     std::array<Sprite, 4> localeButtons;
     Ref<OptionsManager> optionsManager;
-    /// The pane of links.
+    /// The pane of credits and links.
     Ref<Object> ppeula;
 
     /// The video has played its first second unseen, which gets the decoder going, and has been rewound.

@@ -51,6 +51,9 @@ void CrownEvent::Describe(Schema<CrownEvent>& s) {
     s.Field("id", &CrownEvent::id);
     s.Field("stage", &CrownEvent::stage);
     s.Field("crowns", &CrownEvent::crowns);
+    s.Operation("flagCrown", &CrownEvent::flagCrown);
+    s.Operation("crownDrops", &CrownEvent::crownDrops);
+    s.Operation("completeStage", &CrownEvent::completeStage);
 }
 
 void Wardrobe::Describe(Schema<Wardrobe>& s) {
@@ -117,11 +120,17 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Operation("getItems", &getItems);
     s.Operation("wipeInventory", &wipeInventory);
     s.Operation("getCrownEvent", &getCrownEvent);
+    s.Operation("initEvent", &initEvent);
+    s.Operation("getCrownEventByOutfit", &getCrownEventByOutfit);
     s.Operation("currentEvents", &currentEvents);
+    s.Operation("formatEventRerunTime", &formatEventRerunTime);
+    s.Operation("formatEventRemainingTime", &formatEventRemainingTime);
     s.Operation("crownEventDuration", &crownEventDuration);
     s.Operation("eventBuffActive", &eventBuffActive);
     s.Operation("eventDuration", &eventDuration);
     s.Operation("collectDailyCoinz", &collectDailyCoinz);
+    s.Operation("syncLocalTimer", &syncLocalTimer);
+    s.Operation("logAd", &logAd);
     s.Operation("addSilverCoinz", &addSilverCoinz);
     s.Operation("addGoldCoinz", &addGoldCoinz);
     s.Operation("spendCoin", &spendCoin);

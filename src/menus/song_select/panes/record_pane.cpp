@@ -1,8 +1,6 @@
 #include "menus/song_select/panes/record_pane.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
 #include "menus/song_select/song_offer.h"
 #include "patterns/boss.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
 #include "progress/widgets/badges.h"
+#include "results/rules/best_record.h"
 
 namespace vf {
 namespace {
@@ -33,14 +32,10 @@ int VersesReached(const SongRecord& record) {
 
 }  // namespace
 
-RecordTexts::RecordTexts(const SongRecord& record) : tp(Percent(record.TPPercentage)) {
-    const float overflowSum = std::accumulate(record.BestOverflow.begin(), record.BestOverflow.end(), 0.f);
+RecordTexts::RecordTexts(const SongRecord& record)
+    : tp(Percent(record.TPPercentage)), score(FormatNumber(TotalScore(record), "000000000")) {
+    const float overflowSum = TotalOverflow(record);
     overflow = overflowSum > 0 ? "+" + Percent(overflowSum) : Percent(0);
-
-    // The oldest records have no total.
-    const float verseSum = std::accumulate(record.BestVerseScore.begin(), record.BestVerseScore.end(), 0.f);
-    const int rebuilt = FloorToInt(verseSum * std::max(overflowSum, 1.f));
-    score = FormatNumber(record.BestTotalScore >= 1 ? record.BestTotalScore : rebuilt, "000000000");
 }
 
 int ShownStarCount(const SongRecord& record, const BossVerses& boss, Difficulty difficulty) {

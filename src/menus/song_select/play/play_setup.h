@@ -35,6 +35,7 @@ public:
     Event<> onRefused;
 
     Payment selectedCoinz = Payment::None;
+    bool fConfirmed = false;
     Ref<BoostPicker> boosts;
     Ref<CoinPopup> playPopup;
     Ref<PracticePopup> practicePopup;
@@ -43,7 +44,6 @@ public:
 
 private:
     Ref<Object> fPopup;
-    bool fConfirmed = false;
 };
 
 }  // namespace vf

@@ -26,6 +26,10 @@ public:
     /// Null on an empty wheel.
     const OfferedSong* Chosen() const { return songs.empty() ? nullptr : &songs[selectedSongIndex]; }
     int ChosenIndex() const { return selectedSongIndex; }
+    int ChosenSlot() const { return selectedButtonIndex; }
+    SongRow Songs() const { return RowOf(songs); }
+    /// The finger that drags it, if any.
+    std::optional<int> Finger() const { return drag ? std::optional(drag->finger) : std::nullopt; }
 
     /// While `blocked` it lets go of the finger that drags it, and takes no other.
     void Step(bool blocked);
@@ -42,6 +46,12 @@ public:
     Event<std::string> onTapped;
     /// A drag or a flick has brought another song to the centre.
     Event<> onTurned;
+
+    float currentScroll = 0, targetScroll = 0;
+    /// It glides after a release, choosing each song that passes.
+    bool beingFlicked = false;
+    /// The opening song is in no slot yet, and gets its highlight when the wheel comes to rest.
+    bool startupFailsafe = false;
 
 private:
     /// Heights are in pixels.
@@ -67,12 +77,7 @@ private:
     std::vector<OfferedSong> songs;
     std::vector<Ref<WheelEntry>> entries;  ///< By slot; none without songs.
     int selectedSongIndex = 0, selectedButtonIndex = 0;
-
-    float currentScroll = 0, targetScroll = 0;
     std::optional<Drag> drag;
-    bool beingFlicked = false;
-    /// The opening song is in no slot yet, and gets its highlight when the wheel comes to rest.
-    bool startupFailsafe = false;
 };
 
 }  // namespace vf

@@ -36,7 +36,9 @@ int CentreSlot(float scroll) {
     return RoundToInt(std::fmod((scroll + kTop) / kSpacing, float{kSlots}) + kSlots) % kSlots;
 }
 
-int SongAt(int slot, int cycle, int songCount) { return ((slot + kSlots * cycle) % songCount + songCount) % songCount; }
+int Wrap(int index, int songCount) { return (index % songCount + songCount) % songCount; }
+
+int SongAt(int slot, int cycle, int songCount) { return Wrap(slot + kSlots * cycle, songCount); }
 
 float ScrollTo(int slot, int cycle) { return static_cast<float>(slot + kSlots * cycle) * kSpacing - kTop; }
 

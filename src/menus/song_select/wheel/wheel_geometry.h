@@ -16,6 +16,8 @@ struct Placement {
 
 Placement Place(int slot, float scroll);
 int CentreSlot(float scroll);
+/// Brings an index round into a list that is not empty.
+int Wrap(int index, int songCount);
 /// The index of the song that a slot shows, in a list that is not empty.
 int SongAt(int slot, int cycle, int songCount);
 /// The scroll at which that slot is in the centre.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace vf {
+
+class Image;
+
+/// Lays out the title's links below the credits. A link whose page is not in the settings has no button.
+class LinkPane final : public Component {
+public:
+    static void Describe(Schema<LinkPane>& s);
+
+private:
+    struct Link {
+        static void Describe(Schema<Link>& s);
+
+        std::string setting;
+        Ref<Object> button;
+    };
+
+    void OnWake() override;
+
+    std::vector<Link> links;
+    /// It grows upwards by the rows of buttons, and the credits move with its top.
+    Ref<Image> panel;
+    Ref<Object> credits;
+};
+
+}  // namespace vf
