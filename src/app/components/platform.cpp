@@ -22,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
+#include "platform/services/ad_service.h"
 #include "platform/services/browser.h"
 #include "platform/services/local_account.h"
 #include "platform/text/label.h"
@@ -51,6 +52,7 @@ void RegisterPlatform() {
     Registry::Add<Renderer, Canvas, Group, Mask>();
     Registry::Add<SpriteAnimator>();
     Registry::Add<SpriteRenderer>();
+    Registry::Add<AdService, AdScreen>();
     Registry::Add<Browser>();
     Registry::Add<LocalAccount>();
     Registry::Add<Label>();

@@ -29,18 +29,18 @@ void CoinPopup::Describe(Schema<CoinPopup>& s) {
     s.Field("silverCoinzSprite", &CoinPopup::silverCoinzSprite);
     s.Field("checkboxOff", &CoinPopup::checkboxOff);
     s.Field("checkboxOn", &CoinPopup::checkboxOn);
+    s.Operation("Refresh", &CoinPopup::Refresh);
 }
 
 Payment CoinPopup::Open(bool canPlay) {
     Owner().SetActive(true);
     MakeRoomForLanguage();
-    pane->Get<Button>(kCoinzBox)->interactable = CoinzAtHand() > 0;
-    pane->Get<Button>(kGoldBox)->interactable = Wardrobe::GoldCoinz() > 0;
     pane->Get<Button>("PlayButton")->interactable = canPlay;
     pane->Child("PlayButton").SetActive(false);
     Uncheck(kCoinzBox);
     Uncheck(kGoldBox);
-    ShowCounts(Payment::None);
+    shownChoice = Payment::None;
+    Refresh();
     return CoinzAtHand() > 0 ? Check(kCoinzBox) : Payment::None;
 }
 
@@ -53,7 +53,14 @@ Payment CoinPopup::Check(std::string_view boxName) {
     return choice;
 }
 
+void CoinPopup::Refresh() {
+    pane->Get<Button>(kCoinzBox)->interactable = CoinzAtHand() > 0;
+    pane->Get<Button>(kGoldBox)->interactable = Wardrobe::GoldCoinz() > 0;
+    ShowCounts(shownChoice);
+}
+
 void CoinPopup::ShowCounts(Payment choice) {
+    shownChoice = choice;
     const auto show = [this](std::string_view now, std::string_view after, int held, bool spent) {
         pane->Get<Label>(now)->SetText(std::to_string(held));
         pane->Get<Label>(after)->SetText(std::to_string(spent && held > 0 ? held - 1 : held));

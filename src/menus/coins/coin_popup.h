@@ -26,6 +26,8 @@ public:
     void Uncheck(std::string_view boxName) { Mark(boxName, false); }
     /// Shows what is held now, and what is left after paying so.
     void ShowCounts(Payment choice);
+    /// Takes account of coinz that have come in while it is open.
+    void Refresh();
 
 private:
     void Mark(std::string_view boxName, bool on);
@@ -33,6 +35,7 @@ private:
 
     Ref<Object> pane;
     Sprite bronzeCoinzSprite, silverCoinzSprite, checkboxOff, checkboxOn;
+    Payment shownChoice = Payment::None;
 };
 
 }  // namespace vf

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "menus/options/calibration.h"
 #include "menus/options/held_value.h"
@@ -39,6 +42,12 @@ public:
     void SetTextSpeed(int speed);
     void SetAutoscroll(int speed);
     void SetAudioBuffer(int size);
+
+    // The cloud pane (options_cloud.cpp)
+    void CloudSave();
+    void CloudLoad();
+    void CloudUndo();
+    void SignInApple();
 
     // Deleting this device's data (options_deletion.cpp)
     void DeleteInit();
@@ -95,6 +104,13 @@ private:
     void updateVisuals();
     void smallTick();
 
+    /// Blocks the screen until the operation's callback has run, or the operation has broken down.
+    Routine Attend(Task<bool> operation, std::string_view failureKey);
+    void CloudSaveCallback(bool success);
+    void CloudLoadCallback(const std::optional<std::string>& data);
+    void SignInCallback(bool success);
+    void OfferUndo(bool offered);
+
     void UpdateDeletion();
     Routine DeleteAndLeave();
 
@@ -114,6 +130,7 @@ private:
     Ref<Label> cloudDebugText;
     /// Covers the screen while an operation runs.
     Ref<Object> blocker;
+    Ref<Object> cloudSaveButton, cloudCompleteButton, cloudLoadButton, cloudUndoButton, appleSignInButton;
     /// The second takes the first one's place, and has to be held.
     Ref<Object> appleDeleteButton, appleDeleteButton2;
     Ref<Image> deleteProgress;

@@ -28,6 +28,11 @@ void OptionsManager::Describe(Schema<OptionsManager>& s) {
     s.Field("optionsTab", &Self::optionsTab);
     s.Field("cloudDebugText", &Self::cloudDebugText);
     s.Field("blocker", &Self::blocker);
+    s.Field("cloudSaveButton", &Self::cloudSaveButton);
+    s.Field("cloudCompleteButton", &Self::cloudCompleteButton);
+    s.Field("cloudLoadButton", &Self::cloudLoadButton);
+    s.Field("cloudUndoButton", &Self::cloudUndoButton);
+    s.Field("appleSignInButton", &Self::appleSignInButton);
     s.Field("appleDeleteButton", &Self::appleDeleteButton);
     s.Field("appleDeleteButton2", &Self::appleDeleteButton2);
     s.Field("deleteProgress", &Self::deleteProgress);
@@ -89,6 +94,10 @@ void OptionsManager::Describe(Schema<OptionsManager>& s) {
     s.Operation("SetTextSpeed", &Self::SetTextSpeed);
     s.Operation("SetAutoscroll", &Self::SetAutoscroll);
     s.Operation("SetAudioBuffer", &Self::SetAudioBuffer);
+    s.Operation("CloudSave", &Self::CloudSave);
+    s.Operation("CloudLoad", &Self::CloudLoad);
+    s.Operation("CloudUndo", &Self::CloudUndo);
+    s.Operation("SignInApple", &Self::SignInApple);
     s.Operation("DeleteInit", &Self::DeleteInit);
     s.Operation("DeletePressed", &Self::DeletePressed);
     s.Operation("DeleteReleased", &Self::DeleteReleased);

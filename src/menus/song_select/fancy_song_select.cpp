@@ -17,6 +17,7 @@
 #include "menus/song_select/wheel/song_wheel.h"
 #include "platform/novel/novel.h"
 #include "platform/render/screen.h"
+#include "platform/services/ad_service.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
@@ -74,6 +75,7 @@ void FancySongSelect::OnStart() {
     if (std::exchange(GameState::fadingOut, false)) Start(FadeIn(kFadeInSeconds));
     updateModeButtons();
     OfferAngelAfterFailures();
+    TakeUpReviewRequest();
     playSetup->boosts->Preselect();
 }
 
@@ -92,11 +94,17 @@ void FancySongSelect::OfferAngelAfterFailures() {
     GameState::AngelChain = 0;
 }
 
+void FancySongSelect::TakeUpReviewRequest() {
+    if (!GameState::AskForReview || SaveManager::save.askedForReview || TimeManager::NTPTime() == TimeManager::kNoTime) return;
+    GameState::AskForReview = false;
+    toggleReviewPopup();
+}
+
 void FancySongSelect::OnUpdate() {
-    preview->Step(optionsManager->calibration->active);
+    preview->Step(optionsManager->calibration->active || AdService::IsShowing());
     if (SceneChange::IsUnderWay()) return;
     if (std::exchange(loadedCount, GameState::WardrobeLoadedCount) != GameState::WardrobeLoadedCount)
-        updateOutfitStats();
+        ChangeDifficulty(static_cast<int>(GameState::CurrentDifficulty));
     if (!GameState::assetsLoaded) return;
     songWheel->Step(IsWheelBlocked());
     Glow();

@@ -80,6 +80,8 @@ public:
     void helpTitle();
     void toggleAngelPopup();
     void toggleLeaderboardPopup();
+    /// Only ever closes it, for good: with no store to review the game in, nothing opens it.
+    void toggleReviewPopup();
     void folderButton();
     void outfitButton();
     void storyButton();
@@ -97,6 +99,7 @@ private:
     void FillWheel();
     Routine FadeIn(float waitTime);
     void OfferAngelAfterFailures();
+    void TakeUpReviewRequest();
     bool IsWheelBlocked() const;
     void Glow();
 
@@ -116,7 +119,7 @@ private:
 
     /// While one of them is shown the wheel ignores touches.
     std::vector<Ref<Object>> popups;
-    Ref<Object> leaderboardPopup, railroadDiffPopup;
+    Ref<Object> leaderboardPopup, reviewPopup, railroadDiffPopup;
     Event<> onLeaderboardOpened, onLeaderboardClosed;
     /// The white in which a practice run ended.
     Ref<Image> tutorialFade;

@@ -62,6 +62,13 @@ void FancySongSelect::toggleLeaderboardPopup() {
     opening ? onLeaderboardOpened() : onLeaderboardClosed();
 }
 
+void FancySongSelect::toggleReviewPopup() {
+    if (!reviewPopup->IsActive()) return;
+    SaveManager::save.askedForReview = true;
+    SaveManager::SaveData();
+    reviewPopup->SetActive(false);
+}
+
 void FancySongSelect::folderButton() { helpOverlay->helpMode ? Explain(help::kFolder) : Leave("FolderSelect"); }
 
 void FancySongSelect::outfitButton() {

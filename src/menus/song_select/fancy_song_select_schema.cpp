@@ -42,6 +42,7 @@ void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Field("optionsManager", &FancySongSelect::optionsManager);
     s.Field("popups", &FancySongSelect::popups);
     s.Field("leaderboardPopup", &FancySongSelect::leaderboardPopup);
+    s.Field("reviewPopup", &FancySongSelect::reviewPopup);
     s.Field("railroadDiffPopup", &FancySongSelect::railroadDiffPopup);
     s.Field("onLeaderboardOpened", &FancySongSelect::onLeaderboardOpened);
     s.Field("onLeaderboardClosed", &FancySongSelect::onLeaderboardClosed);
@@ -108,6 +109,9 @@ void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Operation("helpTitle", &FancySongSelect::helpTitle);
     s.Operation("toggleAngelPopup", &FancySongSelect::toggleAngelPopup);
     s.Operation("toggleLeaderboardPopup", &FancySongSelect::toggleLeaderboardPopup);
+    s.Operation("toggleReviewPopup", &FancySongSelect::toggleReviewPopup);
+    // There is no store to ask.
+    s.Operation("requestReview", +[] {});
     s.Operation("folderButton", &FancySongSelect::folderButton);
     s.Operation("outfitButton", &FancySongSelect::outfitButton);
     s.Operation("storyButton", &FancySongSelect::storyButton);

@@ -120,6 +120,10 @@ void SaveManager::Describe(Schema<SaveManager>& s) {
     s.Operation("SaveBackup", &SaveBackup);
     s.Operation("SaveDeepBackup", &SaveDeepBackup);
     s.Operation("SetMetaStatus", &SetMetaStatus);
+    s.Operation("HasAuthToken", &HasAuthToken);
+    s.Operation("checkCloudTimes", &checkCloudTimes);
+    s.Operation("logCloudTime", &logCloudTime);
+    s.Operation("CloudUndo", &CloudUndo);
 }
 
 fs::path SaveManager::path() { return DataFolder() / "gamesave.save"; }

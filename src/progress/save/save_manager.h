@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/routine.h"
 #include "progress/save/save.h"
 
 namespace vf {
@@ -44,13 +45,46 @@ public:
     /// be read.
     static bool readFile(const std::filesystem::path& filePath);
 
-    static bool HasAuthToken() { return !save.authToken.empty() && save.authToken != "n/a"; }
-
     /// Ignores a status that is no higher than the present one. The caller saves.
     static void SetMetaStatus(MetaStatus newStatus);
 
     /// `storyVariable` gives the value of a variable of the story engine, if it has one. The caller saves.
     static void SaveStoryGlobals(const std::function<std::optional<std::string>(const std::string&)>& storyVariable);
+
+    // The sign-in (save_manager_sign_in.cpp) and the cloud copy (save_manager_cloud.cpp). An operation with a callback
+    // calls it once, and tells the player how it goes in `GameState::debugMessage`. None of them saves a new token.
+
+    static bool HasAuthToken() { return !save.authToken.empty() && save.authToken != kFailedToken; }
+    static Task<bool> SignIn(std::function<void(bool)> callback);
+    /// True when there is a token afterwards. A new one sets `GameState::freshToken`.
+    static Task<bool> SignInAsync();
+
+    /// These two sign in if need be, and give true once their request is on its way.
+    static Task<bool> CloudSave(std::function<void(bool)> callback);
+    /// The callback gets the host's reply, or nothing when the host was not asked.
+    static Task<bool> CloudLoad(std::function<void(const std::optional<std::string>&)> callback);
+    /// Replaces the record and the wardrobe by those of such a reply. False, with nothing changed, when it holds no
+    /// sound record or that cannot be written.
+    static bool InstallCloudCopy(std::string_view blob);
+    /// Puts back the record from before the last cloud load. The caller reloads the wardrobe.
+    static void CloudUndo();
+
+    /// Whether the hourly limit allows another cloud save or load. Without network time none is limited or logged.
+    static bool checkCloudTimes();
+    static void logCloudTime();
+    static void restoreCloudTimesBackup();
+
+private:
+    /// Stands for a token that could not be had.
+    static constexpr std::string_view kFailedToken = "n/a";
+
+    /// Reports a failure as that of `errand`.
+    static Task<bool> SignInFor(std::string_view errand);
+    static void LoginGamesService();
+    static void OnGamesServiceLogin(const std::optional<std::string>& idToken);
+    static bool Authenticate(const std::string& idToken);
+
+    static inline std::string pendingIdToken;
 };
 
 }  // namespace vf
