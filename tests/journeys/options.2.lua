@@ -13,12 +13,13 @@ expect.equal(text("Header/Profile/TitlePlate/Text"), "Patron")
 expect.equal(get("Header/Image.sprite"), "profile/header_4")
 
 local function data_file(name, mode) return io.open(get("Engine.dataFolder") .. "/" .. name, mode) end
-for _, name in ipairs({"cloudrestore.save", "gamesave.save.unreadable", "account.secret", "mine.txt"}) do
+for _, name in ipairs({"cloudrestore.save", "gamesave.save.unreadable", "mine.txt"}) do
     data_file(name, "w"):close()
 end
 
 tap("OptionsButton")
-call("CloudPane/Delete/Object.SetActive", true)
+tap("CloudPane/SignIn")
+wait(0.2)
 tap("CloudPane/Delete")
 menus.hold("DeleteHold", 4.5)
 wait(1)

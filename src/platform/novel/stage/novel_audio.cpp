@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/novel/novel_setup.h"
 #include "platform/scene/describe.h"
+#include "platform/services/ad_service.h"
 #include "platform/time/time.h"
 
 namespace vf {
@@ -46,7 +47,7 @@ void NovelAudio::OnUpdate() {
 void NovelAudio::Fade(Deck& deck, float target) const {
     if (!deck.source->IsPlaying()) return;
     deck.level = MoveTowards(deck.level, target, Time::Delta() / kFadeSeconds);
-    deck.source->SetVolume(deck.level * musicVolume);
+    deck.source->SetVolume(AdService::IsShowing() ? 0 : deck.level * musicVolume);
     if (deck.level == 0 && target == 0) deck.source->Stop();
 }
 
