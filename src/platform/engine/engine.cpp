@@ -48,6 +48,7 @@ void Engine::Describe(Schema<Engine>& s) {
         "Exists", +[](std::string_view path) { return static_cast<bool>(World::Find(path)); });
     s.Operation(
         "ScreenPosition", +[](Ref<Object> object) { return ToScreen(*object).origin; });
+    s.Operation("TouchTargets", &Pointers::Targets);
     s.Operation("SetKey", &Input::SetKey);
     s.Operation("Pause", &World::NotifyPause);
     s.Operation("MeasureFrame", &MeasureFrame);

@@ -5,8 +5,10 @@
 
 #include "platform/input/input.h"
 #include "platform/render/draw_queue.h"
+#include "platform/render/screen.h"
 #include "platform/scene/guard.h"
 #include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
 
 namespace vf {
@@ -71,6 +73,14 @@ void Release(Grip& grip, bool inside) {
     if (held.pressed && held.control) Guarded(held.control.Get(), [&] { held.control->OnRelease(inside); });
 }
 
+void Lift(Grip& grip, bool inside) {
+    const bool clicks = inside && grip.pressed && dynamic_cast<Button*>(grip.control.Get());
+    Release(grip, inside);
+    // What the click opens may cover the buttons that other fingers are on, so those let go.
+    for (Grip& other : grips)
+        if (clicks && dynamic_cast<Button*>(other.control.Get())) Release(other, false);
+}
+
 void Follow(Grip& grip, const Touch& touch) {
     if (!grip.control || !grip.control->IsLive() || touch.phase == TouchPhase::Canceled) return Release(grip, false);
 
@@ -83,8 +93,8 @@ void Follow(Grip& grip, const Touch& touch) {
     if (grip.pressed && control)
         Guarded(control.Get(), [&] { control->OnDrag(control->FromScreen() * touch.position); });
     if (touch.IsOver())
-        Release(grip,
-                control && control->interactable && Covers(control->Owner(), control->Area(), touch.position, kSlop));
+        Lift(grip,
+             control && control->interactable && Covers(control->Owner(), control->Area(), touch.position, kSlop));
 }
 
 }  // namespace
@@ -93,6 +103,16 @@ Ref<Control> Pointers::ControlAt(Vec2 pixel) {
     Search search{pixel};
     search.Visit(World::Root(), search.topLayer);
     return search.top;
+}
+
+std::vector<Vec2> Pointers::Targets() {
+    std::vector<Vec2> targets;
+    for (const Ref<Control>& control : World::Root().AllInChildren<Control>()) {
+        if (!control->IsLive() || !control->interactable) continue;
+        const Vec2 middle = ToScreen(control->Owner()) * control->Area().Center();
+        if (Rect{{0, 0}, Screen::kSize}.Contains(middle) && ControlAt(middle) == control) targets.push_back(middle);
+    }
+    return targets;
 }
 
 void Pointers::Step() {

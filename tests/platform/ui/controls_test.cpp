@@ -55,6 +55,17 @@ TEST_F(Controls, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
     EXPECT_EQ(World::Find("Button")->LocalScale(), Vec2(1));
 }
 
+TEST_F(Controls, TwoButtonsHeldTogetherMakeOneClick) {
+    Add("{Canvas: {}, children: [{use: ui/button, name: Upper, at: [0, 100]}, {use: ui/button, name: Lower}]}");
+    CountClicks("Upper");
+    CountClicks("Lower");
+    Input::Press(1, Screen::kSize / 2.f + Vec2(0, 100));
+    Stroke({{0, 0}});
+    Input::Release(1);
+    Frames();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEnd) {
     Add("{Canvas: {}, children: [{use: ui/scroll_view, with: {children: [{use: ui/button, at: [0, -200]}, {at: [0, "
         "-500]}]}}]}");
