@@ -244,9 +244,8 @@ end
 function F.dash(f)
     local speed, start, passed = 3.5, -3, 0.7
     local beat = f.beat - (passed - start) / (speed * UNITS_PER_SECOND) * f.bpm / 60
-    F.each(1.9, F.by(3.8, 6.5), 0.22, function(y)
-        F.shot(with(f, { beat = beat, from = { f.side * start, y }, angle = 90 - f.side * 90, speed = speed, threat = true }))
-    end)
+    local column = with(f, { beat = beat, angle = 90 - f.side * 90, speed = speed, threat = true })
+    F.each(1.9, F.by(3.8, 6.5), 0.22, function(y) F.shot(with(column, { from = { f.side * start, y } })) end)
     self.dashnote(f.beat, f.side * 1.9, DOCK[2])
 end
 

@@ -96,7 +96,8 @@ MOTIFS = {motif.__name__: motif for motif in (
     "confetti": _strewn(36, lambda colour, opacity: fill("M-4,-2h8v4h-8Z", colour, opacity)),
     "embers": _strewn(30, lambda colour, opacity: glow(0, 0, 7, colour, 0.6) + fill(oval(0, 0, 1.6), colour, opacity)),
     "leaves": _strewn(24, lambda colour, opacity: fill("M-10,0Q0,-10 10,0Q0,10 -10,0Z", colour, opacity)),
-    "notes": _strewn(14, lambda colour, opacity: fill(oval(-4, 8, 5, 4) + "M-1,8V-12L9,-6V-2L1,-6V8Z", colour, opacity)),
+    "notes": _strewn(14, lambda colour, opacity: fill(oval(-4, 8, 5, 4) + "M-1,8V-12L9,-6V-2L1,-6V8Z", colour,
+                                                      opacity)),
     "clouds": _strewn(10, lambda colour, opacity: fill(oval(0, 0, 36, 9) + oval(-8, -8, 15, 12) + oval(12, -5, 12, 9),
                                                        colour, opacity / 2)),
 }

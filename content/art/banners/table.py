@@ -14,9 +14,26 @@ class Banner(NamedTuple):
 BANNERS = {
     # Grace
     "poler": Banner("#3a0d3a", "#a82a52", "#ffd84a", "spotlights confetti"),
+    "on": Banner("#1c0a4a", "#8a1c8a", "#ff8ad8", "tiles spotlights stars"),
+    "tokyo": Banner("#1a1450", "#e0588a", "#ffd98a", "moon skyline"),
+    "sprig": Banner("#1a5a52", "#b8d86a", "#e8ffb0", "rays hills leaves"),
+    "whatcat": Banner("#141838", "#3a3468", "#8aa0ff", "bricks moon notes", 0.72),
+    "conflict": Banner("#5a0c3a", "#0c5a66", "#ffe65a", "rays meters", 0.68, 20),
+    "sulyvahn": Banner("#12061e", "#5a1030", "#ff7a5a", "arches embers"),
+    "gxx": Banner("#0a0838", "#4a2aa8", "#9ae8ff", "rings stars"),
+    "annihilator": Banner("#2a0c0c", "#a83a14", "#ffb04a", "shelves embers", drop=-4),
+    "cot": Banner("#2a0c4a", "#a82a4a", "#ffc8a0", "skyline embers", 0.6, 6),
     "tutorial": Banner("#0d2f3a", "#1f7a62", "#b8ffcf", "rings notes", drop=-6),
 
     # Sera
+    "lmw": Banner("#2a2450", "#b8705a", "#ffd8a0", "meters notes", 0.7, 4),
+    "human": Banner("#12083a", "#8a1c7a", "#5af0ff", "stars grid"),
+    "fuse": Banner("#1e0610", "#8a1420", "#ffb84a", "spotlights embers"),
+    "ikasu": Banner("#ffb86a", "#1c8ab8", "#e0fbff", "clouds waves", drop=-4),
+    "lvl99": Banner("#1c3aa8", "#5ab8f0", "#c8ffb0", "tiles hills"),
+    "rise": Banner("#f0a8c8", "#1c2c8a", "#ffffff", "rays clouds"),
+    "lions": Banner("#6a0c24", "#c8283a", "#fff0d4", "tent confetti"),
+    "upload": Banner("#06203a", "#0c6a7a", "#3ae8b0", "grid bubbles"),
     "syntax": Banner("#04121f", "#0d3a52", "#52ffc8", "tiles"),
 
     # Zadadu
