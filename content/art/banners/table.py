@@ -37,10 +37,32 @@ BANNERS = {
     "syntax": Banner("#04121f", "#0d3a52", "#52ffc8", "tiles"),
 
     # Zadadu
+    "brt": Banner("#2a0a1e", "#8c1f2f", "#ffb84a", "rings meters"),
+    "halloween": Banner("#140a2e", "#4a1f6a", "#9cf07a", "moon arches"),
+    "ember": Banner("#1e0a24", "#7a2a24", "#ffb84a", "skyline embers", drop=12),
+    "recrudescence": Banner("#140f1e", "#4a2030", "#ff6a5c", "bricks embers"),
+    "unknown": Banner("#0a0c24", "#2a3a5c", "#9ff0e6", "skyline clouds", drop=10),
+    "parhelion": Banner("#2f7ac8", "#ffc87a", "#fff3b0", "rays hills clouds", drop=12),
+    "valkyrius": Banner("#0a1440", "#1f6a7a", "#8fffe0", "stars spotlights clouds", drop=10),
+    "tape": Banner("#24103f", "#b03a6a", "#ffb13d", "stars grid"),
     "wolf": Banner("#0b0c2c", "#4a2a6a", "#dfe6f2", "stars hills"),
 
     # Hakuno
+    "fuli": Banner("#141a52", "#4a5ab0", "#bfe0ff", "stars waves", drop=-10),
+    "harajuc": Banner("#7a3fb8", "#ff8fb8", "#fff3b0", "tent confetti", drop=-2),
+    "bst": Banner("#1e1424", "#5c3a2c", "#ffcf8a", "shelves", drop=12),
+    "margin": Banner("#4a2c3a", "#b8845c", "#fff0c8", "spotlights notes"),
+    "1nput": Banner("#0f2a30", "#2a6a62", "#ffe2a0", "rays tiles"),
+    "nulctrl": Banner("#0f0828", "#4a1470", "#3df0e0", "grid spotlights", drop=6),
+    "diagram": Banner("#0a2052", "#1a4a9a", "#bfe6ff", "tiles rings", drop=10),
+    "lure": Banner("#030818", "#0a3048", "#7df5e8", "spotlights bubbles", drop=6),
+    "images": Banner("#2a1424", "#8a4a44", "#ffd9a0", "bricks stars"),
 
     # Joker
+    "encore": Banner("#06281e", "#14704a", "#ffd84a", "rays confetti"),
+    "true": Banner("#16063a", "#7a1470", "#3de0ff", "grid stars"),
+    "mirror": Banner("#1a1444", "#5a52a0", "#dff3ff", "arches stars", drop=2),
+    "quicksilver": Banner("#141a34", "#8a3424", "#dfe6f2", "waves embers", drop=14),
+    "insomnia": Banner("#070520", "#5a2a7a", "#ffd84a", "stars skyline", drop=12),
     "prowl": Banner("#101a44", "#2f5a8a", "#ffe9a8", "moon skyline"),
 }

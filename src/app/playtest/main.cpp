@@ -1,9 +1,12 @@
 #include <optional>
 
 #include "app/launch.h"
+#include "app/playtest/lookout.h"
 #include "platform/base/random.h"
 #include "platform/net/network.h"
 #include "platform/playtest/playtest.h"
+#include "platform/scene/describe.h"
+#include "platform/scene/registry.h"
 #include "platform/services/browser.h"
 #include "platform/storage/files.h"
 #include "platform/storage/temp_folder.h"
@@ -18,6 +21,7 @@ int main(int argc, char** argv) {
         Network::enabled = !arguments.settings.empty();
         Network::pollWait = std::chrono::milliseconds(16);
         Browser::headless = true;
+        Registry::Add<Lookout>();
     };
     return Launch(argc, argv,
                   {.description = "Runs Versefall without a window, played by a script.",
