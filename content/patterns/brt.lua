@@ -28,7 +28,10 @@ local function wallOfSound(from, to)
     F.each(from, to, F.by(4, 2), function(beat)
         self.play_animation(beat, "attack")
         for layer = 1, F.by(2, 2, 3, 4) do
-            F.fan { beat = beat, count = F.by(12, 16, 22, 28), spread = 170, speed = 3 + layer * 0.4, bullet = obj_blue_big_bullet }
+            F.fan {
+                beat = beat, count = F.by(12, 16, 22, 28), spread = 170, speed = 3 + layer * 0.4,
+                bullet = obj_blue_big_bullet,
+            }
         end
     end)
     F.jabs(from, to, F.by(false, false, 8, 4), { count = 3, spread = 40, bullet = obj_red_bigger_bullet })
@@ -41,8 +44,8 @@ local function solo(from, to)
         for stroke = 0, 2 do
             local kink, y = F.side(stroke) * 0.35, 9.4 - stroke * 0.7
             F.row {
-                beat = beat + stroke / 4, beats = 0.25, from = { x + kink, y }, to = { x - kink, y - 0.7 }, count = count,
-                speed = 4.5, bullet = obj_horn_bullet,
+                beat = beat + stroke / 4, beats = 0.25, from = { x + kink, y }, to = { x - kink, y - 0.7 },
+                count = count, speed = 4.5, bullet = obj_horn_bullet,
             }
         end
     end)

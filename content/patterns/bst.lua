@@ -45,7 +45,8 @@ end
 local function hush(from, to)
     F.warn { beat = from + 4, at = { 0, 4.2 }, beats = 3 }
     F.stamp {
-        beat = from + 1, at = { 0, 9.4 }, rows = { ".###.#..#.#..#", "##...####.####", "..##.#..#.#..#", "###..#..#.#..#" },
+        beat = from + 1, at = { 0, 9.4 },
+        rows = { ".###.#..#.#..#", "##...####.####", "..##.#..#.#..#", "###..#..#.#..#" },
         spacing = F.by(0.17, 0.22, 0.27, 0.3), speed = 4.5, threat = true, bullet = obj_red_big_bullet,
     }
     F.slashes(to - 5, 1.5, { { -0.8, 4, 150 }, { 0.8, 4, 0 }, { -0.6, 4.4, 180 } })

@@ -21,7 +21,7 @@ local function circles(from, to)
         for circle = 1, F.by(1, 2, 3, 4) do
             F.wheel {
                 beat = beat, beats = 4, at = { 0, 7.5 }, radius = 2 - circle * 0.3, count = F.by(24, 24, 30, 36),
-                turn = F.side(i + circle) * 90, speed = 0.05, bullet = obj_horn_bullet2,
+                turn = F.side(i + circle) * 90, speed = 0, bullet = obj_horn_bullet2,
             }
         end
         self.bulletmod(beat + 4.5, 0, 5, obj_horn_bullet2)
@@ -40,7 +40,9 @@ end
 
 local function construction(from, to)
     for i, side in ipairs { { { -3, 3.18 }, 0 }, { { -2.6, 1.4 }, 56 }, { { 2.6, 1.4 }, 124 } } do
-        F.beam { beat = from + 3 + i, from = side[1], angle = side[2], warn = 3, beats = 6 - i, width = F.by(24, 30, 40) }
+        F.beam {
+            beat = from + 3 + i, from = side[1], angle = side[2], warn = 3, beats = 6 - i, width = F.by(24, 30, 40),
+        }
     end
     if F.level >= 3 then F.jabs(from + 2, from + 10, 2, { count = F.by(0, 0, 1, 3), spread = 30, speed = 3.5 }) end
     F.slashes(to - 4, 1, { { -0.7, 4, 60 }, { 0.7, 4, -60 }, { 0, 3.3, 180 } })

@@ -7,8 +7,8 @@ local function claps(from, to)
     F.each(from, to - 2, 4, function(bar, i)
         for clap = 0, F.by(1, 2) do
             F.ring {
-                beat = bar + clap * 1.5, from = { F.side(i + clap) * 1.7, 6.6 + clap * 0.7 }, count = F.by(8, 10, 14, 20),
-                angle = i * 13, speed = 3,
+                beat = bar + clap * 1.5, from = { F.side(i + clap) * 1.7, 6.6 + clap * 0.7 },
+                count = F.by(8, 10, 14, 20), angle = i * 13, speed = 3,
             }
         end
     end)
@@ -20,8 +20,9 @@ local function fan(from, to)
         self.play_animation(beat, "attack")
         F.each(0, ribs, 1, function(rib)
             F.line {
-                beat = beat + rib / ribs, from = { 0.7, 8.25 }, angle = -95 + F.side(i) * (rib / (ribs - 1) - 0.5) * 130,
-                count = F.by(2, 2, 3, 4), slowest = 3, bullet = obj_horn_bullet,
+                beat = beat + rib / ribs, from = { 0.7, 8.25 },
+                angle = -95 + F.side(i) * (rib / (ribs - 1) - 0.5) * 130, count = F.by(2, 2, 3, 4), slowest = 3,
+                bullet = obj_horn_bullet,
             }
         end)
     end)

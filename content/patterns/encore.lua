@@ -17,8 +17,8 @@ end
 local function deal(from, to)
     F.each(from, to - 2, F.by(2, 1), function(beat, i)
         F.fan {
-            beat = beat, angle = -150 + i % 6 * 24, count = F.by(3, 3, 5, 7), spread = F.by(12, 12, 20, 28), speed = 4.5,
-            bullet = obj_horn_bullet,
+            beat = beat, angle = -150 + i % 6 * 24, count = F.by(3, 3, 5, 7), spread = F.by(12, 12, 20, 28),
+            speed = 4.5, bullet = obj_horn_bullet,
         }
     end)
     F.jabs(from, to, F.by(false, 16, 8, 4), { count = 2, slowest = 3.5, bullet = obj_horn_bullet })
@@ -27,7 +27,10 @@ end
 local function roulette(from, to)
     F.each(from, to - 2, F.by(4, 2, 2, 1), function(beat, i)
         for colour, bullet in ipairs { obj_red_big_bullet, obj_blue_big_bullet } do
-            F.wheel { beat = beat, at = { 0, 7.85 }, radius = 1.3, count = F.by(6, 6, 9), angle = i * 9 + colour * F.by(30, 30, 20), turn = 40, bullet = bullet }
+            F.wheel {
+                beat = beat, at = { 0, 7.85 }, radius = 1.3, count = F.by(6, 6, 9),
+                angle = i * 9 + colour * F.by(30, 30, 20), turn = 40, bullet = bullet,
+            }
         end
     end)
 end
@@ -35,7 +38,10 @@ end
 local function suits(from, to)
     F.each(from, to - 2, 4, function(beat, i)
         self.play_animation(beat, "attack")
-        F.trace { beat = beat, shape = i % 2 == 0 and diamond or club, count = F.by(20, 32, 44, 64), speed = 5.5, bullet = obj_red_big_bullet }
+        F.trace {
+            beat = beat, shape = i % 2 == 0 and diamond or club, count = F.by(20, 32, 44, 64), speed = 5.5,
+            bullet = obj_red_big_bullet,
+        }
     end)
 end
 
@@ -45,7 +51,10 @@ local function reels(from, to)
         self.play_animation(beat, "shake")
         for reel = -1, 1 do
             if reel ~= F.side(i) then
-                F.stamp { beat = beat, at = { reel * 1.6, 9.6 }, rows = SEVEN, spacing = F.by(0.24, 0.3, 0.34), speed = 5, threat = true, bullet = obj_red_bigger_bullet }
+                F.stamp {
+                    beat = beat, at = { reel * 1.6, 9.6 }, rows = SEVEN, spacing = F.by(0.24, 0.3, 0.34), speed = 5,
+                    threat = true, bullet = obj_red_bigger_bullet,
+                }
             end
         end
     end)
@@ -55,7 +64,10 @@ end
 
 local function payout(from, to)
     F.each(from, to - 3, F.by(2, 1, 0.5), function(beat, i)
-        F.fan { beat = beat, from = { 0, 6.9 }, angle = -90 + F.scatter(i) * 20, count = F.by(4, 4, 4, 6), spread = 130, speed = 3.5 + F.scatter(i + 1) }
+        F.fan {
+            beat = beat, from = { 0, 6.9 }, angle = -90 + F.scatter(i) * 20, count = F.by(4, 4, 4, 6), spread = 130,
+            speed = 3.5 + F.scatter(i + 1),
+        }
     end)
 end
 

@@ -84,6 +84,13 @@ function F.card(beat, english, japanese)
     self.spellcard_fade(beat + CARD_BEATS)
 end
 
+function F.white(beat, beats, from, to)
+    F.each(beat, beat + beats, FINE_STEP, function(at)
+        self.set_fade(at, from + (to - from) * (at - beat) / beats)
+    end)
+    self.set_fade(beat + beats, to)
+end
+
 -- Bullets
 
 local function headingOf(f)
@@ -187,6 +194,37 @@ function F.wall(f)
     end)
 end
 
+function F.slalom(from, to, step, f)
+    F.each(from, to, step, function(beat, i)
+        local gap, gapWidth = F.side(i) * F.by(1.1, 1, 0.9, 0.8), F.by(1.8, 1.5, 1.3, 1.1)
+        F.wall(with(f, { beat = beat, gap = gap, gapWidth = gapWidth, speed = 5 }))
+    end)
+end
+
+function F.row(f)
+    for i = 0, f.count - 1 do
+        local along = share(i, f.count, 0)
+        local from = { f.from[1] + (f.to[1] - f.from[1]) * along, f.from[2] + (f.to[2] - f.from[2]) * along }
+        F.shot(with(f, { beat = f.beat + (f.beats or 0) * i / f.count, from = from }))
+    end
+end
+
+function F.wheel(f)
+    for i = 0, f.count - 1 do
+        local round = headingOf(f) + i * 360 / f.count
+        local from = { f.at[1] + f.radius * math.cos(math.rad(round)), f.at[2] + f.radius * math.sin(math.rad(round)) }
+        F.shot(with(f, { beat = f.beat + (f.beats or 0) * i / f.count, from = from, angle = round + (f.turn or 0) }))
+    end
+end
+
+function F.mirrored(figure, f)
+    local image = { angle = 180 - headingOf(f) }
+    for _, key in ipairs { "from", "to", "at" } do image[key] = f[key] and { -f[key][1], f[key][2] } end
+    for _, key in ipairs { "turn", "swing", "sweep" } do image[key] = f[key] and -f[key] end
+    figure(f)
+    figure(with(f, image))
+end
+
 function F.firework(f)
     local shell, beats = f.shell or obj_red_bigger_bullet3, f.beats or 2
     self.shotxy(f.beat - beats, obj_boss, f.at[1], f.at[2], 0, beats, shell, true)
@@ -284,6 +322,13 @@ function F.named(english, japanese, attack)
     return function(from, to)
         F.card(from, english, japanese)
         attack(from, to)
+    end
+end
+
+function F.layers(...)
+    local attacks = { ... }
+    return function(from, to)
+        for _, attack in ipairs(attacks) do attack(from, to) end
     end
 end
 

@@ -7,8 +7,8 @@ local GRIN = { "#.......#", ".#.#.#.#.", "..#.#.#.." }
 local function bats(from, to)
     F.each(from, to, F.by(6, 3), function(beat, i)
         F.fan {
-            beat = beat, from = { F.side(i) * 2.9, 9 }, angle = -90 - F.side(i) * 40, count = F.by(5, 7, 9, 13), spread = 70,
-            bullet = obj_horn_bullet,
+            beat = beat, from = { F.side(i) * 2.9, 9 }, angle = -90 - F.side(i) * 40, count = F.by(5, 7, 9, 13),
+            spread = 70, bullet = obj_horn_bullet,
         }
     end)
 end
@@ -19,7 +19,10 @@ local function waltz(from, to)
         self.play_animation(bar, "hop")
         F.ring { beat = bar, count = F.by(10, 12, 18, 24), angle = i * 11, speed = 3, bullet = obj_red_bigger_bullet }
         for step = 1, 2 do
-            F.fan { beat = bar + step, from = { F.side(step) * 1.3, 8.5 }, count = F.by(2, 3, 5, 8), spread = 70, bullet = obj_blue_bullet }
+            F.fan {
+                beat = bar + step, from = { F.side(step) * 1.3, 8.5 }, count = F.by(2, 3, 5, 8), spread = 70,
+                bullet = obj_blue_bullet,
+            }
         end
     end)
     F.jabs(from, to, F.by(false, 24, 12, 6), { count = F.by(1, 1, 3), spread = 44, bullet = obj_horn_bullet })
@@ -37,7 +40,9 @@ end
 local function midnight(from, to)
     F.each(from + 3, from + 15, 1, function(beat, hour)
         F.beam { beat = beat, angle = 60 - hour * 30, warn = 3, beats = 0.75, width = F.by(36, 44, 60) }
-        if F.level >= 3 then F.ring { beat = beat, count = 12, angle = hour * 10, threat = true, bullet = obj_blue_bullet } end
+        if F.level >= 3 then
+            F.ring { beat = beat, count = 12, angle = hour * 10, threat = true, bullet = obj_blue_bullet }
+        end
     end)
     F.slashes(to - 6, 1.5, { { 0.9, 4, 45 }, { -0.9, 4.2, 180 }, { 0.4, 4.4, 0 } })
 end

@@ -18,7 +18,9 @@ local function crossing(from, to)
         if i * F.by(2, 1) % 8 >= 6 then return end
         for lane = 0, F.by(1, 1, 2, 3) do
             local side = F.side(lane)
-            F.shot { beat = beat, from = { side * 3, 6.6 - lane * 0.7 }, angle = 90 + side * 90, bullet = obj_horn_bullet2 }
+            F.shot {
+                beat = beat, from = { side * 3, 6.6 - lane * 0.7 }, angle = 90 + side * 90, bullet = obj_horn_bullet2,
+            }
         end
     end)
     F.each(from + 6, to - 2, 8, function(beat, i)
@@ -31,14 +33,20 @@ end
 
 local function sprinkles(from, to)
     for i, bullet in ipairs { obj_red_bullet_bullet, obj_blue_bullet } do
-        F.rain { beat = from + i, beats = to - from - 4, step = F.by(1, 0.5, 0.5, 0.25), slant = F.side(i) * 12, bullet = bullet }
+        F.rain {
+            beat = from + i, beats = to - from - 4, step = F.by(1, 0.5, 0.5, 0.25), slant = F.side(i) * 12,
+            bullet = bullet,
+        }
     end
 end
 
 local function hearts(from, to)
     F.each(from, to - 2, F.by(4, 4, 2), function(beat, i)
         self.play_animation(beat, "hop")
-        F.trace { beat = beat, shape = heart, count = F.by(22, 32, 40, 52), turn = F.side(i) * 18, speed = 4.5, bullet = obj_horn_bullet }
+        F.trace {
+            beat = beat, shape = heart, count = F.by(22, 32, 40, 52), turn = F.side(i) * 18, speed = 4.5,
+            bullet = obj_horn_bullet,
+        }
     end)
     F.jabs(from, to, F.by(false, false, 8, 4), { count = 1, bullet = obj_red_semihuge_bullet })
 end

@@ -5,7 +5,10 @@ local song = require("sections.images")
 -- The blades of the iris open, and hold still for a picture at the end of each phrase.
 local function iris(from, to)
     F.each(from, to - 2, F.by(2, 1, 1, 0.5), function(beat, i)
-        F.wheel { beat = beat, at = { 0, 7.9 }, radius = 0.5, count = F.by(6, 6, 12), angle = i * 7, turn = 60, speed = 3.2, bullet = obj_horn_bullet2 }
+        F.wheel {
+            beat = beat, at = { 0, 7.9 }, radius = 0.5, count = F.by(6, 6, 12), angle = i * 7, turn = 60, speed = 3.2,
+            bullet = obj_horn_bullet2,
+        }
     end)
     F.each(from + 15, to, 16, function(beat)
         self.play_animation(beat, "attack")
@@ -17,7 +20,9 @@ local function album(from, to)
     F.each(from, to - 2, F.by(4, 2, 2, 1), function(beat, i)
         local at = { F.side(i) * (1.8 + F.scatter(i) * 0.5), 9.6 }
         F.shot { beat = beat, from = at, speed = 3.5, object = obj_image_bullet_go }
-        if F.level >= 2 then F.polygon { beat = beat + 1, from = { at[1], 8.6 }, sides = 4, count = F.by(0, 12, 20), angle = 45 } end
+        if F.level >= 2 then
+            F.polygon { beat = beat + 1, from = { at[1], 8.6 }, sides = 4, count = F.by(0, 12, 20), angle = 45 }
+        end
     end)
     F.jabs(from, to, F.by(false, 16, 8, 4), { count = 1, speed = 3.5, bullet = obj_image_bullet })
 end
@@ -28,8 +33,8 @@ local function afterimages(from, to)
         self.play_animation(beat, "attack")
         for copy = 0, F.by(1, 1, 2, 3) do
             F.flower {
-                beat = beat + copy / 2, from = { 1.04 - copy * 0.7, 8.7 }, petals = 4, count = F.by(16, 20, 28, 32), angle = i * 15,
-                speed = 4.5 - copy * 0.5, bullet = copy == 0 and obj_red_big_bullet or obj_blue_bullet,
+                beat = beat + copy / 2, from = { 1.04 - copy * 0.7, 8.7 }, petals = 4, count = F.by(16, 20, 28, 32),
+                angle = i * 15, speed = 4.5 - copy * 0.5, bullet = copy == 0 and obj_red_big_bullet or obj_blue_bullet,
             }
         end
     end)
@@ -44,7 +49,10 @@ local function darkroom(from, to)
     F.white(from, 1, 0, 0.85)
     F.white(from + 2, 2, 0.85, 0)
     F.each(from + 3, from + 7, F.by(4, 2), function(beat, i)
-        F.wall { beat = beat, gap = F.side(i) * 1.1, gapWidth = F.by(2.2, 2, 1.7), spacing = 0.6, speed = 6, bullet = obj_image_bullet }
+        F.wall {
+            beat = beat, gap = F.side(i) * 1.1, gapWidth = F.by(2.2, 2, 1.7), spacing = 0.6, speed = 6,
+            bullet = obj_image_bullet,
+        }
     end)
     F.slashes(to - 3.5, 1, { { 0.8, 4.2, 90 }, { -0.8, 4.4, 180 } })
 end

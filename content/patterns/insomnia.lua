@@ -13,16 +13,23 @@ end
 local function conduct(from, to)
     local strokes = { -100, -135, -65, -115 }
     F.each(from, to - 2, F.by(2, 1), function(beat, i)
-        F.fan { beat = beat, from = BATON, angle = strokes[i % 4 + 1], count = F.by(4, 4, 7, 10), spread = 50, speed = 4.5, bullet = obj_blue_big_bullet }
+        F.fan {
+            beat = beat, from = BATON, angle = strokes[i % 4 + 1], count = F.by(4, 4, 7, 10), spread = 50, speed = 4.5,
+            bullet = obj_blue_big_bullet,
+        }
     end)
-    F.jabs(from, to, F.by(false, 16, 8, 4), { from = BATON, count = 3, speed = 5, slowest = 4, bullet = obj_horn_bullet })
+    F.jabs(from, to, F.by(false, 16, 8, 4), {
+        from = BATON, count = 3, speed = 5, slowest = 4, bullet = obj_horn_bullet,
+    })
 end
 
 -- Arches, each over its dot, hang in the air until the arm drops.
 local function fermatas(from, to)
     F.each(from, to - 8, 16, function(bar, i)
         F.each(bar, bar + 8, F.by(2, 2, 1), function(beat, arch)
-            F.fan { beat = beat, count = F.by(10, 14, 18, 26), spread = 170 - arch % 2 * 9, bullet = obj_red_big_bullet2 }
+            F.fan {
+                beat = beat, count = F.by(10, 14, 18, 26), spread = 170 - arch % 2 * 9, bullet = obj_red_big_bullet2,
+            }
             F.shot { beat = beat, angle = -90 + F.side(i + arch) * 24, speed = 2.5, bullet = obj_red_semihuge_bullet2 }
         end)
         for _, bullet in ipairs { obj_red_big_bullet2, obj_red_semihuge_bullet2 } do
@@ -36,10 +43,16 @@ end
 -- The hands of the clock creep towards the dock, and stop five minutes short.
 local function clock(from, to)
     F.each(from + 3, to - 6, 8, function(beat, i)
-        F.beam { beat = beat, beats = 4, angle = -90 + F.side(i) * 70, sweep = -F.side(i) * F.by(45, 52, 58), warn = 3, width = 30 }
+        F.beam {
+            beat = beat, beats = 4, angle = -90 + F.side(i) * 70, sweep = -F.side(i) * F.by(45, 52, 58), warn = 3,
+            width = 30,
+        }
     end)
     F.each(from, to - 2, F.by(4, 2, 1), function(beat, i)
-        F.wheel { beat = beat, at = { 0, 7.9 }, radius = 1.1, count = F.by(12, 12, 12, 24), angle = i * 6, bullet = obj_red_knife_bullet }
+        F.wheel {
+            beat = beat, at = { 0, 7.9 }, radius = 1.1, count = F.by(12, 12, 12, 24), angle = i * 6,
+            bullet = obj_red_knife_bullet,
+        }
     end)
 end
 
@@ -51,7 +64,10 @@ end
 
 local function sunrise(from, to)
     F.each(from, to - 4, F.by(4, 2), function(beat, i)
-        F.flower { beat = beat, petals = 8, depth = 0.35, count = F.by(24, 24, 40, 64), angle = i * 11, speed = 5, bullet = obj_horn_bullet }
+        F.flower {
+            beat = beat, petals = 8, depth = 0.35, count = F.by(24, 24, 40, 64), angle = i * 11, speed = 5,
+            bullet = obj_horn_bullet,
+        }
     end)
 end
 

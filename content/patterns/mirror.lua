@@ -14,7 +14,8 @@ local edge = reversible(function(from, to, direction)
     F.each(from, to - 2, F.by(4, 2), function(beat, i)
         F.wheel {
             beat = beat, at = { 0, 7.85 }, radius = direction == 1 and 0.9 or 3.2, count = F.by(12, 16, 24, 36),
-            angle = 90 + i % 2 * 180 / F.by(12, 16, 24, 36), turn = 90 - direction * 90, speed = 3.2, bullet = obj_horn_bullet,
+            angle = 90 + i % 2 * 180 / F.by(12, 16, 24, 36), turn = 90 - direction * 90, speed = 3.2,
+            bullet = obj_horn_bullet,
         }
     end)
 end)
@@ -25,7 +26,10 @@ local reflections = reversible(function(from, to, direction)
         local share = (beat - from) % 8 / 8
         local y = 6.8 + direction * (1.2 - share * 2.4)
         local bullet = (beat - from) % 2 < 1 and obj_red_big_bullet or obj_blue_big_bullet
-        F.mirrored(F.line, { beat = beat, from = { 2.7, y }, angle = -120 - share * 40, count = F.by(2, 2, 2, 4), slowest = 3, bullet = bullet })
+        F.mirrored(F.line, {
+            beat = beat, from = { 2.7, y }, angle = -120 - share * 40, count = F.by(2, 2, 2, 4), slowest = 3,
+            bullet = bullet,
+        })
     end)
     F.jabs(from, to, F.by(false, 16, 8, 4), { count = F.by(1, 1, 3), spread = 44, bullet = obj_horn_bullet })
 end)
@@ -42,7 +46,9 @@ end)
 local function glass(from, to)
     F.slash(from + 2, 0.9, 4, 45)
     F.pillar { beat = from + 7.5, x = 0, warn = 3.5, width = F.by(60, 90, 130) }
-    if F.level >= 3 then F.mirrored(F.beam, { beat = from + 7.5, from = { 2, 10 }, warn = 3.5, width = F.by(0, 0, 80, 130) }) end
+    if F.level >= 3 then
+        F.mirrored(F.beam, { beat = from + 7.5, from = { 2, 10 }, warn = 3.5, width = F.by(0, 0, 80, 130) })
+    end
     F.slash(to - 2, -0.9, 4, 135)
 end
 

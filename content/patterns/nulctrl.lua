@@ -5,8 +5,8 @@ local song = require("sections.nulctrl")
 local function wheel(from, to)
     F.each(from, to - 2, F.by(1, 1, 0.5), function(beat)
         F.wheel {
-            beat = beat, at = { 0, 8 }, radius = 1, count = F.by(3, 6, 6, 9), angle = 120 * math.sin((beat - from) * math.pi / 8),
-            turn = 50, bullet = obj_red_big_bullet2,
+            beat = beat, at = { 0, 8 }, radius = 1, count = F.by(3, 6, 6, 9),
+            angle = 120 * math.sin((beat - from) * math.pi / 8), turn = 50, bullet = obj_red_big_bullet2,
         }
     end)
 end
@@ -18,8 +18,8 @@ local function strings(from, to)
         self.play_animation(beat, "hop")
         F.pillar { beat = beat, x = x, width = 16, beats = 1.5 }
         F.row {
-            beat = beat, beats = 1, from = { x, 9 }, to = { x, 5.5 }, count = F.by(4, 5, 9, 14), angle = -90 - F.side(i) * 35,
-            speed = 3.5, bullet = obj_horn_bullet,
+            beat = beat, beats = 1, from = { x, 9 }, to = { x, 5.5 }, count = F.by(4, 5, 9, 14),
+            angle = -90 - F.side(i) * 35, speed = 3.5, bullet = obj_horn_bullet,
         }
     end)
     if F.level < 3 then return end
@@ -46,7 +46,10 @@ end
 local function skid(from, to)
     F.each(from, from + 6, 0.5, function(beat)
         local middle = F.by(1.2, 1.3, 1.4) * math.sin((beat - from) * math.pi / 6)
-        F.wall { beat = beat, gap = middle, gapWidth = F.by(1.9, 1.7, 1.5, 1.3), spacing = 0.45, speed = 5.5, bullet = obj_blue_big_bullet }
+        F.wall {
+            beat = beat, gap = middle, gapWidth = F.by(1.9, 1.7, 1.5, 1.3), spacing = 0.45, speed = 5.5,
+            bullet = obj_blue_big_bullet,
+        }
     end)
     F.slashes(to - 4, 1, { { -0.9, 4.2, 180 }, { 0.9, 4.2, 0 }, { 0, 4.6, 160 } })
 end

@@ -9,7 +9,10 @@ local function barks(from, to)
     F.each(from, to, 4, function(bar)
         self.play_animation(bar, "attack")
         for bark = 0, F.by(0, 1, 1, 2) do
-            F.fan { beat = bar + bark / 2, from = MUZZLE, count = F.by(10, 12, 18, 22), spread = 160, bullet = obj_blue_big_bullet }
+            F.fan {
+                beat = bar + bark / 2, from = MUZZLE, count = F.by(10, 12, 18, 22), spread = 160,
+                bullet = obj_blue_big_bullet,
+            }
         end
     end)
 end
@@ -19,11 +22,14 @@ local function fetch(from, to)
     F.each(from + 2, to, F.by(4, 4, 2), function(beat, i)
         self.play_animation(beat - 1.5, "hop")
         F.firework {
-            beat = beat, beats = 1.5, at = { F.side(i) * 1.8, 6.2 + F.scatter(i) * 0.5 }, count = F.by(14, 20, 24, 36), speed = 3,
-            gaps = { 90 + F.side(i) * 35 }, gapWidth = 80, shell = obj_red_huge_bullet3, bullet = obj_red_big_bullet,
+            beat = beat, beats = 1.5, at = { F.side(i) * 1.8, 6.2 + F.scatter(i) * 0.5 }, count = F.by(14, 20, 24, 36),
+            speed = 3, gaps = { 90 + F.side(i) * 35 }, gapWidth = 80, shell = obj_red_huge_bullet3,
+            bullet = obj_red_big_bullet,
         }
     end)
-    F.jabs(from, to, F.by(false, 16, 8, 4), { from = MUZZLE, count = F.by(1, 1, 3), spread = 50, bullet = obj_horn_bullet })
+    F.jabs(from, to, F.by(false, 16, 8, 4), {
+        from = MUZZLE, count = F.by(1, 1, 3), spread = 50, bullet = obj_horn_bullet,
+    })
 end
 
 local function wag(from, to)
@@ -35,7 +41,9 @@ end
 
 local function paws(from, to)
     F.each(from, to - 2, F.by(4, 2, 2, 1), function(beat, i)
-        F.stamp { beat = beat, at = { F.side(i) * (1.7 + F.scatter(i) * 0.4), 6.8 }, rows = PAW, spacing = 0.17, speed = 4.5 }
+        F.stamp {
+            beat = beat, at = { F.side(i) * (1.7 + F.scatter(i) * 0.4), 6.8 }, rows = PAW, spacing = 0.17, speed = 4.5,
+        }
     end)
     F.jabs(from, to, F.by(false, false, 8), { from = MUZZLE, count = 1, bullet = obj_red_huge_bullet })
 end

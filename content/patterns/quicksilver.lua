@@ -6,23 +6,32 @@ local song = require("sections.quicksilver")
 local function beads(from, to)
     F.each(from + 2, to - 1, F.by(4, 4, 2), function(beat, i)
         local at = { F.side(i) * 1.7, 6.3 + F.scatter(i) * 0.6 }
-        F.firework { beat = beat, beats = 1.5, at = at, count = F.by(12, 16, 18, 26), speed = 3.5, bullet = obj_horn_bullet }
-        if F.level >= 2 then F.ring { beat = beat, from = at, count = F.by(0, 8, 9, 13), speed = 2.5, bullet = obj_blue_big_bullet } end
+        F.firework {
+            beat = beat, beats = 1.5, at = at, count = F.by(12, 16, 18, 26), speed = 3.5, bullet = obj_horn_bullet,
+        }
+        if F.level >= 2 then
+            F.ring { beat = beat, from = at, count = F.by(0, 8, 9, 13), speed = 2.5, bullet = obj_blue_big_bullet }
+        end
     end)
 end
 
 local function serpents(from, to)
     F.mirrored(F.sway, {
-        beat = from, beats = to - from - 2, from = { 1.2, 8.4 }, step = F.by(0.5, 0.5, 0.25), angle = -84, swing = 16, period = 4,
-        count = F.by(1, 2, 2, 3), spread = 44, speed = 4.5, bullet = obj_blue_big_bullet,
+        beat = from, beats = to - from - 2, from = { 1.2, 8.4 }, step = F.by(0.5, 0.5, 0.25), angle = -84, swing = 16,
+        period = 4, count = F.by(1, 2, 2, 3), spread = 44, speed = 4.5, bullet = obj_blue_big_bullet,
     })
-    F.jabs(from, to, F.by(false, 16, 8, 4), { count = F.by(1, 2, 4), speed = 5, slowest = 3.8, bullet = obj_horn_bullet })
+    F.jabs(from, to, F.by(false, 16, 8, 4), {
+        count = F.by(1, 2, 4), speed = 5, slowest = 3.8, bullet = obj_horn_bullet,
+    })
 end
 
 local function blaze(from, to)
     F.each(from, to - 2, F.by(4, 2, 2, 1), function(beat, i)
         if i % 2 == 0 then self.play_animation(beat, "attack") end
-        F.flower { beat = beat, petals = 6, depth = 0.4, count = F.by(18, 24, 36), angle = i * 13, speed = 5, bullet = obj_red_big_bullet }
+        F.flower {
+            beat = beat, petals = 6, depth = 0.4, count = F.by(18, 24, 36), angle = i * 13, speed = 5,
+            bullet = obj_red_big_bullet,
+        }
     end)
 end
 
@@ -31,7 +40,9 @@ local function geysers(from, to)
         local x = F.side(i) * (1.7 + F.scatter(i) * 0.6)
         if F.level >= 3 and i % F.by(0, 0, 4, 2) == 1 then x = 0 end
         F.pillar { beat = beat, x = x, warn = 3, width = 50 }
-        F.fan { beat = beat, from = { x, 9.4 }, count = F.by(4, 6, 10, 14), spread = 110, bullet = obj_red_knife_bullet }
+        F.fan {
+            beat = beat, from = { x, 9.4 }, count = F.by(4, 6, 10, 14), spread = 110, bullet = obj_red_knife_bullet,
+        }
     end)
 end
 

@@ -6,7 +6,9 @@ local function symptom(from, to)
     F.each(from, to, 4, function(bar, i)
         self.play_animation(bar, "attack")
         for note = 0, F.by(1, 2) do
-            F.polygon { beat = bar + note * 0.75, sides = 5, count = F.by(10, 15, 20, 30), angle = 90 + i * 36, speed = 3.5 }
+            F.polygon {
+                beat = bar + note * 0.75, sides = 5, count = F.by(10, 15, 20, 30), angle = 90 + i * 36, speed = 3.5,
+            }
         end
     end)
 end
@@ -17,7 +19,7 @@ local function briars(from, to)
         F.each(0, F.by(8, 12, 18, 26), 1, function(thorn)
             local share = thorn / F.by(8, 12, 18, 26)
             F.mirrored(F.shot, {
-                beat = beat + share * 4, from = { 2.2 + 0.3 * math.sin(share * 9 + i), 9.2 - share * 4 }, speed = 0.05,
+                beat = beat + share * 4, from = { 2.2 + 0.3 * math.sin(share * 9 + i), 9.2 - share * 4 }, speed = 0,
                 angle = -125 + F.side(thorn) * 25, bullet = obj_horn_bullet2,
             })
         end)
@@ -44,8 +46,8 @@ end
 
 local function gears(from, to)
     F.mirrored(F.spiral, {
-        beat = from, beats = to - from - 2, from = { 1.7, 8.6 }, step = F.by(2, 1, 1, 0.5), arms = F.by(4, 4, 6), turn = 14,
-        bullet = obj_blue_big_bullet,
+        beat = from, beats = to - from - 2, from = { 1.7, 8.6 }, step = F.by(2, 1, 1, 0.5), arms = F.by(4, 4, 6),
+        turn = 14, bullet = obj_blue_big_bullet,
     })
 end
 

@@ -25,8 +25,8 @@ end
 
 local function spill(from, to)
     F.mirrored(F.sway, {
-        beat = from, beats = to - from - 2, from = { 1.5, 7.2 }, step = F.by(0.5, 0.25), angle = -86, swing = 24, period = 4,
-        count = F.by(1, 1, 2, 3), spread = 30, bullet = obj_blue_bullet,
+        beat = from, beats = to - from - 2, from = { 1.5, 7.2 }, step = F.by(0.5, 0.25), angle = -86, swing = 24,
+        period = 4, count = F.by(1, 1, 2, 3), spread = 30, bullet = obj_blue_bullet,
     })
 end
 
@@ -35,8 +35,8 @@ local function fastForward(from, to)
         self.play_animation(beat, "attack")
         for arrow = 0, 1 do
             F.polygon {
-                beat = beat + arrow / 2, sides = 3, count = F.by(12, 15, 24, 33), angle = -90 + F.side(i) * 30, speed = 6,
-                bullet = obj_horn_bullet,
+                beat = beat + arrow / 2, sides = 3, count = F.by(12, 15, 24, 33), angle = -90 + F.side(i) * 30,
+                speed = 6, bullet = obj_horn_bullet,
             }
         end
     end)

@@ -6,28 +6,37 @@ local song = require("sections.true")
 local function twoFaces(from, to)
     F.each(from, to - 2, F.by(4, 2), function(beat, i)
         for laugh = 0, F.by(1, 1, 2) do
-            F.fan { beat = beat + laugh / 2, from = { -0.5, 7.5 }, angle = -118 + i % 2 * 6, count = F.by(4, 5, 7, 10), spread = 76, bullet = obj_red_big_bullet }
+            F.fan {
+                beat = beat + laugh / 2, from = { -0.5, 7.5 }, angle = -118 + i % 2 * 6, count = F.by(4, 5, 7, 10),
+                spread = 76, bullet = obj_red_big_bullet,
+            }
         end
         for tear = 0, F.by(0, 1, 2, 3) do
             local x = 1.6 + F.scatter(i * 3 + tear)
-            F.line { beat = beat + 1, from = { x, 8.6 }, count = 4, speed = 5, slowest = 3.5, bullet = obj_blue_big_bullet }
+            F.line {
+                beat = beat + 1, from = { x, 8.6 }, count = 4, speed = 5, slowest = 3.5, bullet = obj_blue_big_bullet,
+            }
         end
     end)
-    F.jabs(from, to, F.by(false, 16, 8, 4), { count = F.by(1, 1, 3), spread = 40, speed = 4.5, bullet = obj_horn_bullet })
+    F.jabs(from, to, F.by(false, 16, 8, 4), {
+        count = F.by(1, 1, 3), spread = 40, speed = 4.5, bullet = obj_horn_bullet,
+    })
 end
 
 local function chevrons(from, to)
     F.each(from, to - 2, F.by(2, 2, 1), function(beat, i)
         F.mirrored(F.row, {
-            beat = beat, from = { 0.7, 9.2 }, to = { 2.6, 10.2 }, count = F.by(3, 5, 6, 9), angle = -90 + F.side(i) * 7, speed = 6,
-            bullet = obj_horn_bullet,
+            beat = beat, from = { 0.7, 9.2 }, to = { 2.6, 10.2 }, count = F.by(3, 5, 6, 9), angle = -90 + F.side(i) * 7,
+            speed = 6, bullet = obj_horn_bullet,
         })
     end)
 end
 
 local function searchlights(from, to)
     F.each(from + 2, to - 4, 8, function(beat)
-        F.mirrored(F.beam, { beat = beat, beats = 4, from = { 2.4, 10 }, angle = -88, sweep = F.by(-9, -12, -15), width = 34 })
+        F.mirrored(F.beam, {
+            beat = beat, beats = 4, from = { 2.4, 10 }, angle = -88, sweep = F.by(-9, -12, -15), width = 34,
+        })
     end)
     self.play_animation(to - 2, "charge")
 end

@@ -15,7 +15,10 @@ end
 
 local function questions(from, to)
     F.each(from, to - 3, F.by(5, 5, 2.5), function(beat, i)
-        F.stamp { beat = beat, at = { F.side(i) * (1.6 + F.scatter(i) * 0.5), 9 }, rows = QUESTION, bullet = obj_blue_big_bullet }
+        F.stamp {
+            beat = beat, at = { F.side(i) * (1.6 + F.scatter(i) * 0.5), 9 }, rows = QUESTION,
+            bullet = obj_blue_big_bullet,
+        }
     end)
     F.jabs(from, to, F.by(false, 20, 10, 5), { count = F.by(1, 1, 3, 5), spread = 70, bullet = obj_horn_bullet })
 end
@@ -43,10 +46,14 @@ end
 local function lantern(from, to)
     F.each(from, to - 2, F.by(5, 2.5), function(beat, i)
         self.play_animation(beat, "attack")
-        F.flower { beat = beat, petals = 5, depth = 0.45, count = F.by(25, 30, 45, 60), angle = 90 + i * 36, speed = 4.5 }
+        F.flower {
+            beat = beat, petals = 5, depth = 0.45, count = F.by(25, 30, 45, 60), angle = 90 + i * 36, speed = 4.5,
+        }
     end)
     F.each(from + 3, to - 5, 10, function(beat)
-        F.mirrored(F.beam, { beat = beat, beats = 3, from = { 0.3, 7.85 }, angle = -35, sweep = F.by(-25, -35, -43), width = 30 })
+        F.mirrored(F.beam, {
+            beat = beat, beats = 3, from = { 0.3, 7.85 }, angle = -35, sweep = F.by(-25, -35, -43), width = 30,
+        })
     end)
 end
 

@@ -30,7 +30,10 @@ end
 local function aurora(from, to)
     F.each(from, to - 3, F.by(1, 2 / 3, 1 / 3), function(beat)
         local x = 1.7 + 0.9 * math.sin((beat - from) * math.pi / 4)
-        F.mirrored(F.line, { beat = beat, from = { x, 9.8 }, count = F.by(1, 2, 2, 3), speed = 5, slowest = 4, bullet = obj_blue_big_bullet })
+        F.mirrored(F.line, {
+            beat = beat, from = { x, 9.8 }, count = F.by(1, 2, 2, 3), speed = 5, slowest = 4,
+            bullet = obj_blue_big_bullet,
+        })
     end)
 end
 
@@ -38,7 +41,10 @@ local function dives(from, to)
     F.each(from, to - 4, 4, function(beat, i)
         F.glide { beat = beat, beats = 2, to = { F.side(i) * 1.6, 7.1 } }
         F.glide { beat = beat + 2, beats = 2, to = { F.side(i) * 0.8, 8 } }
-        F.spiral { beat = beat, beats = 2, step = 1 / 3, arms = F.by(2, 3, 5, 7), turn = F.side(i) * 17, bullet = obj_horn_bullet }
+        F.spiral {
+            beat = beat, beats = 2, step = 1 / 3, arms = F.by(2, 3, 5, 7), turn = F.side(i) * 17,
+            bullet = obj_horn_bullet,
+        }
         F.polygon { beat = beat + 2, sides = 3, count = F.by(12, 18, 27, 39), speed = 5, bullet = obj_red_big_bullet }
     end)
     F.glide { beat = to - 4, beats = 3 }
@@ -47,7 +53,9 @@ end
 
 local function joust(from, to)
     F.each(from + 4, from + 11, F.by(6, 3, 2), function(beat, i)
-        F.beam { beat = beat, from = { F.side(i) * 2, 9.6 }, aim = true, warn = F.by(3.5, 3, 2), width = F.by(50, 60, 70) }
+        F.beam {
+            beat = beat, from = { F.side(i) * 2, 9.6 }, aim = true, warn = F.by(3.5, 3, 2), width = F.by(50, 60, 70),
+        }
     end)
     F.slashes(to - 4, 1, { { -0.8, 4.2, 135 }, { 0.8, 4.2, 0 }, { 0, 4.9, 135 } })
 end

@@ -42,7 +42,7 @@ BANNERS = {
     "ember": Banner("#1e0a24", "#7a2a24", "#ffb84a", "skyline embers", drop=12),
     "recrudescence": Banner("#140f1e", "#4a2030", "#ff6a5c", "bricks embers"),
     "unknown": Banner("#0a0c24", "#2a3a5c", "#9ff0e6", "skyline clouds", drop=10),
-    "parhelion": Banner("#2f7ac8", "#ffc87a", "#fff3b0", "rays hills clouds", drop=12),
+    "parhelion": Banner("#1f5ab8", "#5fc88a", "#fff3b0", "rays clouds hills", drop=12),
     "valkyrius": Banner("#0a1440", "#1f6a7a", "#8fffe0", "stars spotlights clouds", drop=10),
     "tape": Banner("#24103f", "#b03a6a", "#ffb13d", "stars grid"),
     "wolf": Banner("#0b0c2c", "#4a2a6a", "#dfe6f2", "stars hills"),
@@ -62,7 +62,7 @@ BANNERS = {
     "encore": Banner("#06281e", "#14704a", "#ffd84a", "rays confetti"),
     "true": Banner("#16063a", "#7a1470", "#3de0ff", "grid stars"),
     "mirror": Banner("#1a1444", "#5a52a0", "#dff3ff", "arches stars", drop=2),
-    "quicksilver": Banner("#141a34", "#8a3424", "#dfe6f2", "waves embers", drop=14),
+    "quicksilver": Banner("#141a34", "#6a1f24", "#ff9a5c", "rays embers", drop=14),
     "insomnia": Banner("#070520", "#5a2a7a", "#ffd84a", "stars skyline", drop=12),
     "prowl": Banner("#101a44", "#2f5a8a", "#ffe9a8", "moon skyline"),
 }

@@ -1,5 +1,6 @@
 #include "app/playtest/lookout.h"
 
+#include "core/chart/song_list.h"
 #include "core/field/slash_note.h"
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
@@ -39,7 +40,8 @@ void AddLasers(std::vector<Danger>& dangers) {
         const Vec2 size = beam.Get<BoxCollider>()->size;
         dangers.push_back({.at = Vec2(beam.Position()),
                            .reach = Direction(beam.LocalRotation() - 90) * size.y * beam.LocalScale().y,
-                           .radius = size.x * laser->targetWidth / 2});
+                           .radius = size.x * laser->targetWidth / 2,
+                           .hurts = laser->damageable});
     }
 }
 
@@ -50,6 +52,7 @@ void Danger::Describe(Schema<Danger>& s) {
     s.Field("reach", &Danger::reach);
     s.Field("velocity", &Danger::velocity);
     s.Field("radius", &Danger::radius);
+    s.Field("hurts", &Danger::hurts);
 }
 
 void SlashCue::Describe(Schema<SlashCue>& s) {
@@ -59,6 +62,7 @@ void SlashCue::Describe(Schema<SlashCue>& s) {
 }
 
 void Lookout::Describe(Schema<Lookout>& s) {
+    s.Operation("Catalogue", &SongList::Catalogue);
     s.Operation("Dangers", &Lookout::Dangers);
     s.Operation("Slashes", &Lookout::Slashes);
 }

@@ -14,6 +14,7 @@ struct Danger {
     Vec2 at{0}, reach{0};
     Vec2 velocity{0};  ///< World units a second.
     float radius = 0;
+    bool hurts = true;  ///< False while a laser is only a warning.
 };
 
 /// A slash note that has yet to be hit.
@@ -24,7 +25,7 @@ struct SlashCue {
     float angle = 0, secondsLeft = 0;
 };
 
-/// Tells a journey what a player sees of a battle.
+/// Tells a journey which songs there are, and what a player sees of a battle.
 class Lookout {
 public:
     static void Describe(Schema<Lookout>& s);

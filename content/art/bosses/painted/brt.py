@@ -1,6 +1,6 @@
 """An amplifier stack with speakers for eyes, turned all the way up."""
-from .kit import (GOLD, INK, STEEL, WHITE, bullet, cel, cord, curve, fill, flat, glow, grin, lettering, line, mirrored,
-                  outline, oval, part, place, row, shade, shine, slab, square)
+from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, shade
+from .kit import GOLD, STEEL, bullet, grin, lettering, mirrored, part, row, shine, slab, square
 
 TOLEX, CLOTH, CREAM, VOLT = "#f0622e", "#43304f", "#ffe9c4", "#ffe23d"
 BOLT = outline("8,-34! -14,4! -2,4! -8,34! 16,-8! 3,-8!")
@@ -28,7 +28,8 @@ def _speaker():
 
 
 def _lead():
-    plug = flat(slab(0, -30, 7, 30, 3), GOLD, 1.5) + cel(slab(0, 0, 20, 36), STEEL, line("M-10,-6h20M-10,2h20", INK, 2), 5)
+    plug = (flat(slab(0, -30, 7, 30, 3), GOLD, 1.5)
+            + cel(slab(0, 0, 20, 36), STEEL, line("M-10,-6h20M-10,2h20", INK, 2), 5))
     return cord(curve("0,0 26,16 46,-4 42,-40"), "#d8243c", 8) + place(plug, 44, -54, 8)
 
 

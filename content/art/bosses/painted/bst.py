@@ -1,17 +1,19 @@
 """The reading room's owl, on a stack of overdue books."""
-from .kit import (GOLD, STEEL, bullet, cel, cord, eyes, fill, flat, line, mirrored, outline, oval, part, place, row,
-                  shade, slab, square, stroke, symmetric)
+from ...cast.pen import cel, cord, fill, flat, line, outline, oval, place, shade, stroke, symmetric
+from .kit import GOLD, STEEL, bullet, eyes, mirrored, part, row, slab, square
 
 PLUME, DOWN, PAGE = "#9a6b4a", "#f7e3bf", "#fff6e0"
 
 
 def _book(x, y, width, colour):
-    bands = mirrored(line(f"M{width / 2 - 14},-12v24M{width / 2 - 21},-12v24", GOLD, 2.5)) + fill(slab(0, 0, 40, 10, 2), PAGE)
+    bands = (mirrored(line(f"M{width / 2 - 14},-12v24M{width / 2 - 21},-12v24", GOLD, 2.5))
+             + fill(slab(0, 0, 40, 10, 2), PAGE))
     return place(cel(slab(0, 0, width, 21, 5), colour, bands, 5), x, y)
 
 
 def _body():
-    bib = fill(oval(0, 30, 44, 50), DOWN) + row(((-20, 22), (0, 26), (20, 22), (-11, 42), (11, 42)), lambda at: line(f"M{at[0] - 6},{at[1]}q6,9 12,0", PLUME, 2.4))
+    bib = fill(oval(0, 30, 44, 50), DOWN) + row(((-20, 22), (0, 26), (20, 22), (-11, 42), (11, 42)),
+                                                lambda at: line(f"M{at[0] - 6},{at[1]}q6,9 12,0", PLUME, 2.4))
     head = symmetric("0,-96 34,-98 72,-124! 68,-88 74,-52 56,-14 0,-2")
     disc = fill(symmetric("0,-66! 26,-86 58,-74 62,-40 34,-16 0,-14"), DOWN)
     tie = mirrored(flat(outline("0,0! 20,-9! 20,9!"), "#2f9a78", 1.6)) + flat(oval(0, 0, 5), GOLD, 1.4)

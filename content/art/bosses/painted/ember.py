@@ -1,6 +1,6 @@
 """The bonfire in the square, risen as a dancer with a fan."""
-from .kit import (GOLD, WHITE, around, blush, bullet, cel, cord, curve, eyes, fill, flame, flat, line, mirrored,
-                  outline, oval, part, place, row, shine, symmetric)
+from ...cast.pen import WHITE, cel, cord, curve, fill, flat, line, outline, oval, place, symmetric
+from .kit import GOLD, around, blush, bullet, eyes, flame, mirrored, part, row, shine
 
 SKIN, DRESS, SOOT = "#ffc46b", "#e02a3c", "#3b1a35"
 
@@ -20,16 +20,20 @@ def _body():
     bodice = symmetric("0,6! 12,-4 25,-4! 20,18 14,38! 0,46!")
     fringe = outline("0,-92 32,-80 41,-52 37,-34! 28,-56 6,-74! -14,-58 -30,-52! -37,-34! -41,-54 -30,-80")
     rose = around(5, lambda _: flat(oval(0, -8, 8), DRESS, 1.3)) + flat(oval(0, 0, 6), "#ff7c7c", 1.2)
-    return (arm + flat(symmetric("0,-26! 7,-24! 8,-12 26,-6! 0,14!"), SKIN) + cel(bodice, SOOT, line("M0,8V44", GOLD, 2), 5)
-            + mirrored(cord(oval(37, -26, 8), GOLD, 2.5)) + cel(symmetric("0,-86 32,-70 34,-42 20,-22 0,-15"), SKIN, depth=5)
+    return (arm + flat(symmetric("0,-26! 7,-24! 8,-12 26,-6! 0,14!"), SKIN)
+            + cel(bodice, SOOT, line("M0,8V44", GOLD, 2), 5)
+            + mirrored(cord(oval(37, -26, 8), GOLD, 2.5))
+            + cel(symmetric("0,-86 32,-70 34,-42 20,-22 0,-15"), SKIN, depth=5)
             + eyes(15, -46, 8.5, "#e0451f", 8, lid=0.36, skin="#b0386b") + blush(23, -33, 6)
-            + flat(outline("-7,-28! 0,-29 8,-30! 1,-23"), DRESS, 1) + cel(fringe, SOOT, shine("-28,-70 -16,-81 0,-85", 4, 0.4))
+            + flat(outline("-7,-28! 0,-29 8,-30! 1,-23"), DRESS, 1)
+            + cel(fringe, SOOT, shine("-28,-70 -16,-81 0,-85", 4, 0.4))
             + place(rose, -32, -76))
 
 
 def _fan():
     leaf = outline("0,0! -11,-50! 0,-58 11,-50!")
-    return (row(range(-2, 4), lambda i: place(flat(leaf, DRESS if i % 2 else SOOT, 1.3) + fill(oval(0, -45, 3), GOLD), angle=i * 22))
+    return (row(range(-2, 4),
+                lambda i: place(flat(leaf, DRESS if i % 2 else SOOT, 1.3) + fill(oval(0, -45, 3), GOLD), angle=i * 22))
             + flat(oval(0, 0, 7), SKIN))
 
 

@@ -1,6 +1,6 @@
 """A paper boat, half asleep, with a music box's key in its stern."""
-from .kit import (GOLD, INK, WHITE, blush, bullet, cel, cord, fill, flat, glow, ink, line, mirrored, outline, oval,
-                  part, row, slab, square, star, symmetric)
+from ...cast.pen import INK, WHITE, cel, cord, fill, flat, glow, ink, line, outline, oval, star, symmetric
+from .kit import GOLD, blush, bullet, mirrored, part, row, slab, square
 
 PAPER, SEA, MOON = "#f6f1e4", "#4f9be0", "#ffe58a"
 
@@ -11,9 +11,12 @@ def _body():
     cap = outline("-26,-52! -14,-92 20,-110 58,-98 72,-68! 50,-82 28,-80! 26,-52!")
     stripes = row(range(-30, 80, 22), lambda x: line(f"M{x - 30},-120l50,80", WHITE, 7, 0.8))
     return (cel(symmetric("0,-88! 70,24! 0,40!"), PAPER, ruled + fill("M0,-90L72,26L0,40Z", "#3a2480", 0.14), 3)
-            + cel(cap, "#7d8cf0", stripes, 6) + cel(slab(0, -52, 62, 15, 7), WHITE, depth=4) + flat(star(73, -58, 14), MOON)
-            + cel(hull, PAPER, ruled + mirrored(fill("M120,-8L70,84L58,8Z", "#3a2480", 0.16) + line("M70,84L58,8", ink(PAPER), 1.5)), 4)
-            + mirrored(line("M16,42Q28,54 40,42M38,46l6,4M32,49l3,6", INK, 3)) + blush(45, 60) + flat(oval(0, 58, 5, 6), "#e86a86", 1.4))
+            + cel(cap, "#7d8cf0", stripes, 6) + cel(slab(0, -52, 62, 15, 7), WHITE, depth=4)
+            + flat(star(73, -58, 14), MOON)
+            + cel(hull, PAPER, ruled
+                  + mirrored(fill("M120,-8L70,84L58,8Z", "#3a2480", 0.16) + line("M70,84L58,8", ink(PAPER), 1.5)), 4)
+            + mirrored(line("M16,42Q28,54 40,42M38,46l6,4M32,49l3,6", INK, 3)) + blush(45, 60)
+            + flat(oval(0, 58, 5, 6), "#e86a86", 1.4))
 
 
 def _wave(colour):

@@ -1,6 +1,6 @@
 """A fountain pen in a boater, who has second thoughts about everything."""
-from .kit import (GOLD, INK, STEEL, WHITE, bullet, cel, cord, curve, eyes, fill, flat, glove, ink, light, line,
-                  mirrored, outline, oval, part, place, row, shine, slab, symmetric)
+from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, ink, light, line, outline, oval, place, symmetric
+from .kit import GOLD, STEEL, bullet, eyes, glove, mirrored, part, row, shine, slab
 
 BARREL, BLOT, STRAW = "#1f7a6a", "#4a5ae8", "#f5dc9a"
 
@@ -13,18 +13,23 @@ def _body():
            + cel(oval(0, 2, 68, 10), STRAW, depth=3))
     whisker = cel(outline("0,20! 14,14 32,24 48,12! 42,32 20,34 0,28!"), "#3a2a5c", depth=3)
     return (mirrored(cord("M40,-18Q78,-8 88,-38", BARREL, 8)) + place(glove(), -89, -40, -14, flip=-1)
-            + cel(nib, GOLD, tooling, 9) + cel(slab(0, -64, 84, 40, 6), BARREL, line("M-44,-51h88", GOLD, 5) + shine("-28,-84 -29,-70 -28,-56"))
-            + place(hat, -4, -86, -9) + eyes(21, -10, 12, BLOT, -6, lid=0.2, skin=GOLD) + cord(oval(21, -10, 18), WHITE, 2)
-            + line("M-34,-30q12,-8 24,-2M10,-36q12,-8 24,0", INK, 3.5) + mirrored(whisker) + flat(oval(0, 44, 6, 7), "#5c1236", 1.2))
+            + cel(nib, GOLD, tooling, 9)
+            + cel(slab(0, -64, 84, 40, 6), BARREL, line("M-44,-51h88", GOLD, 5) + shine("-28,-84 -29,-70 -28,-56"))
+            + place(hat, -4, -86, -9) + eyes(21, -10, 12, BLOT, -6, lid=0.2, skin=GOLD)
+            + cord(oval(21, -10, 18), WHITE, 2)
+            + line("M-34,-30q12,-8 24,-2M10,-36q12,-8 24,0", INK, 3.5) + mirrored(whisker)
+            + flat(oval(0, 44, 6, 7), "#5c1236", 1.2))
 
 
 def _flourish():
     path = curve("0,0 -44,4 -100,-8 -116,-36 -92,-44 -78,-18 -30,8 50,6 104,-12 112,-40 90,-40 92,-16 126,0")
-    return cord(path, BLOT, 6) + line(path, light(BLOT), 1.5) + row(((-60, -34, 6), (62, -28, 7), (74, -48, 4)), lambda at: flat(oval(*at), BLOT))
+    return (cord(path, BLOT, 6) + line(path, light(BLOT), 1.5)
+            + row(((-60, -34, 6), (62, -28, 7), (74, -48, 4)), lambda at: flat(oval(*at), BLOT)))
 
 
 def parts():
-    cane = cord("M4,40L-4,-44q-2,-18 14,-18q12,0 12,14", "#d8384f", 6) + flat(oval(0, 0, 11), WHITE) + line("M-2,-4h11M-2,3h11", STEEL, 1.5)
+    cane = (cord("M4,40L-4,-44q-2,-18 14,-18q12,0 12,14", "#d8384f", 6) + flat(oval(0, 0, 11), WHITE)
+            + line("M-2,-4h11M-2,3h11", STEEL, 1.5))
     yield "body", part(_body())
     yield "flourish", part(_flourish(), (-130, -60, 138, 22))
     yield "cane", part(cane, (-20, -74, 36, 50))

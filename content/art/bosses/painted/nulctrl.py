@@ -1,6 +1,6 @@
 """A marionette that hangs from a steering wheel with nobody at it."""
-from .kit import (GOLD, INK, ROSE, STEEL, WHITE, blush, bullet, cel, cord, eye, fill, flat, glove, ink, line, mirrored,
-                  outline, oval, part, place, row, shine, slab, star, symmetric)
+from ...cast.pen import INK, WHITE, cel, cord, fill, flat, ink, line, outline, oval, place, star, symmetric
+from .kit import GOLD, ROSE, STEEL, blush, bullet, eye, glove, mirrored, part, row, shine, slab
 
 WOOD, SUIT, NEON = "#f0c896", "#7a3fd1", "#3df0e0"
 
@@ -11,10 +11,13 @@ def _string(x, y, top):
 
 def _body():
     checks = row(range(12), lambda i: fill(star((i % 4 - 1.5) * 18, 30 + i // 4 * 26, 12, 2, 0.72), ROSE))
-    hair = outline("0,-76 34,-66 48,-36 46,-6! 34,-22! 28,-46! 12,-38! 4,-52! -12,-38! -26,-48! -34,-22! -46,-6! -48,-36 -34,-66")
+    hair = outline("0,-76 34,-66 48,-36 46,-6! 34,-22! 28,-46! 12,-38! 4,-52! -12,-38! "
+                   "-26,-48! -34,-22! -46,-6! -48,-36 -34,-66")
     button = flat(oval(17, -24, 10), NEON, 1.5) + line("M13,-28l8,8M21,-28l-8,8", INK, 2.6)
-    head = (cel(oval(0, -28, 39, 38), WOOD, line("M-11,-4V12M11,-4V12", ink(WOOD), 1.6), 7) + eye(-17, -24, 10, ROSE, pupil=0.16)
-            + button + blush(27, -9, 7) + flat(slab(0, -2, 22, 7, 2), "#5c1236", 1) + cel(hair, "#33245c", shine("-34,-50 -22,-64 -4,-69", 4, 0.4)))
+    head = (cel(oval(0, -28, 39, 38), WOOD, line("M-11,-4V12M11,-4V12", ink(WOOD), 1.6), 7)
+            + eye(-17, -24, 10, ROSE, pupil=0.16)
+            + button + blush(27, -9, 7) + flat(slab(0, -2, 22, 7, 2), "#5c1236", 1)
+            + cel(hair, "#33245c", shine("-34,-50 -22,-64 -4,-69", 4, 0.4)))
     ruff = row(range(-3, 4), lambda i: flat(oval(i * 11, 17 - i * i * 0.7, 8, 9), WHITE, 1.4))
     return (mirrored(_string(92, 22, "62,-104") + _string(30, -50, "24,-100"))
             + cel(symmetric("0,8! 30,16 22,48 38,76! 0,82"), SUIT, checks, 8) + ruff + place(head, 3, 0, 11))

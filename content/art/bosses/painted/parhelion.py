@@ -1,6 +1,6 @@
 """A very large, very good dog, who has caught the sun."""
-from .kit import (INK, WHITE, blush, bullet, cel, eyes, fill, flat, glow, grin, ink, lettering, line, mirrored, outline,
-                  oval, part, row, shade, slab, square, star, symmetric)
+from ...cast.pen import INK, WHITE, cel, fill, flat, glow, ink, line, outline, oval, shade, star, symmetric
+from .kit import blush, bullet, eyes, grin, lettering, mirrored, part, row, slab, square
 
 FUR, CREAM, SUN = "#e8a04c", "#fff1d6", "#ffd23d"
 
@@ -8,7 +8,8 @@ FUR, CREAM, SUN = "#e8a04c", "#fff1d6", "#ffd23d"
 def _dog(face):
     chest = fill(symmetric("0,0! 30,20 26,60! 14,56! 12,84! 0,98!"), CREAM)
     paw = cel(outline("16,50! 46,44! 44,96 52,116 32,124 14,116 18,96"), FUR, fill(oval(32, 120, 26, 17), CREAM), 6)
-    mask = fill(symmetric("0,-104! 7,-70 16,-46 52,-36 60,-10 0,20"), CREAM) + mirrored(fill(oval(28, -82, 8, 5), CREAM))
+    mask = (fill(symmetric("0,-104! 7,-70 16,-46 52,-36 60,-10 0,20"), CREAM)
+            + mirrored(fill(oval(28, -82, 8, 5), CREAM)))
     scarf = row((-24, 0, 24), lambda x: fill(star(x, 32 - abs(x) * 0.4, 6), WHITE))
     return (mirrored(cel(oval(56, 90, 28, 30), shade(FUR)) + flat(oval(70, 116, 20, 9), CREAM))
             + cel(symmetric("0,-10! 44,0 56,56 44,110 0,114"), FUR, chest, 12)
@@ -28,6 +29,7 @@ def parts():
     yield "body", part(_dog(awake))
     yield "asleep", part(_dog(asleep))
     yield "ear", part(cel(outline("-8,-6 18,-8 40,20 42,56 24,68 8,44"), "#a9622c"), (-18, -20, 54, 78))
-    yield "tail", part(cel(outline("0,8! 0,-12! 24,-30 30,-72! 50,-50 56,-24! 50,-24! 44,-2 24,10"), FUR, fill(oval(38, -68, 26), CREAM)), (-8, -82, 66, 22))
+    yield "tail", part(cel(outline("0,8! 0,-12! 24,-30 30,-72! 50,-50 56,-24! 50,-24! 44,-2 24,10"), FUR,
+                           fill(oval(38, -68, 26), CREAM)), (-8, -82, 66, 22))
     yield "sun", part(sun, square(58), edge=None)
     yield "bone", bullet(slab(0, 0, 22, 8, 2) + row((-11, 11), lambda x: oval(x, -4, 5) + oval(x, 4, 5)), CREAM, 20, 2)

@@ -1,19 +1,22 @@
 """An iron rose that grows back however often it is cut."""
-from .kit import (INK, STEEL, around, bullet, cel, cord, eye, fill, flat, light, line, mirrored, mix, outline, oval,
-                  part, place, row, symmetric, taper)
+from ...cast.pen import INK, cel, cord, fill, flat, light, line, mix, outline, oval, place, symmetric
+from .kit import STEEL, around, bullet, eye, mirrored, part, row, taper
 
 PETAL, IRON, SAP = "#c9284d", "#5d6484", "#d4ff4f"
 
 
 def _petal(reach, colour):
-    shape = symmetric(f"0,{-reach}! {reach * 0.2},{-reach * 0.86} {reach * 0.5},{-reach * 0.78}! {reach * 0.44},{-reach * 0.36} 0,0!")
-    return cel(shape, colour, line(shape, light(colour, 0.3), 6) + mirrored(flat(oval(reach * 0.27, -reach * 0.7, 2.4), STEEL, 0.8)), 6)
+    half = ((0, 1, "!"), (0.2, 0.86, ""), (0.5, 0.78, "!"), (0.44, 0.36, ""), (0, 0, "!"))
+    shape = symmetric(" ".join(f"{x * reach},{-y * reach}{corner}" for x, y, corner in half))
+    return cel(shape, colour, line(shape, light(colour, 0.3), 6)
+               + mirrored(flat(oval(reach * 0.27, -reach * 0.7, 2.4), STEEL, 0.8)), 6)
 
 
 def _body():
     stem = cel(taper("0,50 8,90 -6,128", 30, 8), IRON, row(range(84, 124, 10), lambda y: line(f"M-20,{y}h44", INK, 2)))
     sepals = around(5, lambda _: cel(symmetric("0,-116! 8,-90 24,-60! 0,-40!"), "#3f8a6a", depth=5), 36)
-    return (stem + sepals + around(5, lambda _: _petal(100, mix(PETAL, INK, 0.25))) + around(5, lambda _: _petal(76, PETAL), 36)
+    return (stem + sepals + around(5, lambda _: _petal(100, mix(PETAL, INK, 0.25)))
+            + around(5, lambda _: _petal(76, PETAL), 36)
             + around(5, lambda _: _petal(52, "#f0506a")) + cel(oval(0, 0, 33, 36), IRON)
             + eye(0, 0, 25, SAP, 0.24, skin=IRON, pupil=0.13))
 

@@ -1,12 +1,13 @@
 """A cassette that has played its first side eleven thousand times. Its second look is the other side."""
-from .kit import (INK, STEEL, WHITE, around, bullet, cel, cord, curve, fill, flat, grin, lettering, line, mirrored,
-                  oval, part, row, shade, shine, slab, square, symmetric)
+from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, line, oval, shade, symmetric
+from .kit import STEEL, around, bullet, grin, lettering, mirrored, part, row, shine, slab, square
 
 RIBBON = "#8a5238"
 
 
 def _cassette(shell, paper, side, mouth):
-    stripes = "".join(fill(f"M-100,{10 + i * 9}h200v9h-200Z", colour) for i, colour in enumerate(("#ffc93a", "#ff7a3d", "#e8386d")))
+    stripes = "".join(fill(f"M-100,{10 + i * 9}h200v9h-200Z", colour)
+                      for i, colour in enumerate(("#ffc93a", "#ff7a3d", "#e8386d")))
     scrawl = line(curve("-44,-52 -34,-60 -28,-50 -16,-59 -8,-51 6,-58 16,-51 34,-58 46,-52 70,-56"), "#3a56b8", 2.4)
     screw = row((-68, 68), lambda y: flat(oval(100, y, 4), STEEL, 1) + line(f"M98,{y - 2}l4,4", INK, 1.4))
     return (cel(slab(0, 0, 222, 156, 12), shell, depth=10) + cel(slab(0, -15, 188, 104, 8), paper, stripes + scrawl, 4)
@@ -17,7 +18,8 @@ def _cassette(shell, paper, side, mouth):
 
 
 def _reel():
-    return flat(oval(0, 0, 21), WHITE, 1.4) + fill(oval(0, 0, 13), INK) + around(6, lambda _: fill(slab(0, -12, 4, 8, 1), WHITE)) + fill(oval(0, 0, 4), "#52e0ff")
+    return (flat(oval(0, 0, 21), WHITE, 1.4) + fill(oval(0, 0, 13), INK)
+            + around(6, lambda _: fill(slab(0, -12, 4, 8, 1), WHITE)) + fill(oval(0, 0, 4), "#52e0ff"))
 
 
 def parts():

@@ -1,0 +1,2 @@
+-- A player who hits and dodges by touch survives every EASY chart of the folder.
+require("support.songs").survive("grace")
