@@ -42,7 +42,7 @@ void GameState::Reset() {
     DanmakuHits = 0;
     lastJudgment = Judgment::S_RADIANT;
 
-    paused = unpausing = gameover = false;
+    paused = unpausing = gameover = TutorialMessage = false;
     pauseCountdown = targetCountdown = 0;
     Time::scale = Tweens::timeScale = 1;
 

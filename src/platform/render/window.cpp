@@ -1,5 +1,7 @@
 #include "platform/render/window.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -29,7 +31,15 @@ Vec2 ConfiguredSize() {
     return size;
 }
 
+/// Pictures come and go with every scene. In mappings of their own their memory returns to the system, whereas the
+/// allocator would soon move them to its heap, which then grows from song to song.
+void KeepPicturesOffTheHeap() {
+    constexpr int kSmallestPictureBytes = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+}
+
 void Create(const char* title, Vec2 size, Uint32 flags) {
+    KeepPicturesOffTheHeap();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
