@@ -76,7 +76,8 @@ def bricks(colour, chance):
 
 
 def meters(colour, chance):
-    return "".join(fill("".join(f"M{x},{y}h14v6h-14Z" for y in range(HEIGHT, chance.randrange(20, 130), -9)), colour, 0.35)
+    return "".join(fill("".join(f"M{x},{y}h14v6h-14Z" for y in range(HEIGHT, chance.randrange(20, 130), -9)), colour,
+                        0.35)
                    for x in range(3, WIDTH, 18))
 
 

@@ -18,15 +18,19 @@ def _singer(colour, hair, iris):
     """She faces left, from a grip at the origin."""
     mesh = line("".join(f"M{x},-120l80,80M{x + 80},-120l-80,80" for x in range(-120, 50, 10)), "#8e9ac8", 1, 0.55)
     grip = cel(symmetric("0,-44! 24,-44! 11,10! 0,12"), CASE, fill("M-30,-22H30V-14H-30Z", colour), 6)
-    collar = cel(slab(0, -38, 60, 13, 4), colour, depth=3) + row((-20, -7, 7, 20), lambda x: flat(oval(x, -38, 2.4), WHITE, 0.7))
+    collar = (cel(slab(0, -38, 60, 13, 4), colour, depth=3)
+              + row((-20, -7, 7, 20), lambda x: flat(oval(x, -38, 2.4), WHITE, 0.7)))
     face = eyes(17, -86, 11.5, iris, lid=0.3, tilt=24, skin=colour, look=-1) + grin(-3, -68, 32, 21)
-    return hair + grip + cel(oval(0, -80, 43), "#dfe6fa", mesh + shine("-34,-92 -26,-108 -10,-117"), 9) + collar + place(face, -6)
+    return (hair + grip + cel(oval(0, -80, 43), "#dfe6fa", mesh + shine("-34,-92 -26,-108 -10,-117"), 9) + collar
+            + place(face, -6))
 
 
 def parts():
     yield "body", part(_amplifier(), (-130, 0, 130, 135))
-    mohawk = cel(outline("-30,-108! -40,-144! -16,-128! -8,-160! 8,-130! 30,-152! 30,-120! 60,-128! 44,-100! 68,-92! 30,-70!"), PINK)
-    bunch = (cel(outline("26,-112! 48,-140 78,-126 82,-70! 68,-88! 62,-62! 54,-100"), TEAL, shine("48,-130 64,-130 73,-112", 4), 6)
+    mohawk = cel(outline("-30,-108! -40,-144! -16,-128! -8,-160! 8,-130! 30,-152! 30,-120! 60,-128! 44,-100! "
+                         "68,-92! 30,-70!"), PINK)
+    bunch = (cel(outline("26,-112! 48,-140 78,-126 82,-70! 68,-88! 62,-62! 54,-100"), TEAL,
+                 shine("48,-130 64,-130 73,-112", 4), 6)
              + flat(star(34, -116, 12), GOLD, 1.4))
     box = (-66, -166, 92, 20)
     yield "mohawk", part(_singer(PINK, mohawk, "#ff8a3a"), box)

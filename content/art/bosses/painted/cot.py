@@ -6,7 +6,8 @@ from ...cast.people import PEOPLE, Pose
 from .kit import GOLD, bullet, flame, mirrored, part, row, slab
 
 FIRES = {"Zadadu": ("#ff4a3a", "#ffd05a"), "Hitori": ("#9a5cff", "#f0c8ff")}
-POSES = {"Zadadu": Pose("cheer", "offer", "wide", "bold", 3, 5), "Hitori": Pose("offer", "lift lantern", "shy", "quiet", -3, -5)}
+POSES = {"Zadadu": Pose("cheer", "offer", "wide", "bold", 3, 5),
+         "Hitori": Pose("offer", "lift lantern", "shy", "quiet", -3, -5)}
 WAX = "#fff0dc"
 
 
@@ -19,8 +20,9 @@ def _twin(name):
 def _candle():
     twist = line("".join(f"M{x},96l18,-40" for x in range(-100, 100, 22)), "#f0b8c8", 6)
     drips = row(((-62, 22), (-48, 12), (20, 14), (58, 26)), lambda drip: cord(f"M{drip[0]},84v{drip[1]}", WAX, 6))
-    return (mirrored(cord(curve("80,76 104,80 124,92"), "#5a4060", 3)) + drips + cel(slab(0, 76, 172, 28, 8), WAX, twist, 4)
-            + place(flame(84, "#ff6aa8", "#ffe9c8"), 0, 44) + flat(star(0, 76, 17, 4, 0.5), GOLD))
+    return (mirrored(cord(curve("80,76 104,80 124,92"), "#5a4060", 3)) + drips
+            + cel(slab(0, 76, 172, 28, 8), WAX, twist, 4) + place(flame(84, "#ff6aa8", "#ffe9c8"), 0, 44)
+            + flat(star(0, 76, 17, 4, 0.5), GOLD))
 
 
 def parts():

@@ -69,7 +69,8 @@ def eye(x, y, size, iris, lid=0, tilt=0, skin=INK, look=0, pupil=0.3):
               + fill(oval(at, size * 0.1, size * pupil, size * 0.48), INK)
               + fill(oval(at - size * 0.28, max(height, -size * 0.6) + size * 0.32, size * 0.22), WHITE))
     if lid:
-        inside += place(fill(f"M-60,-60H60V{height:.1f}H-60Z", skin) + line(f"M-60,{height:.1f}H60", INK, 3.5), angle=tilt)
+        inside += place(fill(f"M-60,-60H60V{height:.1f}H-60Z", skin) + line(f"M-60,{height:.1f}H60", INK, 3.5),
+                        angle=tilt)
     return place(flat(ball, WHITE, 1.8) + clip(ball, inside), x, y)
 
 

@@ -2,8 +2,8 @@
 from ...cast.pen import INK, WHITE, fill, flat, place, shade
 from .kit import part, square
 
-PALETTE = {"w": "#f4f6ff", "s": "#aab8e8", "d": "#626cb0", "k": "#1c1233", "y": "#ffd84a", "o": "#d88a1c", "r": "#ff4a5a",
-           "m": "#a82048", "c": "#5af0ff", "b": "#3a6ae8"}
+PALETTE = {"w": "#f4f6ff", "s": "#aab8e8", "d": "#626cb0", "k": "#1c1233", "y": "#ffd84a", "o": "#d88a1c",
+           "r": "#ff4a5a", "m": "#a82048", "c": "#5af0ff", "b": "#3a6ae8"}
 PIXEL = 9
 # Left halves, which are mirrored.
 KNIGHT = """
@@ -24,8 +24,10 @@ def _pixels(halves):
         side = PIXEL + 2 * margin
         return f"M{x - margin},{y - margin}h{side}v{side}h{-side}Z"
 
-    borders = (fill("".join(block(x, y, margin) for x, y, _ in cells), colour) for margin, colour in ((5, "#cfcaff"), (3.5, INK)))
-    return "".join(borders) + "".join(fill(block(x, y, 0.2), shade(colour) if x > 24 else colour) for x, y, colour in cells)
+    borders = (fill("".join(block(x, y, margin) for x, y, _ in cells), colour) for margin,
+               colour in ((5, "#cfcaff"), (3.5, INK)))
+    return ("".join(borders)
+            + "".join(fill(block(x, y, 0.2), shade(colour) if x > 24 else colour) for x, y, colour in cells))
 
 
 def parts():

@@ -17,14 +17,15 @@ def _body():
     case = cel(symmetric("0,-20! 60,20! 104,6! 100,104! 70,108! 40,122 0,132!"), OAK, tracery)
     face = cel(symmetric("0,-84! 34,-62 56,-24 58,26 54,56 46,54 42,34 0,30"), WAX,
                shine("-46,-10 -40,-40 -16,-66") + line(curve("8,-74 14,-58! 6,-50! 11,-40"), "#b89a80", 1.6), 10)
-    socket = (flat(outline("8,-8! 46,-32! 44,-6 26,4"), INK, 1) + glow(28, -10, 20, GHOST, 0.9) + fill(oval(28, -10, 4, 7), WHITE)
-              + stroke("32,4 33,16 32,28", "#c9ae90", 5))
+    socket = (flat(outline("8,-8! 46,-32! 44,-6 26,4"), INK, 1) + glow(28, -10, 20, GHOST, 0.9)
+              + fill(oval(28, -10, 4, 7), WHITE) + stroke("32,4 33,16 32,28", "#c9ae90", 5))
     keys = line("".join(f"M{x},38V64" for x in range(-36, 37, 12)), INK, 1.4) + line(
         "".join(f"M{x},38V50" for x in (-36, -24, 0, 12, 24)), INK, 5.5)
     maw = flat(slab(0, 66, 92, 56, 12), "#2a0618") + glow(0, 76, 40, "#ff5a3a", 0.9, 0.5)
     return (row((-98, 98, -79, 79, -57, 57, -38, 38, -19, 19, 0), _pipe) + case + maw + face + mirrored(socket)
             + fill("M0,4L-7,21L0,18L7,21Z", INK) + cel(slab(0, 49, 94, 26, 3), WHITE, keys, 2)
-            + cel(slab(0, 96, 80, 18, 3), WHITE, line("".join(f"M{x},86V106" for x in range(-30, 31, 12)), INK, 1.4), 2))
+            + cel(slab(0, 96, 80, 18, 3), WHITE, line("".join(f"M{x},86V106" for x in range(-30, 31, 12)), INK, 1.4),
+                  2))
 
 
 def _candle(x, y):

@@ -3,18 +3,21 @@ from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, line, outline,
 from .kit import around, blush, eyes, grin, lettering, mirrored, part, row, shine, slab, square
 
 VAPOUR, LINK = "#dceaff", "#3ae8b0"
-CLOUD = outline("-78,44! -112,24 -112,-16 -84,-32! -74,-68 -38,-76! -4,-104 44,-92 60,-58! 92,-50 100,-20! 120,8 106,38 78,44!")
+CLOUD = outline("-78,44! -112,24 -112,-16 -84,-32! -74,-68 -38,-76! -4,-104 44,-92 60,-58! 92,-50 100,-20! "
+                "120,8 106,38 78,44!")
 
 
 def _cloud(colour, face, label, filled):
     def lead(x):
-        return cord(f"M{x},40V{118 - abs(x) // 4}", "#5a6ab8", 4) + flat(slab(x, 121 - abs(x) // 4, 13, 15, 2), LINK, 1.4)
+        return (cord(f"M{x},40V{118 - abs(x) // 4}", "#5a6ab8", 4)
+                + flat(slab(x, 121 - abs(x) // 4, 13, 15, 2), LINK, 1.4))
 
     traces = line("M-112,4H-88L-78,-8V-24M116,14H92L82,2V-22M20,-98V-80L32,-68", "#7aa8f0", 2.4) + row(
         ((-78, -26), (82, -24), (33, -67)), lambda at: fill(oval(*at, 4), "#7aa8f0"))
     bar = (cel(slab(0, 66, 196, 34, 15), "#231a4a", depth=0) + fill(slab(filled / 2 - 90, 66, filled, 22, 10), LINK)
            + line(f"M-80,60h{filled - 22}", WHITE, 3, 0.6) + lettering(label, 0, 74, 22, INK))
-    return row((-66, -24, 24, 66), lead) + cel(CLOUD, colour, traces + shine("-32,-72 -6,-94 26,-94", 7, 1), 15) + face + bar
+    return (row((-66, -24, 24, 66), lead) + cel(CLOUD, colour, traces + shine("-32,-72 -6,-94 26,-94", 7, 1), 15) + face
+            + bar)
 
 
 def parts():
@@ -25,6 +28,7 @@ def parts():
     yield "body", part(_cloud(VAPOUR, straining, "99%", 164))
     relieved = mirrored(line(curve("16,-18 32,-34 48,-18"), INK, 5)) + blush(56, 0, 13) + grin(0, 0, 48, 32)
     yield "done", part(_cloud("#fff2d0", relieved, "100%", 180))
-    yield "spinner", part(around(10, lambda i: fill(slab(0, -126, 11, 24, 5), LINK, (i + 1) / 11)), square(142), edge=None)
+    yield "spinner", part(around(10, lambda i: fill(slab(0, -126, 11, 24, 5), LINK, (i + 1) / 11)), square(142),
+                          edge=None)
     yield "arrow", part(cel("M0,-24L20,0H8V22H-8V0H-20Z", LINK, depth=4), square(30))
     yield "packet", part(flat(slab(0, 0, 22, 16, 2), LINK, 2) + fill("M-9,-6H9L0,4Z", WHITE), square(17), edge=None)
