@@ -39,6 +39,11 @@ void DamageNumber::Describe(Schema<DamageNumber>& s) {
     s.Field("body", &DamageNumber::body);
     s.Field("active", &DamageNumber::active);
     s.Field("maxDamage", &DamageNumber::maxDamage);
+    s.Field("tempDamage", &DamageNumber::tempDamage);
+    s.Field("activeDuration", &DamageNumber::activeDuration);
+    s.Field("fadeSpeed", &DamageNumber::fadeSpeed);
+    s.Operation("Activate", &DamageNumber::Activate);
+    s.Operation("Deactivate", &DamageNumber::Deactivate);
 }
 
 void DamageNumber::Activate(Vec2 position, float damage, bool extended) {

@@ -99,8 +99,7 @@ void Player::TakeHit(int damage, DamageType type) {
 }
 
 void Player::Fall(DamageType type) {
-    const bool practising = GameState::GameMode == "practice" && GameState::PracticeVerse >= 0;
-    if (practising || GameState::IsAngelMode()) {
+    if (GameState::IsPractising() || GameState::IsAngelMode()) {
         life = maxLife;
     } else if (HasAbility("Defiance") && !deathDefied) {
         life = maxLife;

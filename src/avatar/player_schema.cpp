@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "avatar/beams/beam_pool.h"
 #include "avatar/body/avatar_figure.h"
 #include "avatar/body/avatar_sounds.h"
@@ -11,11 +13,13 @@
 #include "avatar/hud/message_slot.h"
 #include "avatar/player.h"
 #include "platform/scene/describe.h"
+#include "avatar/bursts/twin_bursts.h"
 
 namespace vf {
 namespace {
 
 void DescribeState(Schema<Player>& s) {
+    s.Field("instance", &Player::instance);
     s.Field("life", &Player::life);
     s.Property("maxLife", [] { return Player::maxLife; });
     s.Field("invincible", &Player::invincible);
@@ -34,6 +38,7 @@ void DescribeState(Schema<Player>& s) {
     s.Field("heldBursts", &Player::heldBursts);
     s.Field("burst", &Player::burst);
     s.Field("characterBurst", &Player::characterBurst);
+    s.Property("burstlength", [] { return Player::burstlength; });
     s.Field("burstbeat", &Player::burstbeat);
     s.Field("charBurstlength", &Player::charBurstlength);
     s.Field("burstCharacter", &Player::burstCharacter);
@@ -45,7 +50,11 @@ void DescribeState(Schema<Player>& s) {
 
 void DescribeOperations(Schema<Player>& s) {
     s.Operation("getDamageValue", &Player::getDamageValue);
-    s.Operation("Damaged", static_cast<bool (*)(DamageType)>(&Player::Damaged));
+    // A script passes a type alone, or an amount and then a type.
+    s.Operation("Damaged", +[](DamageType first, std::optional<DamageType> type) {
+        return type ? Player::Damaged(static_cast<int>(first), *type) : Player::Damaged(first);
+    });
+    s.Operation("Invincible", &Player::Invincible);
     s.Operation("setLife", &Player::setLife);
     s.Operation("Graze", &Player::Graze);
     s.Operation("healTick", &Player::healTick);
@@ -53,6 +62,9 @@ void DescribeOperations(Schema<Player>& s) {
     s.Operation("forceBurstCount", &Player::forceBurstCount);
     s.Operation("regainBurst", &Player::regainBurst);
     s.Operation("InBurstWindow", &Player::InBurstWindow);
+    s.Operation("initBurstSprite", &Player::initBurstSprite);
+    s.Operation("PlaySound", &Player::PlaySound);
+    s.Operation("playHitsound", &Player::playHitsound);
     s.Operation("handleSwap", &Player::handleSwap);
     s.Operation("inZone", &Player::inZone);
     s.Operation("NoviAbsorb", &Player::NoviAbsorb);
@@ -78,6 +90,15 @@ void Player::Describe(Schema<Player>& s) {
     s.Field("playerBurstbar", &Player::playerBurstbar);
     s.Field("messages", &Player::messages);
     s.Property("hitboxMult", [](Player& player) { return player.hitCircle->Multiplier(); });
+    s.Property("dockPos", [](Player& player) { return player.steering->Dock(); });
+    s.Property("targetPos", [](Player& player) { return player.steering->Target(); });
+    s.Property("snappedToFinger", [](Player& player) { return player.steering->HasCaughtUp(); });
+    s.Property("phantomTeleporting", [](Player& player) { return player.steering->ReleaseDelay(); });
+    s.Property("burstCoroutineRunning", [](Player& player) { return player.playerBurstbar->IsAnimating(); });
+    s.Property("lastUpdatedNoviBar", [](Player& player) { return player.playerBurstbar->RechargeShown(); });
+    s.Property("burstOKSprite", [](Player& player) { return player.playerBurstbar->ReadyLabel(); });
+    s.Operation("loadCharacterSprites", +[] { instance->figure->LoadFrames(); });
+    s.Operation("DarkstarTick", +[] { instance->bursts->hitori->DarkstarTick(); });
     DescribeState(s);
     DescribeOperations(s);
 }

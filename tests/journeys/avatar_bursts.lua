@@ -91,7 +91,7 @@ expect.near(largest_number(), 1680 * (get("Boss.Health") < -1680 and 1.25 or 1),
 avatar.expect_at(2, 4)
 set("Player.noviCharge", 25)
 wait(1)
-assert(get("BurstBar.lastUpdatedNoviBar") >= 25)
+assert(get("Player.lastUpdatedNoviBar") >= 25)
 avatar.let_go()
 
 -- Hakuno's friends fire while she roams, and her shelter eats bullets while she is docked.

@@ -79,3 +79,12 @@ for name, wanted in pairs {["Player.life"] = 1000, ["Player.noviCharge"] = 0, ["
 end
 call("Player.Damaged", "Void")
 wait_until(function() return get("GameState.failedSong") end, 2.2)
+
+-- A retreat in the last moment is not overtaken by the results.
+set("GameState.Folder", "Sera")
+avatar.battle("Joker")
+call("Player.Damaged", 1000, "Mine")
+wait(1.8)
+tap("GameOver/Fade/Retreat")
+wait_until(function() return scene() ~= "RhythmGame" end, 1)
+expect.equal(scene(), "FancySongSelect")

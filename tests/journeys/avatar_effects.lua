@@ -36,6 +36,13 @@ wait(1)
 expect.equal(beams() + numbers(), 0, "effects left over")
 avatar.let_go()
 
+-- One song's boss is a pair, and each hit goes to the side of its column.
+avatar.battle("Joker", {song = "cot"})
+call("Player.ShootLaser", -60, 1)
+call("DamageManager.AssignDamage", 100, false, 60)
+expect.near(get("BeamPool.curvyLaserList.0.endPosOverride")[1], -1.475, 1e-4)
+expect.near(get("DamageNumber/Object.position")[1], 1.475, 0.2)
+
 set("GameState.GFXLite", true)
 call("GameState.saveSettings")
 avatar.battle("Hakuno")

@@ -40,7 +40,7 @@ set("GameState.CurrentChallenge", nil)
 -- A dash note ends by itself.
 highway.play("", {patterns = [[self.slashnote(4, 0, 5, 0) self.slashnote(8, 0, 5, 90) self.fake_slashnote(10, 0, 5, 0, 4)
                                self.dashnote(5, 1.5, 4.2)]]})
-expect.equal(get("Boss.MaxHealth"), 200, "the boss's health")
+at(1) expect.equal(get("Boss.MaxHealth"), 200, "the boss's health")
 at(2) press(0, 170, 500)
 at(3.4) screenshot("slash.png")
 at(4, -30) move(0, 290, 500)

@@ -28,11 +28,13 @@
 #include "core/tutorial/tutorial_anime.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
+#include "core/chart/chart_loader.h"
+#include "core/chart/sync_manager.h"
 
 namespace vf {
 
 void RegisterCore() {
-    Registry::Add<GameState>();
+    Registry::Add<GameState, ChartLoader, SyncManager>();
     Registry::Add<TransitionGates, TitleCard, Spinny>();
     Registry::Add<GameManager, Quiz, JumpBox>();
     Registry::Add<NoteField, ModController, SlashNote, DashNote, TinyPump>();

@@ -33,7 +33,13 @@ void CurveLaser::Describe(Schema<CurveLaser>& s) {
     s.Field("laserGrowRatio", &CurveLaser::laserGrowRatio);
     s.Field("spriteAnimDelay", &CurveLaser::spriteAnimDelay);
     s.Field("laserJitteriness", &CurveLaser::laserJitteriness);
+    s.Field("startTransform", &CurveLaser::startTransform);
+    s.Field("endTransform", &CurveLaser::endTransform);
+    s.Field("endPosOverride", &CurveLaser::endPosOverride);
+    s.Field("maxSize", &CurveLaser::maxSize);
+    s.Field("opacity", &CurveLaser::opacity);
     s.Property("animating", &CurveLaser::IsAnimating);
+    s.Operation("Fire", &CurveLaser::Fire);
 }
 
 void CurveLaser::Fire(float duration, float laserOffset, bool preheat) {

@@ -20,7 +20,11 @@ void SlashLaser::Describe(Schema<SlashLaser>& s) {
     s.Field("glowSprites", &SlashLaser::glowSprites);
     s.Field("length", &SlashLaser::length);
     s.Field("spriteAnimDelay", &SlashLaser::spriteAnimDelay);
+    s.Field("targetTransform", &SlashLaser::targetTransform);
+    s.Field("thiccness", &SlashLaser::thiccness);
+    s.Field("angle", &SlashLaser::angle);
     s.Property("animating", &SlashLaser::IsAnimating);
+    s.Operation("Slash", &SlashLaser::Slash);
 }
 
 void SlashLaser::Slash(float slashDuration, float slashAngle) {

@@ -17,7 +17,7 @@ constexpr float kGlideSeconds = 0.1f;
 constexpr int kReleaseDelayFrames = 2;
 
 bool IsInBand(const Touch& touch) {
-    return touch.position.y >= (GameState::LegacyBar ? GameState::bottomTouchArea : GameState::bottomBarArea);
+    return touch.position.y >= GameState::BarLine();
 }
 
 bool LandsInBand(const Touch& touch) { return touch.phase == TouchPhase::Began && IsInBand(touch); }

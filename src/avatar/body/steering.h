@@ -21,6 +21,10 @@ public:
     void Move();
 
     bool IsHeadingHome() const;
+    Vec2 Dock() const { return dockPos; }
+    Vec2 Target() const { return targetPos; }
+    bool HasCaughtUp() const { return snappedToFinger; }
+    int ReleaseDelay() const { return phantomTeleporting; }
     /// The stretch covered in this frame, counting the jump to where a finger was lifted.
     Vec2 SweptFrom(Vec2 lastPosition) const;
 

@@ -40,10 +40,10 @@ public:
 
     void Begin() override;
     void Step() override;
-
-private:
+    /// Drains some life, at most twice a second.
     void DarkstarTick();
 
+private:
     Cooldown darkstarCooldown{0.5f};
 };
 

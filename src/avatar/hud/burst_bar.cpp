@@ -63,7 +63,6 @@ void BurstBar::Describe(Schema<BurstBar>& s) {
     s.Field("breakSprite", &BurstBar::breakSprite);
     s.Field("selfDestructSprite", &BurstBar::selfDestructSprite);
     s.Field("burstActiveSprites", &BurstBar::burstActiveSprites);
-    s.Field("lastUpdatedNoviBar", &BurstBar::lastUpdatedNoviBar);
 }
 
 void BurstBar::PickReadyLabel() {

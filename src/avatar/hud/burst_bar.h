@@ -26,6 +26,11 @@ public:
     void StepRecharge();
     void ForgetRecharge() { lastUpdatedNoviBar = 0; }
 
+    bool IsAnimating() const { return animation.IsRunning(); }
+    /// The hits of Novi's recharge that the bar has got as far as showing.
+    int RechargeShown() const { return lastUpdatedNoviBar; }
+    const Sprite& ReadyLabel() const { return burstOKSprite; }
+
 private:
     Routine Fire(bool selfDestructs);
     Routine RunTimer(Color color);

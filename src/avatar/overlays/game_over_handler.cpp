@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
+#include "core/play/game_manager.h"
 
 namespace vf {
 namespace {
@@ -20,6 +21,7 @@ void GameOverHandler::Describe(Schema<GameOverHandler>& s) {
     s.Field("retreatButton", &GameOverHandler::retreatButton);
     s.Field("retryButton", &GameOverHandler::retryButton);
     s.Field("shown", &GameOverHandler::shown);
+    s.Field("sceneTransition", &GameOverHandler::sceneTransition);
     s.Operation("GoToNextScene", &GameOverHandler::GoToNextScene);
 }
 
@@ -31,7 +33,10 @@ void GameOverHandler::OnUpdate() {
 }
 
 void GameOverHandler::GoToNextScene(const std::string& sceneName) {
-    if (!std::exchange(sceneTransition, true)) Start(LoadScene(kLeaveSeconds, sceneName));
+    if (std::exchange(sceneTransition, true)) return;
+    // A choice made in the last moment must not be overtaken by the results.
+    GameState::gameManager->goToEval = true;
+    Start(LoadScene(kLeaveSeconds, sceneName));
 }
 
 Routine GameOverHandler::LoadScene(float waitTime, std::string scene) {

@@ -9,6 +9,7 @@
 #include "core/state/game_state.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
+#include "core/play/jump_box.h"
 
 namespace vf {
 namespace {
@@ -29,6 +30,7 @@ void PauseScreen::Describe(Schema<PauseScreen>& s) {
     s.Field("sfx", &PauseScreen::sfx);
     s.Field("clickSFX", &PauseScreen::clickSFX);
     s.Field("shown", &PauseScreen::shown);
+    s.Property("sceneTransition", &SceneChange::IsUnderWay);
     s.Operation("leftButton", &PauseScreen::leftButton);
     s.Operation("centerButton", &PauseScreen::centerButton);
     s.Operation("rightButton", &PauseScreen::rightButton);
@@ -88,6 +90,7 @@ void PauseScreen::unpause() {
 void PauseScreen::GoToNextScene(const std::string& sceneName) {
     if (SceneChange::IsUnderWay()) return;
     sfx->PlayOneShot(clickSFX, GameState::SFXGain());
+    GameState::gameManager->jumpMenu->Owner().SetActive(false);
     SceneChange::Begin(sceneName == kSongSelectScene ? Retreat() : sceneName,
                        {.hideBanner = false, .songState = SongState::ClearLast});
 }

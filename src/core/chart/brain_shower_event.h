@@ -12,7 +12,6 @@ struct BrainShowerEvent {
     Type type = Type::ShowQuestion;
     std::string text;
     int numAnswers = 0;  ///< Correct answers needed to pass a check.
-    float size = 0;      ///< Of the question's text.
 };
 
 }  // namespace vf

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/math.h"
 #include "platform/reflect/codec.h"
 
 namespace vf {
@@ -11,6 +10,7 @@ namespace vf {
 inline constexpr int kColumnCount = 4;
 
 enum class NoteType { None, Tap, HoldStart, HoldVert, SlideLeft, SlideRight, SlideUp, HoldEnd, TinyPump, Mine };
+EnumNames Describe(NoteType);
 
 /// One note of a chart. Links between notes are positions in the chart's `noteData`, or -1 for none.
 struct NoteDataItem {
@@ -21,21 +21,16 @@ struct NoteDataItem {
     int iCol = 0;
     NoteType iType = NoteType::None;
     std::string sMisc;  ///< The charter's own remark.
-    bool bSpawned = false;
 
     std::vector<int> connectedNotes;  ///< The rest of the hold chain that this note starts; empty for other notes.
     int next = -1;
     int prev = -1;
-    int touchId = -1;  ///< The finger that holds the note.
 
     std::string answer;  ///< Shown on the note when it answers a quiz question.
     int isCorrect = -1;  ///< -1 for a note that is no quiz answer.
     float textSize = 1;
 
-    Vec3 baseScale{0, 0, 0};     ///< Drawing scale, kept by the note field.
-    float fLastTimeChecked = 0;  ///< Song time of the last mine check.
 
-    bool isHoldPart() const { return iType == NoteType::HoldVert || iType == NoteType::HoldEnd; }
 };
 
 /// One straight piece of a hold chain, from a note to the next one.

@@ -13,6 +13,8 @@ struct SongData;
 /// Parses chart texts (docs/charts.md). Nothing is cached; a malformed text throws a `ChartFormatError`.
 class ChartLoader {
 public:
+    static void Describe(Schema<ChartLoader>& s);
+
     /// Notes are timed under the audio offset in force now.
     static std::shared_ptr<Song> LoadSong(const SongData& data);
     static std::shared_ptr<Song> LoadSong(std::string_view text, std::string_view songId);

@@ -2,18 +2,29 @@
 #include "core/chart/chart.h"
 #include "core/chart/song.h"
 #include "platform/reflect/schema.h"
+#include "core/chart/chart_loader.h"
+#include "core/chart/sync_manager.h"
 
 namespace vf {
+
+EnumNames Describe(NoteType) {
+    using enum NoteType;
+    return {{"None", None}, {"Tap", Tap}, {"HoldStart", HoldStart}, {"HoldVert", HoldVert}, {"SlideLeft", SlideLeft},
+            {"SlideRight", SlideRight}, {"SlideUp", SlideUp}, {"HoldEnd", HoldEnd}, {"TinyPump", TinyPump}, {"Mine", Mine}};
+}
 
 void NoteDataItem::Describe(Schema<NoteDataItem>& s) {
     s.Field("fBeat", &NoteDataItem::fBeat);
     s.Field("fTime", &NoteDataItem::fTime);
     s.Field("iCol", &NoteDataItem::iCol);
     s.Field("iType", &NoteDataItem::iType);
+    s.Field("sMisc", &NoteDataItem::sMisc);
+    s.Field("connectedNotes", &NoteDataItem::connectedNotes);
     s.Field("next", &NoteDataItem::next);
     s.Field("prev", &NoteDataItem::prev);
     s.Field("answer", &NoteDataItem::answer);
     s.Field("isCorrect", &NoteDataItem::isCorrect);
+    s.Field("textSize", &NoteDataItem::textSize);
 }
 
 void HoldFragment::Describe(Schema<HoldFragment>& s) {
@@ -74,6 +85,17 @@ void ShallowSong::Describe(Schema<ShallowSong>& s) {
     s.Field("chartDiffs", &ShallowSong::chartDiffs);
     s.Field("id", &ShallowSong::id);
     s.Field("title", &ShallowSong::title);
+}
+
+void ChartLoader::Describe(Schema<ChartLoader>& s) {
+    s.Operation("LoadSong", +[](std::string_view text, std::string_view songId) { return LoadSong(text, songId); });
+    s.Operation("LoadShallow", +[](std::string_view text, std::string_view songId) { return LoadShallow(text, songId); });
+}
+
+void SyncManager::Describe(Schema<SyncManager>& s) {
+    s.Operation("GetBeatAtTime", &GetBeatAtTime);
+    s.Operation("GetTimeAtBeat", &GetTimeAtBeat);
+    s.Operation("GetBPMAtBeat", &GetBPMAtBeat);
 }
 
 void Challenge::Describe(Schema<Challenge>& s) {

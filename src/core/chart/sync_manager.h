@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/codec.h"
+
 namespace vf {
 
 struct Chart;
@@ -8,6 +10,8 @@ struct Chart;
 /// Before the first beat, both run on with the first tempo.
 class SyncManager {
 public:
+    static void Describe(Schema<SyncManager>& s);
+
     /// -1 for a chart without a tempo. Also leaves the tempo at that time in `GameState::CurrentBPM` and `CurrentBPS`.
     static float GetBeatAtTime(const Chart& chart, float time);
 

@@ -24,6 +24,7 @@ void JudgmentDisplay::Describe(Schema<JudgmentDisplay>& s) {
     s.Field("radiant", &JudgmentDisplay::radiant);
     s.Field("spark", &JudgmentDisplay::spark);
     s.Field("miss", &JudgmentDisplay::miss);
+    s.Operation("Display", &JudgmentDisplay::Display);
 }
 
 void JudgmentDisplay::Display(Judgment shown) {
@@ -41,7 +42,8 @@ const Sprite& JudgmentDisplay::WordFor(Judgment shown) const {
         case Judgment::S_RADIANT: return sRadiant;
         case Judgment::RADIANT: return radiant;
         case Judgment::SPARK: return spark;
-        default: return miss;
+        case Judgment::MISS: return miss;
+        default: return judgment->sprite;
     }
 }
 

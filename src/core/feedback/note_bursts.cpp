@@ -21,6 +21,11 @@ void NoteBursts::Describe(Schema<NoteBursts>& s) {
     s.Field("hold", &NoteBursts::hold);
     s.Field("holdEnd", &NoteBursts::holdEnd);
     s.Field("held", &NoteBursts::held);
+    s.Field("autoplay", &NoteBursts::autoplay);
+    s.Operation("Display", &NoteBursts::Display);
+    s.Operation("MoveToPos", &NoteBursts::MoveToPos);
+    s.Operation("BreakHold", &NoteBursts::BreakHold);
+    s.Operation("Deactivate", &NoteBursts::Deactivate);
 }
 
 const Frames& NoteBursts::FramesFor(NoteType type) const {

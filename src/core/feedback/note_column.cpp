@@ -7,12 +7,13 @@
 #include "core/feedback/receptor_flash.h"
 #include "platform/scene/describe.h"
 #include "platform/time/time.h"
+#include "core/field/field_layout.h"
 
 namespace vf {
 namespace {
 
 constexpr float kSelfPressSeconds = 0.12f;
-constexpr float kPressedScale = 0.88f;
+constexpr float kPressedScale = 0.5f;
 
 }  // namespace
 
@@ -47,9 +48,8 @@ void NoteColumn::OnUpdate() {
 }
 
 void NoteColumn::ShowHeld() {
-    const bool held = fingerHeld || selfHeldSeconds > 0;
-    lane->held = button->held = held;
-    receptor->SetLocalScale(held ? kPressedScale : 1);
+    lane->held = button->held = fingerHeld || selfHeldSeconds > 0;
+    receptor->SetLocalScale(FieldLayout::colScale * (fingerHeld ? kPressedScale : 1));
 }
 
 void NoteColumn::ShowJudgment(Judgment judgment) {

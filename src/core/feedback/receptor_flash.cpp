@@ -11,10 +11,11 @@ void ReceptorFlash::Describe(Schema<ReceptorFlash>& s) {
     s.Field("sRadiant", &ReceptorFlash::sRadiant);
     s.Field("radiant", &ReceptorFlash::radiant);
     s.Field("spark", &ReceptorFlash::spark);
+    s.Operation("Display", &ReceptorFlash::Display);
 }
 
 void ReceptorFlash::Display(Judgment shown) {
-    judgment->sprite = shown == Judgment::SPARK ? spark : shown == Judgment::RADIANT ? radiant : sRadiant;
+    if (shown >= Judgment::SPARK) judgment->sprite = shown == Judgment::SPARK ? spark : shown == Judgment::RADIANT ? radiant : sRadiant;
     flash.Begin();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
+#include "core/chart/sync_manager.h"
+#include "core/feedback/judgment_display.h"
 
 namespace vf {
 namespace {
@@ -25,6 +27,13 @@ void DashNote::Describe(Schema<DashNote>& s) {
     s.Field("beatIndicator", &DashNote::beatIndicator);
     s.Field("beat", &DashNote::beat);
     s.Field("active", &DashNote::active);
+    s.Field("fading", &DashNote::fading);
+    s.Field("hit", &DashNote::hit);
+    s.Field("missed", &DashNote::missed);
+    s.Field("time", &DashNote::time);
+    s.Field("judgmentDisplay", &DashNote::judgmentDisplay);
+    s.Operation("HitNote", &DashNote::HitNote);
+    s.Operation("Miss", &DashNote::Miss);
     s.Operation("Spawn", &DashNote::Spawn);
     s.Operation("SetTiming", &DashNote::SetTiming);
     s.Operation("Deactivate", &DashNote::Deactivate);
@@ -33,13 +42,28 @@ void DashNote::Describe(Schema<DashNote>& s) {
 void DashNote::OnWake() { Show(false); }
 
 void DashNote::Spawn() {
-    fading = due = false;
+    fading = hit = missed = due = false;
     Show(true);
     animator->speed = GameState::CurrentBPS * kAnimationSpeed;
     animator->Play("wait");
 }
 
-void DashNote::SetTiming(float fBeat) { beat = fBeat; }
+void DashNote::SetTiming(float fBeat) {
+    beat = fBeat;
+    time = SyncManager::GetTimeAtBeat(*GameState::CurrentChart, fBeat);
+}
+
+void DashNote::HitNote(Judgment judge) {
+    hit = true;
+    judgmentDisplay->Display(judge);
+    Deactivate();
+}
+
+void DashNote::Miss() {
+    missed = true;
+    judgmentDisplay->Display(Judgment::MISS);
+    Deactivate();
+}
 
 void DashNote::Deactivate() {
     if (fading) return;

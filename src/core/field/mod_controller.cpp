@@ -10,10 +10,22 @@
 
 namespace vf {
 
+void ModEntry::Describe(Schema<ModEntry>& s) {
+    s.Field("fTime", &ModEntry::fTime);
+    s.Field("fLen", &ModEntry::fLen);
+    s.Field("sName", &ModEntry::sName);
+    s.Field("fValue", &ModEntry::fValue);
+    s.Field("ease", &ModEntry::ease);
+}
+
 void ModController::Describe(Schema<ModController>& s) {
     s.Field("gm", &ModController::gm);
     s.Field("forcedScroll", &ModController::forcedScroll);
     s.Field("speedModMult", &ModController::speedModMult);
+    s.Field("modList", &ModController::modList);
+    s.Field("curMod", &ModController::curMod);
+    s.Operation("RunMod", &ModController::RunMod);
+    s.Operation("beats", &ModController::beats);
     s.Operation("mod", &ModController::mod);
     s.Operation("set", &ModController::set);
     s.Operation("SortTables", &ModController::SortTables);
@@ -35,7 +47,7 @@ void ModController::SortTables() { std::ranges::stable_sort(modList, {}, &ModEnt
 void ModController::OnUpdate() {
     if (!GameState::CurrentChart) return;
     if (!forcedScroll && speedModMult != lastSpeedModMult) SetScroll(lastSpeedModMult = speedModMult);
-    while (curMod < modList.size() && GameState::CurrentBeat >= modList[curMod].fTime) {
+    while (curMod < std::ssize(modList) && GameState::CurrentBeat >= modList[curMod].fTime) {
         const ModEntry& entry = modList[curMod++];
         RunMod(entry, GameState::CurrentBeat >= entry.fTime + entry.fLen);
     }

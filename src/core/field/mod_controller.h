@@ -13,6 +13,8 @@ class GameManager;
 
 /// A change of one note-field modifier, due on a beat.
 struct ModEntry {
+    static void Describe(Schema<ModEntry>& s);
+
     float fTime = 0;  ///< The beat on which it starts.
     float fLen = 0;   ///< Beats; 0 for at once.
     std::string sName;
@@ -48,7 +50,7 @@ private:
 
     Ref<GameManager> gm;
     std::vector<ModEntry> modList;
-    size_t curMod = 0;
+    int curMod = 0;
     std::map<const float*, TweenHandle> tweens;
     bool forcedScroll = false;
     float speedModMult = 1, lastSpeedModMult = 1;

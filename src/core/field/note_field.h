@@ -42,6 +42,7 @@ public:
     float speedMod = 2;
     /// The next chart note to consider for spawning.
     int curNote = 0;
+    int curHold = 0;  ///< Likewise for the hold fragments.
 
 private:
     Note MakeNote(NoteKind kind, size_t number) const;
@@ -59,7 +60,6 @@ private:
 
     std::array<TurnPool<Note>, kNoteKindCount> notesByType;
     TurnPool<HoldBody> holdParts;
-    int curHold = 0;
 };
 
 }  // namespace vf

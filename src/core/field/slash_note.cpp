@@ -39,6 +39,12 @@ void SlashNote::Describe(Schema<SlashNote>& s) {
     s.Field("active", &SlashNote::active);
     s.Field("hit", &SlashNote::hit);
     s.Field("missed", &SlashNote::missed);
+    s.Field("fading", &SlashNote::fading);
+    s.Field("time", &SlashNote::time);
+    s.Field("autoplayMode", &SlashNote::autoplayMode);
+    s.Operation("HitNote", &SlashNote::HitNote);
+    s.Operation("Miss", &SlashNote::Miss);
+    s.Operation("Deactivate", &SlashNote::Deactivate);
     s.Operation("Spawn", &SlashNote::Spawn);
     s.Operation("SetTiming", &SlashNote::SetTiming);
 }

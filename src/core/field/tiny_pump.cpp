@@ -24,6 +24,9 @@ void TinyPump::Describe(Schema<TinyPump>& s) {
     s.Field("rotationSpeed", &TinyPump::rotationSpeed);
     s.Field("beats", &TinyPump::beats);
     s.Field("fading", &TinyPump::fading);
+    s.Field("nextBeat", &TinyPump::nextBeat);
+    s.Field("beatIndex", &TinyPump::beatIndex);
+    s.Operation("resetPumps", &TinyPump::resetPumps);
 }
 
 void TinyPump::resetPumps() {
@@ -43,9 +46,9 @@ void TinyPump::OnUpdate() {
 
 void TinyPump::WatchBeats() {
     const float beat = GameState::CurrentBeat;
-    if (beatIndex < beats.size() && beat >= beats[beatIndex] - kLead && beat <= beats[beatIndex] + kTrail)
+    if (beatIndex < std::ssize(beats) && beat >= beats[beatIndex] - kLead && beat <= beats[beatIndex] + kTrail)
         fading = Player::moveId.has_value();
-    else if (beatIndex + 1 < beats.size() && beat > beats[beatIndex] + kTrail)
+    else if (beatIndex + 1 < std::ssize(beats) && beat > beats[beatIndex] + kTrail)
         ++beatIndex;
     else
         fading = true;

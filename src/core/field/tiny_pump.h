@@ -27,7 +27,7 @@ private:
     Ref<SpriteRenderer> spinny;
     float rotationSpeed = -45;  ///< Degrees a beat.
     float nextBeat = 0;         ///< Of the next look at `beats`.
-    size_t beatIndex = 0;
+    int beatIndex = 0;
     bool fading = true;
 };
 

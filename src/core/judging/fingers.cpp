@@ -10,11 +10,12 @@ namespace {
 constexpr float kFieldHalfWidth = 2.7f;
 constexpr float kTouchRecencyCooldown = 0.1f;
 
+
+}  // namespace
+
 int ColumnAt(float x) {
     return std::clamp(FloorToInt((x + kFieldHalfWidth) * kColumnCount / (2 * kFieldHalfWidth)), 0, kColumnCount - 1);
 }
-
-}  // namespace
 
 Fingers::Fingers() {
     for (int id = 0; id < Input::kMaxFingers; ++id) slots[id].id = id;

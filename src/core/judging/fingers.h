@@ -9,6 +9,9 @@
 
 namespace vf {
 
+/// The column whose band of the screen holds the world's `x`.
+int ColumnAt(float x);
+
 /// One finger slot, as the note field sees it.
 struct Finger {
     bool IsOn(int aColumn) const { return present && inBottomArea && column == aColumn; }

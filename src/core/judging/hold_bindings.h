@@ -19,8 +19,9 @@ public:
 
     /// None for a piece that any finger may catch.
     std::optional<int> FingerOf(int note) const { return holdTouchId[note]; }
-    bool IsHolding(int finger) const { return slots[finger].note >= 0; }
-    bool IsHeadingFor(int finger, int note) const { return slots[finger].note == note; }
+    /// -1 for a finger that holds nothing.
+    int NoteOf(int finger) const { return slots[finger].note; }
+    bool IsHolding(int finger) const { return NoteOf(finger) >= 0; }
 
     /// With a `note` of -1 the finger's chain ends.
     void Bind(int finger, int note);

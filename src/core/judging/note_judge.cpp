@@ -10,7 +10,7 @@
 #include "core/play/quiz.h"
 #include "core/state/game_state.h"
 #include "platform/scene/describe.h"
-#include "progress/wardrobe/wardrobe.h"
+#include "avatar/loadout.h"
 
 namespace vf {
 namespace {
@@ -26,7 +26,7 @@ void RecordForMinigame(GameManager::NoteStates& states, float beat, int state) {
 
 /// "Precision" makes the first mistimed hit of each verse a perfect one.
 Judgment WithPrecision(Judgment judge) {
-    if ((judge != RADIANT && judge != SPARK) || Player::missDenied || Wardrobe::Outfit().ability != "Precision")
+    if ((judge != RADIANT && judge != SPARK) || Player::missDenied || !loadout::HasAbility("Precision"))
         return judge;
     Player::missDenied = true;
     return S_RADIANT;

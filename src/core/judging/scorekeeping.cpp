@@ -5,11 +5,13 @@
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
 #include "progress/wardrobe/wardrobe.h"
+#include "avatar/loadout.h"
 
 namespace vf {
 namespace {
 
 using enum Judgment;
+using namespace loadout;
 
 constexpr int kHitsPerBlast = 4, kHitsPerNoviBurst = 50;
 constexpr float kJammedBeamWidth = 0.5f;
@@ -25,7 +27,6 @@ constexpr struct {
     {"Counter", SPARK, DamageType::Note},         {"Ascension", S_RADIANT, DamageType::Note},
 };
 
-bool HasAbility(std::string_view ability) { return Wardrobe::Outfit().ability == ability; }
 bool IsMistimed(Judgment judge) { return judge == RADIANT || judge == SPARK; }
 
 std::optional<DamageType> PenaltyFor(Judgment judge) {
@@ -50,14 +51,14 @@ bool CompletesCycle(int& count, int period) {
 Strike StrikeUnderBurst() {
     const Striker striker = Striker::Current();
     const bool charged = striker.IsBlasting() && CompletesCycle(Player::blasterCount, kHitsPerBlast);
-    if (striker.characterBurst && striker.character == "Zadadu" && Wardrobe::Outfit().SPC() >= OutfitRank::AA)
+    if (striker.characterBurst && PlaysAs("Zadadu") && HasSpcTalent())
         Player::healTick();
     return StrikeOf(striker, charged);
 }
 
 /// Perfect hits feed Sera's explosion, or Novi's next burst.
 void ChargeBursts() {
-    if (Player::characterBurst && Wardrobe::Outfit().character == "Sera" && Player::inZone()) {
+    if (Player::characterBurst && OutfitIsOf("Sera") && Player::inZone()) {
         Player::ChargeSeraZone();
     } else if (HasAbility("Novi") && Player::heldBursts == 0 && !GameState::IsChallenge("Silence")) {
         if (CompletesCycle(Player::noviCharge, kHitsPerNoviBurst)) Player::regainBurst();
@@ -117,7 +118,7 @@ std::optional<Judgment> checkMiss() {
         return SPARK;
     }
     const bool holdsBurst = Player::heldBursts > 0;
-    if (holdsBurst && Wardrobe::Outfit().character == "Grace") {
+    if (holdsBurst && OutfitIsOf("Grace")) {
         const std::optional<Judgment> rescue = RescueByBurst();
         if (rescue) Player::graceAutoBurst = true;
         return rescue;

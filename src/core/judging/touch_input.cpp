@@ -17,7 +17,6 @@ namespace {
 /// These tap a column without being a finger, so they hold nothing and set off no mine.
 constexpr Key kDeskKeys[kColumnCount] = {Key::A, Key::S, Key::D, Key::F};
 
-float BarLine() { return GameState::LegacyBar ? GameState::bottomTouchArea : GameState::bottomBarArea; }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void TouchInput::Reset() {
 }
 
 void TouchInput::UpdateInput() {
-    fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), BarLine(), Time::Delta());
+    fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), GameState::BarLine(), Time::Delta());
     if (GameState::paused) return;
     KeepUpHolds();
     HandOverHold();

@@ -29,6 +29,9 @@ public:
 
     const std::array<bool, kColumnCount>& ColumnsHeld() const { return fingers.touchColumnsHeld; }
 
+    /// Seconds for which a hold waits for a finger to come back.
+    float touchIDLeniencyLimit = 0.05f;
+
 private:
     /// The game time at which each finger last caught a slide, by column and direction.
     using SlideCache = std::array<std::array<std::array<std::optional<float>, Input::kMaxFingers>, 3>, kColumnCount>;
@@ -53,8 +56,6 @@ private:
     Ref<NoteJudge> judge;
     Ref<HoldTrails> trails;
     Ref<DeskFingers> desk;
-    /// Seconds for which a hold waits for a finger to come back.
-    float touchIDLeniencyLimit = 0.05f;
 
     Fingers fingers;
     SlideCache columnSlideCache;

@@ -62,7 +62,7 @@ void NoteJudge::SettleLate(Note& note) {
 
     Miss(note);
     for (int finger = 0; finger < Input::kMaxFingers; ++finger) {
-        if (!holds.IsHeadingFor(finger, note.id)) continue;
+        if (holds.NoteOf(finger) != note.id) continue;
         trails->Break(finger);
         holds.Bind(finger, -1);
     }

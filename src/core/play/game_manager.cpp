@@ -60,9 +60,15 @@ void GameManager::OnWake() {
 
     fadeSprite = GOFade->sprite;
     imagesFadeSprite = {};
-    if (GameState::IsChallenge("Mirror")) mainCamera->Owner().SetLocalScale({-1, 1});
+    if (GameState::IsChallenge("Mirror")) MirrorView();
     if (nhh && GameState::IsSong("nhh")) nhh->SetActive(true);
     SpawnBoss();
+}
+
+/// The desk keys press places on the screen, so their names are turned back.
+void GameManager::MirrorView() {
+    mainCamera->Owner().SetLocalScale({-1, 1});
+    keyLabels->SetLocalScale({-1, 1});
 }
 
 void GameManager::SpawnBoss() {
@@ -93,9 +99,10 @@ void GameManager::OnStart() {
     else
         BeginCountIn();
     ticker->initTicker();
-    // An invisible beam, so that the first real one does not stall on its set-up.
-    Player::ShootLaser(100, 0.2f, true);
+    preheatLaser();
 }
+
+void GameManager::preheatLaser() { Player::ShootLaser(100, 0.2f, true); }
 
 bool GameManager::LoadSong() {
     const SongData& data = *GameState::CurrentSongData;
@@ -157,7 +164,7 @@ void GameManager::SetupInitialCountdown(float beats, float target) {
 
 std::optional<float> GameManager::PracticeStart() {
     const int verse = GameState::PracticeVerse;
-    if (GameState::GameMode != "practice" || verse <= 0 || verse >= GameState::Boss->MaxVerses()) return std::nullopt;
+    if (!GameState::IsPractising() || verse == 0 || verse >= GameState::Boss->MaxVerses()) return std::nullopt;
     return GameState::Boss->VerseEnd[verse - 1];
 }
 

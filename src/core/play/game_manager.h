@@ -60,6 +60,8 @@ public:
     /// Makes the song's boss, which replaces any other, and hands it its pattern script.
     void SpawnBoss();
     void UpdateScrollSpeed();
+    /// Fires an invisible beam, so that the first real one does not stall on its set-up.
+    static void preheatLaser();
 
     // Boss health (boss_health.cpp)
 
@@ -150,6 +152,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void MirrorView();
     /// False when the song has nothing to play.
     bool LoadSong();
     void AbandonSong();
@@ -162,10 +165,14 @@ private:
     void StepPlaying();
     void CheckEndOfMusic();
 
-    Routine CorrectBossHP();
+    Routine FetchDanmakuNotes();
     void ShowGlitch(float strength, float digital);
     void ShowDeath(float progress);
     Routine TakeScreenshot();
+
+    /// What the scene's parts hold and do, under the controller's name. (game_manager_schema.cpp)
+    static void DescribeField(Schema<GameManager>& s);
+    static void DescribeJudging(Schema<GameManager>& s);
 
     Routine TutorialStart();
     void showTutorialMessage(int verse);
@@ -183,12 +190,14 @@ private:
     Ref<Ticker> ticker;
     Ref<LessonScreen> tutorialScreen;
     Ref<Object> nhh;  ///< The minigame stage.
+    Ref<Object> keyLabels;
     Ref<Object> errorcontainer;
     Ref<Label> errortext, SpellcardText, DebugText, GOText;
 
     float luaScrollMod = 1;
     bool luaScrollAuto = false;
     bool healthInitialized = false;
+    RoutineHandle healthCorrection;
     TweenHandle cameraShake;
     LessonRecord lessons;
 };

@@ -1,3 +1,6 @@
+#include <array>
+#include <string>
+
 #include "core/chart/song_data.h"
 #include "core/field/mod_controller.h"
 #include "core/field/note_field.h"
@@ -15,8 +18,27 @@
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
+#include "core/judging/scorekeeping.h"
+#include "core/state/game_state.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace vf {
+namespace {
+
+GameManager& Live() { return *GameState::gameManager; }
+
+FieldLayout LayoutAt(float currentBeat) { return {Live().mods, Live().noteField->speedMod, currentBeat}; }
+
+/// Describes a field of one of the scene's parts as the controller's own.
+template <class Part, class T>
+void Forward(Schema<GameManager>& s, const char* name, Ref<Part> GameManager::*part, T Part::*field) {
+    s.Property(
+        name, [=](GameManager& gm) { return *(gm.*part).*field; },
+        [=](GameManager& gm, T value) { *(gm.*part).*field = value; });
+}
+
+}  // namespace
 
 void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("DefaultSongData", &GameManager::DefaultSongData);
@@ -25,6 +47,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("music", &GameManager::music);
     s.Field("modController", &GameManager::modController);
     s.Field("noteField", &GameManager::noteField);
+    s.Field("keyLabels", &GameManager::keyLabels);
     s.Field("touchInput", &GameManager::touchInput);
     s.Field("judge", &GameManager::judge);
     s.Field("quiz", &GameManager::quiz);
@@ -58,14 +81,25 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("BSFruitString", &GameManager::BSFruitString);
     s.Field("BadFruitString", &GameManager::BadFruitString);
     s.Field("imagesFadeSprite", &imagesFadeSprite);
-    s.Property("speedMod", [](GameManager& gm) { return gm.noteField->speedMod; });
-    s.Property("drawSize", [](GameManager& gm) { return gm.noteField->DrawSize(); });
-    s.Property("touchColumnsHeld", &GameManager::touchColumnsHeld);
-    s.Property(
-        "autoplay", [](GameManager& gm) { return gm.judge->autoplay; },
-        [](GameManager& gm, bool on) { gm.judge->autoplay = on; });
-    for (const NamedFieldMod& mod : kFieldMods) s.Field(std::string(mod.field), &GameManager::mods, mod.value);
+    s.Field("tapNoteStateDict", &GameManager::tapNoteStateDict);
+    s.Field("slashNoteStateDict", &GameManager::slashNoteStateDict);
+    s.Property("chart", [] { return GameState::CurrentChart; });
+    s.Property("isBrainShower", [] { return GameState::CurrentChart && GameState::CurrentChart->brainshower; });
+    s.Property("screenSize", [] { return Screen::kSize; });
+    DescribeField(s);
+    DescribeJudging(s);
 
+    s.Operation("UpdateScrollSpeed", &GameManager::UpdateScrollSpeed);
+    s.Operation("SetupNotefield", &GameManager::SetupNotefield);
+    s.Operation("SetupInput", &GameManager::SetupInput);
+    s.Operation("SetupInitialCountdown", &GameManager::SetupInitialCountdown);
+    s.Operation("preheatLaser", &GameManager::preheatLaser);
+    s.Operation("initTicker", +[] { Live().ticker->initTicker(); });
+    s.Operation("updateHP", &GameManager::updateHP);
+    s.Operation("WaitToGoToEval", +[](float waitTime) { Live().Start(Live().WaitToGoToEval(waitTime)); });
+    s.Operation("ObfuscateMath", &GameManager::ObfuscateMath);
+    s.Operation("GetTodaysFruit", +[] { return Live().BSFruitString; });
+    s.Operation("ModifyJumpText", +[](float val) { Live().jumpMenu->ModifyJumpText(val); });
     s.Operation("CalculateBossHP", &GameManager::CalculateBossHP);
     s.Operation("endSong", &GameManager::endSong);
     s.Operation("SetMod", &GameManager::SetMod);
@@ -85,6 +119,52 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Operation("HandleScreenshot", &GameManager::HandleScreenshot);
     s.Operation("hideTutorial", &GameManager::hideTutorial);
     s.Operation("ShakeCam", &GameManager::ShakeCam);
+}
+
+void GameManager::DescribeField(Schema<GameManager>& s) {
+    for (const NamedFieldMod& mod : kFieldMods) s.Field(std::string(mod.field), &GameManager::mods, mod.value);
+    Forward(s, "speedMod", &GameManager::noteField, &NoteField::speedMod);
+    Forward(s, "curNote", &GameManager::noteField, &NoteField::curNote);
+    Forward(s, "curHold", &GameManager::noteField, &NoteField::curHold);
+    s.Property("drawSize", [](GameManager& gm) { return gm.noteField->DrawSize(); });
+    s.Property("drawSizeBack", [] { return NoteField::drawSizeBack; });
+    s.Property("noteCacheSize", [](GameManager& gm) { return static_cast<int>(gm.noteField->Notes(NoteKind::Tap).size()); });
+    s.Property("colScale", [] { return FieldLayout::colScale; });
+    s.Property("colSpacing", [] { return FieldLayout::colSpacing; });
+
+    s.Operation("InitMods", +[] { Live().mods = {}; });
+    s.Operation("GetXPosition", +[](float beat, float currentBeat, int column, bool withMods) {
+        return withMods ? LayoutAt(currentBeat).GetXPosition(beat, column) : FieldLayout::ColumnX(column);
+    });
+    s.Operation("GetYPosition", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetYPosition(beat); });
+    s.Operation("GetRotation", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetRotation(beat); });
+}
+
+void GameManager::DescribeJudging(Schema<GameManager>& s) {
+    Forward(s, "autoplay", &GameManager::judge, &NoteJudge::autoplay);
+    Forward(s, "touchIDLeniencyLimit", &GameManager::touchInput, &TouchInput::touchIDLeniencyLimit);
+    Forward(s, "BSCorrectAnswers", &GameManager::quiz, &Quiz::BSCorrectAnswers);
+    Forward(s, "BSWrongAnswers", &GameManager::quiz, &Quiz::BSWrongAnswers);
+    s.Property("touchColumnsHeld", &GameManager::touchColumnsHeld);
+    s.Property("touchIdShouldBeHolding", [](GameManager& gm) {
+        std::array<int, Input::kMaxFingers> notes{};
+        for (int finger = 0; finger < Input::kMaxFingers; ++finger) notes[finger] = gm.judge->holds.NoteOf(finger);
+        return notes;
+    });
+
+    s.Operation("GetColumnForTouch", +[](Vec2 pixel) { return ColumnAt(Live().mainCamera->ScreenToWorld(pixel).x); });
+    s.Operation("TouchPositionIsInBottomArea", +[](Vec2 pixel) { return pixel.y < GameState::BarLine(); });
+    s.Operation("GetTimingWindow", +[](Judgment grade, Looseness loose) { return TimingWindows::InForce().GetTimingWindow(grade, loose); });
+    s.Operation("GetNoteJudgment", +[](float dev) { return TimingWindows::InForce().GetNoteJudgment(dev); });
+    s.Operation("GetOKJudgment", +[](float dev, Looseness loose) { return TimingWindows::InForce().GetOKJudgment(dev, loose); });
+    s.Operation("GetMineJudgment", +[](float dev, Looseness) { return TimingWindows::InForce().GetMineJudgment(dev); });
+    s.Operation("processJudgmentBatsu", &processJudgmentBatsu);
+    s.Operation("checkMiss", +[](bool) { return checkMiss().value_or(Judgment::MISS); });
+    s.Operation("_HitNote", +[](Judgment grade, float laserOffset, bool playHitsound, bool slash) {
+        CountHit(grade, {laserOffset, slash}, playHitsound);
+    });
+    s.Operation("_Miss", &CountMiss);
+    s.Operation("CheckAnswers", +[](int needed) { Live().quiz->CheckAnswers(needed); });
 }
 
 }  // namespace vf

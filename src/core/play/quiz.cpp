@@ -43,6 +43,7 @@ std::optional<std::string> PlaceAnswers(Chart& chart, float beat, std::string_vi
         needed += correct;
         for (NoteDataItem& note : chart.noteData) {
             if (note.iCol != column || std::abs(note.fBeat - beat) >= kBeatTolerance) continue;
+            if (entry.empty() && note.fBeat != beat) continue;
             note.answer = fields[0];
             note.textSize = textSize;
             note.isCorrect = entry.empty() ? -1 : correct;

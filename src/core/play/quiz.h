@@ -29,15 +29,17 @@ public:
     void CountAnswer(bool correct);
     /// Runs the events that have become due.
     void UpdateBrainShower();
+    /// Judges the answers given since the last check.
+    void CheckAnswers(int needed);
+
+    int BSCorrectAnswers = 0, BSWrongAnswers = 0;
 
 private:
     void Run(const BrainShowerEvent& event);
-    void CheckAnswers(int needed);
 
     Ref<Label> BSQuestionText;
     std::vector<BrainShowerEvent> brainShowerEvents;
     size_t curBrainShowerEvent = 0;
-    int BSCorrectAnswers = 0, BSWrongAnswers = 0;
 };
 
 }  // namespace vf

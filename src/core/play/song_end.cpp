@@ -57,7 +57,7 @@ Routine GameManager::WaitToGoToEval(float waitTime) {
     }
     if (GameState::Tutorial) {
         LeaveTutorial();
-    } else if (GameState::GameMode == "practice" && GameState::PracticeVerse >= 0) {
+    } else if (GameState::IsPractising()) {
         GameState::fadingOut = true;
         Scenes::Load("FancySongSelect");
     } else {
@@ -90,7 +90,7 @@ Routine GameManager::DamageDistort(float distortionPeak, int life) {
     ShowDeath(1);
     GameState::CurrentStar() = Star::NONE;
     GameState::failedSong = true;
-    Start(WaitToGoToEval(0));
+    if (!goToEval) Start(WaitToGoToEval(0));
 }
 
 void GameManager::ShowGlitch(float strength, float digital) {

@@ -23,9 +23,12 @@ void VerseHealthTally::RemoveAnswers(const Chart& chart) {
         if (CanBeHit(note) && note.isCorrect != -1) Add(note.fBeat, -kHealthPerNote);
 }
 
+size_t VerseHealthTally::VerseOf(float beat) const {
+    return std::ranges::find_if(verseEnds, [beat](float end) { return beat < end; }) - verseEnds.begin();
+}
+
 void VerseHealthTally::Add(float beat, float amount) {
-    const auto end = std::ranges::find_if(verseEnds, [beat](float each) { return beat < each; });
-    if (beat >= kFirstVerseStart && end != verseEnds.end()) health[end - verseEnds.begin()] += amount;
+    if (const size_t verse = VerseOf(beat); beat >= kFirstVerseStart && verse < health.size()) health[verse] += amount;
 }
 
 }  // namespace vf

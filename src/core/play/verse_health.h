@@ -12,7 +12,7 @@ namespace vf {
 class VerseHealthTally {
 public:
     VerseHealthTally(std::span<const float> verseEnds, std::vector<float> start)
-        : verseEnds(verseEnds), health(std::move(start)) {
+        : verseEnds(verseEnds.begin(), verseEnds.end()), health(std::move(start)) {
         health.resize(verseEnds.size());
     }
 
@@ -23,6 +23,8 @@ public:
     /// Takes the quiz answers among them out again, since they deal no damage.
     void RemoveAnswers(const Chart& chart);
 
+    /// The number of verses for a beat after the last.
+    size_t VerseOf(float beat) const;
     const std::vector<float>& Health() const { return health; }
 
 private:
@@ -30,7 +32,7 @@ private:
 
     void Add(float beat, float amount);
 
-    std::span<const float> verseEnds;
+    std::vector<float> verseEnds;
     std::vector<float> health;
 };
 

@@ -40,6 +40,8 @@ public:
 
     /// Angel mode is a softened run that earns nothing.
     static bool IsAngelMode() { return GameMode == "angel"; }
+    /// A practice run cannot be lost, and has no results.
+    static bool IsPractising() { return GameMode == "practice" && PracticeVerse >= 0; }
     static bool IsChallenge(std::string_view id) { return CurrentChallenge && CurrentChallenge->ID == id; }
     /// The chosen song has this code, packaged or as a ".gmd" file of the developer song select.
     static bool IsSong(std::string_view code);
@@ -214,6 +216,8 @@ public:
     static inline float bottomTouchArea = 0;  ///< Top of the note band, in pixels from the bottom, like the next two.
     static inline float bottomBarArea = 0;
     static inline float topTouchArea = 0;
+    /// Touches below this height play notes; those at it or above steer the avatar.
+    static float BarLine() { return LegacyBar ? bottomTouchArea : bottomBarArea; }
 
     /// Starts the screen glitch for a hit that left `life`, unless a stronger one is running (glitch.cpp).
     static void DamageDistort(DamageType type, int life);

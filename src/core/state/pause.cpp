@@ -31,8 +31,9 @@ void GameState::Pause() {
         if (gameManager && gameManager->jumpMenu->Owner().IsActive()) gameManager->jumpMenu->Apply();
         return BeginCountdown();
     }
+    const bool wasCountingDown = unpausing;
     Halt();
-    if (!gameManager) return;
+    if (wasCountingDown || !gameManager) return;
     gameManager->ObfuscateMath();
     if (uglySongSelect) gameManager->jumpMenu->Open(CurrentBeat);
 }

@@ -154,6 +154,10 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Operation("GetSongTime", &GetSongTime);
     s.Operation("GetSongBeat", &GetSongBeat);
     s.Operation("GetDeltaBeat", &GetDeltaBeat);
+    s.Operation("UpdateBeat", &UpdateBeat);
+    s.Operation("DamageDistort", &DamageDistort);
+    s.Operation("LogTutorial", &LogTutorial);
+    s.Operation("ShowTutorial", &ShowTutorial);
     s.Operation("LuaError", &LuaError);
     s.Operation("Pause", &Pause);
     s.Operation("ResetVerseInfo", &ResetVerseInfo);
