@@ -61,10 +61,8 @@ local function guttering(from)
     F.warn { beat = from + 6, at = { 0, 4.2 }, beats = 4 }
     for _, twin in ipairs { ZADADU, HITORI } do
         local atDock = math.deg(math.atan2(3.18 - twin[2], -twin[1]))
-        F.beam {
-            beat = from + 6, from = twin, angle = atDock, warn = 4, beats = 2, width = F.by(30, 50),
-            void = F.level == 4,
-        }
+        F.beam { beat = from + 6, from = twin, angle = atDock, warn = 4, beats = 2, width = F.by(30, 50) }
+        if F.level == 4 then F.beam { beat = from + 6, from = twin, warn = 4, beats = 2, void = true } end
     end
     F.dash { beat = from + 15, side = 1, bpm = song.bpm, bullet = obj_horn_bullet }
     if F.level >= 2 then F.dash { beat = from + 21, side = -1, bpm = song.bpm, bullet = obj_blue_big_bullet } end

@@ -5,6 +5,7 @@ local song = require("sections.gxx")
 
 local COLUMNS = 4
 local READING_BEATS = 10
+local READING_SCROLL = 0.45 -- the answers come down slowly enough to be read
 local QUESTION_MARK = { ".###.", "#...#", "...#.", "..#..", ".....", "..#.." }
 
 local function ask(number)
@@ -25,6 +26,8 @@ end
 -- The clock ticks in the margins, clear of the question, and there is a buzzer to hit between the two.
 local function round(number)
     return function(from, to)
+        EaseMod(from, 2, "scrollspeedmult", READING_SCROLL, Ease.OutQuad)
+        EaseMod(to - 3.5, 1.5, "scrollspeedmult", 1, Ease.InOutQuad)
         ask(2 * number - 1)
         ask(2 * number)
         F.each(from, to - 6, F.by(2, 1), function(beat, i)

@@ -46,10 +46,13 @@ local function roseWindow(from, to)
     F.jabs(from, to, F.by(false, 16, 8, 4), { count = 4, speed = 5, slowest = 3.5, bullet = obj_horn_bullet })
 end
 
--- The snuffer comes down on the dock, and the draught that follows has a cross in it.
+-- The snuffer comes down on the dock. From HARD on, the aisles are deadly.
 local function vigil(from)
     F.warn { beat = from + 5, at = { 0, 4.2 }, beats = 4 }
-    F.pillar { beat = from + 5, x = 0, warn = 4, beats = 1.5, width = F.by(60, 80), void = F.level >= 3 }
+    F.pillar { beat = from + 5, x = 0, warn = 4, beats = 1.5, width = F.by(60, 80) }
+    for _, x in ipairs(F.by({}, {}, { -2.2, 2.2 }, { -1.7, 1.7 })) do
+        F.pillar { beat = from + 5, x = x, warn = 4, beats = 1.5, void = true }
+    end
     if F.level >= 2 then
         F.beam { beat = from + 5, from = { -3, 4.6 }, angle = 0, warn = 4, beats = 1.5, width = 50 }
     end

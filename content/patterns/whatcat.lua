@@ -1,5 +1,5 @@
--- "Alley Cat Alibi": paw prints, claw marks and a dustbin's worth of fish. All of it starts below the cat's chin, so
--- that whoever gets past can scratch its ears in peace.
+-- "Alley Cat Alibi": paw prints, claw marks and a dustbin's worth of fish. Only aimed shots ever fly upwards, and EASY
+-- has none, so that whoever gets past can scratch the cat's ears in peace.
 local F = require("figures")
 local song = require("sections.whatcat")
 
