@@ -56,7 +56,7 @@ void FancySongSelect::OnWake() {
 
 void FancySongSelect::FillWheel() {
     auto offer = LoadOffer(SongsOnOffer(SongList::Catalogue(), GameState::SelectedEvent.get(), GameState::Folder));
-    std::ranges::for_each(offer, OutfitPane::Preload);
+    OutfitPane::LoadBanners(offer);
     songWheel->Fill(std::move(offer));
     songWheel->onTapped.Listen(this, [this](const std::string& name) { TapSong(name); });
     songWheel->onTurned.Listen(this, [this] {

@@ -8,6 +8,8 @@
 #include "menus/song_select/song_offer.h"
 #include "menus/widgets/flashing_labels.h"
 #include "platform/base/numbers.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
@@ -36,7 +38,13 @@ void OutfitPane::Describe(Schema<OutfitPane>& s) {
     s.Field("fNotif", &OutfitPane::fNotif);
 }
 
-void OutfitPane::Preload(const OfferedSong& offered) { SongBanner(offered.song->bannerfile).sprite.Preload(); }
+void OutfitPane::LoadBanners(const std::vector<OfferedSong>& offer) {
+    if (!Window::IsOpen()) return;
+    // Started together, the pages decode side by side.
+    for (const OfferedSong& offered : offer) SongBanner(offered.song->bannerfile).sprite.Preload();
+    for (const OfferedSong& offered : offer)
+        if (const Sprite banner = SongBanner(offered.song->bannerfile).sprite) banner->texture->Prepare();
+}
 
 void OutfitPane::Show(const Outfit& outfit, const OfferedSong& offered, const Chart& chart) {
     ShowPower(outfit, chart);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 
 #include "platform/scene/component.h"
 
@@ -18,8 +20,8 @@ class OutfitPane final : public Component {
 public:
     static void Describe(Schema<OutfitPane>& s);
 
-    /// Starts decoding the song's banner, so that turning the wheel to it stalls no frame.
-    static void Preload(const OfferedSong& offered);
+    /// For while the gates are shut, so that turning the wheel stalls no frame.
+    static void LoadBanners(const std::vector<OfferedSong>& offer);
 
     void Show(const Outfit& outfit, const OfferedSong& offered, const Chart& chart);
 
