@@ -2,6 +2,8 @@
 local F = require("figures")
 local song = require("sections.images")
 
+local FRAME = { "###", "#.#", "#.#", "###" }
+
 -- The blades of the iris open, and hold still for a picture at the end of each phrase.
 local function iris(from, to)
     F.each(from, to - 2, F.by(2, 1, 1, 0.5), function(beat, i)
@@ -16,12 +18,17 @@ local function iris(from, to)
     end)
 end
 
+-- The latest photograph is as dark as the stage, so it falls in a frame of glints.
 local function album(from, to)
-    F.each(from, to - 2, F.by(4, 2, 2, 1), function(beat, i)
-        local at = { F.side(i) * (1.8 + F.scatter(i) * 0.5), 9.6 }
-        F.shot { beat = beat, from = at, speed = 3.5, object = obj_image_bullet_go }
+    F.each(from, to - 2, F.by(4, 4, 2), function(beat, i)
+        local at = { F.side(i) * (1.8 + F.scatter(i) * 0.4), 10 }
+        F.shot { beat = beat, from = at, speed = 3.5, object = obj_bigimage_bullet_go }
+        F.stamp {
+            beat = beat, at = { at[1], at[2] - 0.6 }, rows = FRAME, spacing = 0.4, speed = 3.5,
+            bullet = obj_horn_bullet,
+        }
         if F.level >= 2 then
-            F.polygon { beat = beat + 1, from = { at[1], 8.6 }, sides = 4, count = F.by(0, 12, 20), angle = 45 }
+            F.polygon { beat = beat + 1, from = { at[1], 8.6 }, sides = 4, count = F.by(0, 16, 24, 36), angle = 45 }
         end
     end)
     F.jabs(from, to, F.by(false, 16, 8, 4), { count = 1, speed = 3.5, bullet = obj_image_bullet })

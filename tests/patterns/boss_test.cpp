@@ -2,8 +2,6 @@
 
 #include "avatar/player.h"
 #include "patterns/lua/pattern_script.h"
-#include "platform/assets/assets.h"
-#include "platform/base/strings.h"
 #include "progress/wardrobe/outfit.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "support/battle.h"
@@ -103,9 +101,9 @@ TEST_F(Bosses, TheBuiltInOnesBuildTheirPatterns) {
 }
 
 TEST_F(Bosses, EverySongsBossFitsItsScoreAndBuildsOnEveryDifficulty) {
-    for (const std::string& path : Assets::List("songs", "song.yaml")) {
-        const std::string code(Split(path, '/')[1]);
-        const SongData& song = *SongData::Find(code);
+    for (const auto& entry : SongList::Catalogue().All()) {
+        const SongData& song = *entry;
+        const std::string& code = song.SongCode;
         std::string ends;
         for (const float beat : Boss::VersesOf(song.Boss).VerseEnd) ends += fmt::format("{} ", beat);
         PatternScript comparison(PatternScript::Modules::Packaged);
@@ -116,6 +114,8 @@ TEST_F(Bosses, EverySongsBossFitsItsScoreAndBuildsOnEveryDifficulty) {
         for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
             Enter(song, Difficulty{difficulty});
             EXPECT_EQ(Patterns().error, "") << code;
+            // The werewolf only fights on HARD.
+            if (code != "wolf") EXPECT_FALSE(Patterns().danmakuEvents.empty()) << code << " " << difficulty;
         }
     }
     EXPECT_EQ(TimesLogged("skipped"), 0);

@@ -7,6 +7,7 @@
 
 #include "core/chart/chart.h"
 #include "core/chart/song_list.h"
+#include "platform/render/sprite.h"
 #include "support/fresh_game.h"
 
 namespace vf {
@@ -117,13 +118,24 @@ TEST_F(ChartLoading, TheQuickLoadGivesTheRatingsThatExist) {
     EXPECT_THAT(song.chartDiffs, ElementsAre(2, 9));
 }
 
-TEST_F(ChartLoading, EverySongOfTheCatalogueLoadsAndHasAudio) {
+TEST_F(ChartLoading, EverySongOfTheCatalogueIsComplete) {
     const SongRow songs = SongList::Catalogue().All();
     ASSERT_FALSE(songs.empty());
     for (const auto& song : songs) {
+        SCOPED_TRACE(song->SongCode);
         EXPECT_EQ(song, SongData::Find(song->SongCode));
-        EXPECT_TRUE(song->Audio) << song->SongCode;
-        EXPECT_FALSE(ChartLoader::LoadSong(*song)->charts[0]->noteData.empty()) << song->SongCode;
+        EXPECT_TRUE(song->Audio);
+        EXPECT_TRUE(song->Boss);
+        EXPECT_EQ(static_cast<bool>(song->AudioOverload), song->SongCode == "true");
+
+        const auto loaded = ChartLoader::LoadSong(*song);
+        EXPECT_TRUE(Sprite::Find(loaded->bannerfile.substr(0, loaded->bannerfile.find(','))));
+        EXPECT_FALSE(loaded->charts[0]->noteData.empty());
+        if (song->SongCode == "tutorial") continue;
+        for (int harder = 1; harder < kDifficultyCount; ++harder) {
+            EXPECT_GT(loaded->charts[harder]->chartrating, loaded->charts[harder - 1]->chartrating);
+            EXPECT_GT(loaded->charts[harder]->noteData.size(), loaded->charts[harder - 1]->noteData.size());
+        }
     }
     EXPECT_EQ(SongData::Find("no such song"), nullptr);
 }
