@@ -57,7 +57,7 @@ F.score(song, {
     silver = reflections(1),
     chorus = F.named("Never Odd or Even", "たけやぶやけた", kaleidoscope(1)),
     glass = F.named("Level", "しんぶんし", glass),
-    surohc = F.named("Neve ro Ddo Reven", "たけやぶやけた", kaleidoscope(-1)),
+    surohc = F.named("nevE ro ddO reveN", "たけやぶやけた", kaleidoscope(-1)),
     revlis = reflections(-1),
     egde = edge(-1),
     ending = F.bow,

@@ -59,7 +59,7 @@ F.score(song, {
     puppet = strings,
     chorus = F.named("Only a Few Strings", "ほんの数本の糸", F.layers(strings, wheel)),
     skid = F.named("Hairpin Bend", "ヘアピンカーブ", skid),
-    swerve = swerve,
+    swerve = F.layers(swerve, strings),
     puppet2 = F.layers(strings, wheel),
     freefall = F.named("No Brakes", "ブレーキなし", F.layers(swerve, wheel)),
     ending = F.bow,

@@ -46,6 +46,12 @@ local function geysers(from, to)
     end)
 end
 
+local function embers(from, to)
+    F.spiral {
+        beat = from, beats = to - from - 2, step = F.by(1, 0.5), arms = F.by(3, 3, 5, 8), turn = 17, speed = 4.5,
+    }
+end
+
 local function curtain(from, to)
     F.slalom(from, from + 6, F.by(6, 3, 2), { spacing = 0.2, bullet = obj_horn_bullet })
     F.slashes(to - 4, 1, { { 0, 4.4, 90 }, { -0.9, 4.2, 200 }, { 0.9, 4.2, 0 } })
@@ -62,7 +68,7 @@ F.score(song, {
     spill = beads,
     silver = serpents,
     chorus = F.named("Every Mirror, Melted Down", "溶かされた鏡たち", F.layers(beads, serpents)),
-    flame = F.layers(turns(1), geysers),
+    flame = F.layers(turns(1), geysers, embers),
     blaze = F.named("Melting Point", "融点", F.layers(blaze, geysers)),
     mercury = F.named("Safety Curtain", "防火幕", F.layers(turns(0), curtain)),
     alloy = F.layers(serpents, geysers),

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/player.h"
+#include "core/chart/song_list.h"
 #include "patterns/lua/pattern_script.h"
 #include "progress/wardrobe/outfit.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -114,8 +115,9 @@ TEST_F(Bosses, EverySongsBossFitsItsScoreAndBuildsOnEveryDifficulty) {
         for (int difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
             Enter(song, Difficulty{difficulty});
             EXPECT_EQ(Patterns().error, "") << code;
-            // The werewolf only fights on HARD.
-            if (code != "wolf") EXPECT_FALSE(Patterns().danmakuEvents.empty()) << code << " " << difficulty;
+            // These two built-in bosses fight on one difficulty only.
+            if (code != "wolf" && code != "tutorial")
+                EXPECT_FALSE(Patterns().danmakuEvents.empty()) << code << " " << difficulty;
         }
     }
     EXPECT_EQ(TimesLogged("skipped"), 0);

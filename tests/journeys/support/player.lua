@@ -6,6 +6,7 @@ local FRAME = 1 / 60
 local STEERING_FINGER = 15
 local SWIPES = { [4] = { -20, 0 }, [5] = { 20, 0 }, [6] = { 0, 20 } } -- by note type, in pixels a frame
 local PUMP, MINE = 8, 9
+local WRONG_ANSWER = 0
 
 local DOCK = { 0, 3.18 }
 local HAND_SPEED = 5 -- units a second
@@ -22,7 +23,7 @@ local function gestures_for(notes)
     local function add(time, action, ...) gestures[#gestures + 1] = { time = time, action = action, finger, ... } end
 
     for _, note in ipairs(notes) do
-        if note.prev < 0 and note.iType ~= PUMP and note.iType ~= MINE then
+        if note.prev < 0 and note.iType ~= PUMP and note.iType ~= MINE and note.isCorrect ~= WRONG_ANSWER then
             finger = (finger + 1) % STEERING_FINGER
             add(note.fTime - (SWIPES[note.iType] and 2 * FRAME or 0), press, highway.x(note.iCol), highway.y)
             while note.next >= 0 do
