@@ -6,6 +6,7 @@ local DIFFICULTIES = { "EASY", "NORMAL", "HARD", "OVERLOAD" }
 -- They are more than notes and bullets, and have journeys of their own.
 local STAGED = { tutorial = true, nhh = true }
 local MISS, NO_STAR = 0, 0
+local AMPLE_LIFE = 100000
 
 local function codes_in(folder)
     local wanted, codes = os.getenv("SONGS"), {}
@@ -41,7 +42,11 @@ end
 local function check_autoplay(code, level)
     songs.start(code, DIFFICULTIES[level], true)
     local verses = (get("Boss.VerseCountOverrides") or {})[level] or #get("Boss.VerseEnd")
-    wait_until(is_over, 400)
+    -- Nobody dodges, and invulnerability is no help against what is void.
+    wait_until(function()
+        set("Player.life", AMPLE_LIFE)
+        return is_over()
+    end, 400)
     assert(get("VerixDanmakuBase.error") == "", get("VerixDanmakuBase.error"))
     assert(misses() == 0, misses() .. " notes were missed")
     assert(get("GameState.CurrentVerse") + 1 == verses, "it ended in the wrong verse")
