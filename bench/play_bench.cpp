@@ -10,6 +10,7 @@
 #include "core/chart/song_data.h"
 #include "core/state/game_state.h"
 #include "platform/audio/audio.h"
+#include "platform/bullets/danmaku_manager.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
 #include "platform/scene/scenes.h"
@@ -69,10 +70,8 @@ private:
 };
 
 /// A frame's work over a whole song, up to its draw list: everything but the mixer, which has a thread of its own, and
-/// the GL driver. Without its boss only the notes are at work, and their steps should not allocate.
-void PlayFrame(benchmark::State& state, bool withBoss) {
-    SongData song = *SongData::Find(kDensestSong);
-    if (!withBoss) song.Boss = {"bosses/default"};
+/// the GL driver.
+void MeasureFrames(benchmark::State& state, const SongData& song) {
     const Battle battle(song);
     Battle::RunTo(32);
 
@@ -93,9 +92,33 @@ void PlayFrame(benchmark::State& state, bool withBoss) {
     state.counters["allocations"] = static_cast<double>(stepAllocations);
     state.counters["notes"] = static_cast<double>(GameState::OffsetLog[Judgment::S_RADIANT].size() +
                                                   GameState::OffsetLog[Judgment::OK].size());
+    state.counters["bullets"] = DanmakuManager::Current()->BulletCount();
+}
+
+/// Without its boss only the notes are at work, and their steps should not allocate.
+void PlayFrame(benchmark::State& state, bool withBoss) {
+    SongData song = *SongData::Find(kDensestSong);
+    if (!withBoss) song.Boss = {"bosses/default"};
+    MeasureFrames(state, song);
 }
 BENCHMARK_CAPTURE(PlayFrame, notesOnly, false)->Iterations(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayFrame, withBoss, true)->Iterations(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same with about 2,000 bulk bullets, fired and curved all the while. Once their arrays stand, nothing allocates.
+void BulletStorm(benchmark::State& state) {
+    const TempFolder scripts;
+    SongData song = *SongData::Find(kDensestSong);
+    song.Boss = {"bosses/default"};
+    song.BulletAddress = scripts.path / "storm.lua";
+    ReplaceFile(song.BulletAddress, R"(function CreateOverloadPatterns()
+        for beat = 0, 400, 0.25 do
+            for i = 1, 36 do self.shot(beat, obj_boss, 10 * i + 13 * beat, 1.6, obj_red_bullet) end
+            self.bulletmod(beat, 0.1, 1.6, obj_red_bullet)
+        end
+    end)");
+    MeasureFrames(state, song);
+}
+BENCHMARK(BulletStorm)->Iterations(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// A frame drawn to the last pixel, and read back.
 void PaintBattle(benchmark::State& state) {

@@ -67,6 +67,8 @@ void Boss::Describe(Schema<Boss>& s) {
     s.Property("MaxHealth", &Boss::MaxHealth);
     s.Operation("StartVerse", &Boss::StartVerse);
     s.Operation("Damage", &Boss::Damage);
+    s.Operation("initializeHealth", &Boss::initializeHealth);
+    s.Operation("updateHealth", &Boss::updateHealth);
 }
 
 void Boss::OnWake() {

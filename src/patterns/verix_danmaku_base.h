@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,9 @@ private:
 
     // Launching (engine/launch*.cpp)
     void OnUpdate() override;
-    bool ShouldLaunch(const DanmakuEvent& event, float beat) const;
-    std::vector<Vec2> GetOriginPositions(const DanmakuEvent& event) const;
+    bool ShouldLaunch(const DanmakuEvent& event) const;
+    /// Where the event starts, before its offset. The list lasts until the next call.
+    std::span<const Vec2> GetOriginPositions(const DanmakuEvent& event);
     void LaunchShots(const DanmakuEvent& event);
     void FireObjectBullet(const DanmakuEvent& event, Vec2 from, float angle, float speed);
     void ModifyBullets(const DanmakuEvent& event);
@@ -85,8 +87,11 @@ private:
 
     Ref<DanmakuEmitter> emitter;
     int iCurDanmakuEvent = 0;
+    float fCurrentBeat = 0;
     /// A practice run skips the events before this beat.
     float firstPracticeBeat = -100;
+    /// Kept between events, so that a shot allocates nothing.
+    std::vector<Vec2> origins;
 
     std::string luaScriptName, luaFile;
     std::unique_ptr<PatternScript> lua;

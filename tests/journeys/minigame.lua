@@ -24,7 +24,7 @@ stage.till(250)
 press(0, 45, 720)
 wait(0.5)
 release(0)
-assert(get("FishingSection.fishPosition") > 0.1, "the reel did not turn")
+assert(get("Mawaru.fishPosition") > 0.1, "the reel did not turn")
 
 -- The first runs' pending switch-offs leave the second runs of the hands and the fog alone.
 call("Mawaru.Reset")
@@ -39,6 +39,12 @@ assert(get("FogSection.strength") > 0.5, "the fog did not gather")
 call("Mawaru.Reset")
 stage.jump(stage.games.finale1.from)
 stage.win(stage.games.finale1, LEVEL)
+
+-- An instant switch-off leaves nothing to slide away.
+call("Mawaru.CoinOn")
+expect.shown("Collect/Stuff")
+call("Mawaru.CoinOff", true)
+expect.hidden("Collect/Stuff")
 
 -- Other songs do not load the stage.
 call("GameState.Reset")

@@ -104,6 +104,28 @@ TEST_F(Launch, OnlyAnAimedBulletMayComeInFromOutsideTheField) {
     EXPECT_FALSE(RedObjects()[1]->active);
 }
 
+TEST_F(Launch, AKnifeTurnsToItsHeadingOnlyWhenItIsAimed) {
+    Play(R"(self.aimed_gameobject(-8, obj_boss, obj_hitbox, 0, 1, obj_red_knife_bullet_go)
+            self.destroy(-7, obj_red_knife_bullet)
+            self.shot_gameobject(-7, obj_boss, -45, 1, obj_red_knife_bullet_go))");
+    const Object& knife = Patterns().ObjectsOf(Patterns().TypeNamed("obj_red_knife_bullet"))[0]->Owner();
+    RunTo(-7.5f);
+    EXPECT_NEAR(knife.Rotation(), -90, 1e-3);
+    RunTo(-6.5f);
+    EXPECT_EQ(knife.Rotation(), 0);
+}
+
+TEST_F(Launch, BulletsThatMultiplyStopWhenTheFieldIsFull) {
+    Play(R"(self.shot(-8, obj_boss, 0, 0, obj_red_bullet)
+            for i = 1, 1000 do
+                self.shot(-8, obj_red_bullet, 0, 0, i < 20 and obj_red_bullet or obj_blue_bullet)
+                self.bulletmod(-8, 1, 0, obj_red_bullet, true)
+            end)");
+    RunTo(-7.5f);
+    EXPECT_LT(DanmakuManager::Current()->BulletCount(), 200'000);
+    EXPECT_GT(TimesLogged("the field is full"), 0);
+}
+
 TEST_F(Launch, ALaserHurtsOnlyOnceItHasWidenedAndTurnsTheShortWay) {
     Play(R"(self.laser(-8, obj_boss, 260, 75, true, "a") self.laseron(-8, 2, "a")
             self.lasermod_target(-8, nil, -340, 1, "a")

@@ -16,7 +16,6 @@
 #include "minigame/actors/walker.h"
 #include "minigame/sections/castle_section.h"
 #include "minigame/sections/coin_section.h"
-#include "minigame/sections/drunk_section.h"
 #include "minigame/sections/final_cat_section.h"
 #include "minigame/sections/finale1_section.h"
 #include "minigame/sections/finale2_section.h"
@@ -27,10 +26,8 @@
 #include "minigame/sections/high_five_section.h"
 #include "minigame/sections/interlude_section.h"
 #include "minigame/sections/intro_section.h"
-#include "minigame/sections/math_section.h"
-#include "minigame/sections/remember_section.h"
+#include "minigame/sections/modifier_sections.h"
 #include "minigame/sections/soccer_section.h"
-#include "minigame/sections/victory_section.h"
 #include "minigame/stage/draw_layer.h"
 #include "minigame/stage/mawaru.h"
 #include "minigame/stage/stage_hud.h"
@@ -44,9 +41,9 @@ void RegisterMinigame() {
     Registry::Add<Backdrop, BeatSway, Chara, Mawaru_Coin, CurvedLineRenderer, Mawaru_Goat, Mawaru_Hand, Mawaru_Platform,
                   Mawaru_Spike, Mawaru_Spawnpos, Mawaru_Heart, Mawaru_Sprite, Missile, Mawaru_Planet, Mawaru_Cat,
                   Platformer, Mawaru_Rock, Mawaru_Soccerball, Mawaru_Tavrel, Walker>();
-    Registry::Add<CastleSection, CoinSection, DrunkSection, FinalCatSection, Finale1Section, Finale2Section,
-                  FishingSection, FogSection, GoatSection, GrabSection, HighFiveSection, InterludeSection, IntroSection,
-                  MathSection, RememberSection, SoccerSection, VictorySection>();
+    Registry::Add<CastleSection, CoinSection, FinalCatSection, Finale1Section, Finale2Section, FishingSection,
+                  FogSection, GoatSection, GrabSection, HighFiveSection, InterludeSection, IntroSection,
+                  ModifierSections, SoccerSection>();
 }
 
 }  // namespace vf

@@ -1,5 +1,7 @@
 #include "minigame/actors/coin.h"
 
+#include <algorithm>
+
 #include "minigame/stage/play_screen.h"
 #include "minigame/stage/stage_clock.h"
 #include "platform/scene/describe.h"
@@ -9,6 +11,12 @@ namespace vf {
 void Mawaru_Coin::Describe(Schema<Mawaru_Coin>& s) {
     s.Base<Mawaru_Sprite>();
     s.Field("coinSFX", &Mawaru_Coin::coinSFX);
+    s.Field("collected", &Mawaru_Coin::collected);
+    s.Operation("Collect", &Mawaru_Coin::Collect);
+}
+
+int Mawaru_Coin::CountCollected(std::span<const Ref<Mawaru_Coin>> coins) {
+    return static_cast<int>(std::ranges::count_if(coins, [](auto coin) { return coin->collected; }));
 }
 
 void Mawaru_Coin::Collect() {

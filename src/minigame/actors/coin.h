@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "minigame/actors/mawaru_sprite.h"
 #include "platform/audio/audio_clip.h"
 
@@ -11,7 +13,7 @@ public:
 
     /// Rings, spins up and vanishes. Does nothing the second time.
     void Collect();
-    bool IsCollected() const { return collected; }
+    static int CountCollected(std::span<const Ref<Mawaru_Coin>> coins);
 
 private:
     AudioClip coinSFX;

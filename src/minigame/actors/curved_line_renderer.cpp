@@ -7,6 +7,7 @@ namespace vf {
 void CurvedLineRenderer::Describe(Schema<CurvedLineRenderer>& s) {
     s.Base<LineRenderer>();
     s.Field("lineSegmentSize", &CurvedLineRenderer::lineSegmentSize);
+    s.Operation("GetPointOnLine", &CurvedLineRenderer::GetPointOnLine);
 }
 
 void CurvedLineRenderer::GameplayInit() {

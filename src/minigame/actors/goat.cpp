@@ -16,6 +16,8 @@ constexpr float kBlinksPerSecond = 15;
 constexpr float kBeamWidth = 0.6f, kWarningAlpha = 0.6f;
 constexpr Vec2 kHeadUpright{-0.22f, 0.06f}, kHeadFlipped{-0.22f, -0.17f};
 
+Vec2 OffStageFrom(Vec2 position) { return {position.x > 0 ? kOffStageX : -kOffStageX, position.y}; }
+
 }  // namespace
 
 void Mawaru_Goat::Describe(Schema<Mawaru_Goat>& s) {
@@ -25,21 +27,38 @@ void Mawaru_Goat::Describe(Schema<Mawaru_Goat>& s) {
     s.Field("laserSight", &Mawaru_Goat::laserSight);
     s.Field("warning", &Mawaru_Goat::warning);
     s.Field("hitbox", &Mawaru_Goat::hitbox);
+    s.Field("alive", &Mawaru_Goat::alive);
+    s.Field("searching", &Mawaru_Goat::searching);
+    s.Field("searchTimer", &Mawaru_Goat::searchTimer);
+    s.Field("spottedPlayer", &Mawaru_Goat::spottedPlayer);
+    s.Field("tweenTime", &Mawaru_Goat::tweenTime);
+    s.Operation("TweenToPosition", &Mawaru_Goat::TweenToPosition);
+    s.Operation("TweenToAngle", &Mawaru_Goat::TweenToAngle);
+    s.Operation("GoAway", &Mawaru_Goat::GoAway);
+    s.Operation("StartSearch", &Mawaru_Goat::StartSearch);
+    s.Operation("StopSearch", &Mawaru_Goat::StopSearch);
+    s.Operation("Fire", &Mawaru_Goat::Fire);
 }
 
-void Mawaru_Goat::MoveTo(Vec2 position, float degrees, float seconds) {
+void Mawaru_Goat::TweenToPosition(Vec2 position, Ease ease) {
     if (!alive) {
-        Owner().SetLocalPosition(Vec2(position.x > 0 ? kOffStageX : -kOffStageX, position.y));
-        Owner().SetLocalRotation(degrees);
+        Owner().SetLocalPosition(OffStageFrom(position));
         Tween(this).Wait(Beats(0.15f, kOwnTempo)).Call([this] { alive = true; });
     }
-    move.Kill();
-    move = Tween(this)
-               .LocalMove(position, seconds)
-               .Ease(Ease::OutExpo)
-               .With()
-               .Rotate(degrees, seconds)
-               .Ease(Ease::OutCubic);
+    positionTween.Kill();
+    positionTween = Tween(this).LocalMove(position, tweenTime).Ease(ease);
+}
+
+void Mawaru_Goat::TweenToAngle(float degrees) {
+    angleTween.Kill();
+    angleTween = Tween(this).Rotate(degrees, alive ? tweenTime : 0).Ease(Ease::OutCubic);
+}
+
+void Mawaru_Goat::GoAway() {
+    const Vec2 position = Owner().LocalPosition();
+    TweenToPosition(OffStageFrom(position), Ease::InCubic);
+    TweenToAngle(position.x > 0 ? 0 : 180);
+    Tween(this).Wait(Beats(1.5f, kOwnTempo)).Call([this] { alive = false; });
 }
 
 void Mawaru_Goat::ShowSight(float seconds, float crop) {
@@ -63,7 +82,8 @@ void Mawaru_Goat::StopSearch() {
 }
 
 bool Mawaru_Goat::Sees(Vec2 worldPoint, float radius) const {
-    return searchTimer > Beats(0.5f) && hitbox->WorldShape().Overlaps(CollisionShape::Circle(worldPoint, radius));
+    return alive && searchTimer > Beats(0.5f) &&
+           hitbox->WorldShape().Overlaps(CollisionShape::Circle(worldPoint, radius));
 }
 
 void Mawaru_Goat::Fire() {

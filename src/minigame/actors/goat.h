@@ -10,8 +10,11 @@ class Mawaru_Goat final : public Component {
 public:
     static void Describe(Schema<Mawaru_Goat>& s);
 
-    /// Glides to `position` and turns to `degrees`. One that is not on the floor yet comes in from the nearer side.
-    void MoveTo(Vec2 position, float degrees, float seconds);
+    /// One that is not on the floor yet comes in from the nearer side, and turns at once.
+    void TweenToPosition(Vec2 position, Ease ease);
+    void TweenToAngle(float degrees);
+    /// Leaves the floor by the nearer side.
+    void GoAway();
     /// Blinks the line that it will search along, without the farthest `crop` of its length.
     void ShowSight(float seconds, float crop);
 
@@ -22,6 +25,8 @@ public:
     bool Sees(Vec2 worldPoint, float radius) const;
     void Fire();
     bool HasSpotted() const { return spottedPlayer; }
+
+    float tweenTime = 0;  ///< The seconds that its next move and turn take.
 
 private:
     void OnUpdate() override;
@@ -34,7 +39,7 @@ private:
 
     bool alive = false, searching = false, spottedPlayer = false;
     float searchTimer = 0, sightDisplay = 0;
-    TweenHandle move;
+    TweenHandle positionTween, angleTween;
 };
 
 }  // namespace vf

@@ -21,6 +21,13 @@ constexpr int kWaiting = 0, kHappy = 1, kSad = 2;
 void Mawaru_Hand::Describe(Schema<Mawaru_Hand>& s) {
     s.Field("handPart", &Mawaru_Hand::handPart);
     s.Field("armPart", &Mawaru_Hand::armPart);
+    s.Field("special", &Mawaru_Hand::special);
+    s.Field("parentBeat", &Mawaru_Hand::parentBeat);
+    s.Field("dir", &Mawaru_Hand::dir);
+    s.Field("alive", &Mawaru_Hand::alive);
+    s.Operation("Hide", &Mawaru_Hand::Hide);
+    s.Operation("Happy", &Mawaru_Hand::Happy);
+    s.Operation("Sad", &Mawaru_Hand::Sad);
 }
 
 void Mawaru_Hand::Init(const HighFiveHand& hand, float reachSeconds) {
@@ -28,7 +35,7 @@ void Mawaru_Hand::Init(const HighFiveHand& hand, float reachSeconds) {
     dir = hand.fDir;
     alive = true;
     Owner().SetActive(true);
-    handPart->color = armPart->color = kColors.at(static_cast<size_t>(Quantise(parentBeat)));
+    handPart->color = armPart->color = special ? kWhite : kColors.at(static_cast<size_t>(Quantise(parentBeat)));
     handPart->SetState(kWaiting);
 
     Owner().SetLocalScale(kSize * Vec2(hand.fAng > 90 ? 1 : -1, -dir));
@@ -60,6 +67,11 @@ void Mawaru_Hand::Sad() {
                .With()
                .Call([this] { Hide(); })
                .Delay(Beats(1));
+}
+
+void Mawaru_Hand::Hide() {
+    alive = false;
+    Owner().SetActive(false);
 }
 
 void Mawaru_Hand::React(int frame) {

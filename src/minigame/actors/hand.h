@@ -20,16 +20,17 @@ public:
     void Init(const HighFiveHand& hand, float reachSeconds);
     void Happy();
     void Sad();
+    void Hide();
 
     float parentBeat = -1;
     bool alive = false;
 
 private:
     void React(int frame);
-    void Hide() { Owner().SetActive(false); }
 
     Ref<Mawaru_Sprite> handPart;
     Ref<Renderer> armPart;
+    bool special = false;  ///< It is white, whatever its rhythm.
     float dir = 1;
     TweenHandle move;
 };

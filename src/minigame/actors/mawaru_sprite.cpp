@@ -16,6 +16,13 @@ void Mawaru_Sprite::Describe(Schema<Mawaru_Sprite>& s) {
     s.Field("animate", &Mawaru_Sprite::animate);
     s.Field("loop", &Mawaru_Sprite::loop);
     s.Field("baseScale", &Mawaru_Sprite::baseScale);
+    s.Field("frameTimings", &Mawaru_Sprite::frameTimings);
+    s.Operation("SetState", &Mawaru_Sprite::SetState);
+    s.Operation("Hide", &Mawaru_Sprite::Hide);
+    s.Operation("Unhide", &Mawaru_Sprite::Unhide);
+    s.Operation("ShuffleFrames", &Mawaru_Sprite::ShuffleFrames);
+    s.Operation("Pulse", &Mawaru_Sprite::Pulse);
+    s.Operation("Jounce", &Mawaru_Sprite::Jounce);
 }
 
 void Mawaru_Sprite::OnWake() {
@@ -32,13 +39,18 @@ void Mawaru_Sprite::OnUpdate() {
     } else if (loop) {
         curFrame = curAnim.firstFrame;
     }
-    sprite = frames.at(curFrame);
+    ShowFrame();
 }
 
 void Mawaru_Sprite::SetState(int frame) {
     curFrame = frame < std::ssize(frames) ? frame : curAnim.firstFrame;
     frameTime = 0;
+    ShowFrame();
+}
+
+void Mawaru_Sprite::ShowFrame() {
     sprite = frames.at(curFrame);
+    if (frameTimings.size() == frames.size()) frameDelay = frameTimings[curFrame];
 }
 
 void Mawaru_Sprite::SetAnim(const Anim& anim, int skip) {

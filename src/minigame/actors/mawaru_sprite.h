@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
@@ -34,7 +36,8 @@ public:
     void Jounce(float seconds, float strength = 0.3f, Ease ease = Ease::OutBack);
 
     Frames frames;
-    float frameDelay = 0.1f;  ///< Seconds of music time.
+    float frameDelay = 0.1f;          ///< Seconds of music time.
+    std::vector<float> frameTimings;  ///< When there is one for each frame, they stand in for `frameDelay`.
     bool animate = true, loop = true;
     float baseScale = 1;  ///< What a pulse or a jounce returns to.
 
@@ -43,6 +46,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void ShowFrame();
     void Spring(Vec2 from, float seconds, Ease ease);
 
     Anim curAnim;

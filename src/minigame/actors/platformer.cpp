@@ -16,6 +16,18 @@ void Platformer::Describe(Schema<Platformer>& s) {
     s.Field("chara", &Platformer::chara);
     s.Field("shadow", &Platformer::shadow);
     s.Field("jumpSFX", &Platformer::jumpSFX);
+    s.Property(
+        "platCharXPos", [](Platformer& self) { return self.body.position.x; },
+        [](Platformer& self, float value) { self.body.position.x = value; });
+    s.Property(
+        "platCharYPos", [](Platformer& self) { return self.body.position.y; },
+        [](Platformer& self, float value) { self.body.position.y = value; });
+    s.Property("platXMomentum", [](Platformer& self) { return self.body.momentum.x; });
+    s.Property("platYMomentum", [](Platformer& self) { return self.body.momentum.y; });
+    s.Property("platHurtTimer", [](Platformer& self) { return self.body.hurtTimer; });
+    s.Property("platOnGround", [](Platformer& self) { return self.body.ground.has_value(); });
+    s.Operation("PlatformerJump", &Platformer::PlatformerJump);
+    s.Operation("PlatformerKnockback", &Platformer::PlatformerKnockback);
 }
 
 void Platformer::Enter(const Object& level) {

@@ -18,6 +18,7 @@ public:
     /// One frame's step.
     void PlatformerControls(const Lanes& lanes);
     void PlatformerJump(float speed);
+    void PlatformerKnockback(float speed) { body.Knockback(speed); }
 
     /// Where it is aimed at and shot, and where it touches things.
     Vec2 Chest() const { return body.position + Vec2(0, 0.6f); }

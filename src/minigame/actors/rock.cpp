@@ -28,6 +28,10 @@ void Mawaru_Rock::Describe(Schema<Mawaru_Rock>& s) {
     s.Field("rock", &Mawaru_Rock::rock);
     s.Field("explo", &Mawaru_Rock::explo);
     s.Field("fire", &Mawaru_Rock::fire);
+    s.Field("parentBeat", &Mawaru_Rock::parentBeat);
+    s.Field("col", &Mawaru_Rock::col);
+    s.Field("alive", &Mawaru_Rock::alive);
+    s.Operation("Explode", &Mawaru_Rock::Explode);
 }
 
 void Mawaru_Rock::Init(float beat, int lane) {

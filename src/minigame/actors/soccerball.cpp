@@ -11,6 +11,9 @@ void Mawaru_Soccerball::Describe(Schema<Mawaru_Soccerball>& s) {
     s.Base<Mawaru_Sprite>();
     s.Field("rb", &Mawaru_Soccerball::rb);
     s.Field("hitbox", &Mawaru_Soccerball::hitbox);
+    s.Field("hasBeenHit", &Mawaru_Soccerball::hasBeenHit);
+    s.Field("scored", &Mawaru_Soccerball::scored);
+    s.Field("despawned", &Mawaru_Soccerball::despawned);
 }
 
 void Mawaru_Soccerball::Spawn(float delay, Ref<Collider> kicker) {

@@ -22,6 +22,12 @@ void Mawaru_Tavrel::Describe(Schema<Mawaru_Tavrel>& s) {
     s.Field("portal", &Mawaru_Tavrel::portal);
     s.Field("body", &Mawaru_Tavrel::body);
     s.Field("countdownText", &Mawaru_Tavrel::countdownText);
+    s.Field("risen", &Mawaru_Tavrel::risen);
+    s.Field("countdownTimer", &Mawaru_Tavrel::countdownTimer);
+    s.Field("countdownPulse", &Mawaru_Tavrel::countdownPulse);
+    s.Field("firstSec", &Mawaru_Tavrel::firstSec);
+    s.Operation("Rise", &Mawaru_Tavrel::Rise);
+    s.Operation("Fall", &Mawaru_Tavrel::Fall);
 }
 
 void Mawaru_Tavrel::Rise(float firstSecond, int count) {

@@ -17,6 +17,16 @@ void Walker::Describe(Schema<Walker>& s) {
     s.Field("walkSpeed", &Walker::walkSpeed);
     s.Field("walkLockXAxis", &Walker::walkLockXAxis);
     s.Field("area", &Walker::area);
+    s.Property(
+        "walkXPos", [](Walker& self) { return self.Position().x; },
+        [](Walker& self, float x) {
+            self.PlaceAt({x, self.Position().y});
+        });
+    s.Property(
+        "walkYPos", [](Walker& self) { return self.Position().y; },
+        [](Walker& self, float y) {
+            self.PlaceAt({self.Position().x, y});
+        });
 }
 
 void Walker::WalkControls(const Lanes& lanes) {

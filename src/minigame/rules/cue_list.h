@@ -15,6 +15,11 @@ public:
     CueList() = default;
     explicit CueList(std::vector<Cue> list) : cues(std::move(list)) { std::ranges::stable_sort(cues, {}, &Cue::fBeat); }
 
+    /// Among those still to come.
+    void Add(const Cue& cue) {
+        cues.insert(std::ranges::upper_bound(cues.begin() + next, cues.end(), cue.fBeat, {}, &Cue::fBeat), cue);
+    }
+
     /// Runs the cues whose beat has passed.
     void Run(float beat, const auto& run) { Advance(beat, 0, kPatience, run); }
     /// Runs the cues that are less than `lead` beats ahead, and drops those that have arrived unannounced.

@@ -16,6 +16,9 @@ constexpr float kMaxRun = 3.5f, kMaxFall = 10;
 constexpr float kGravity = 20, kHeavyGravity = 25;
 constexpr float kLeftBoostSpeed = 2;  // braking helps a run to the left up to this speed, one to the right only to turn
 
+/// A speed that is braked past zero is cleared in the step after.
+float Braked(float speed, float sign, float braking) { return sign * speed > 0 ? speed - sign * braking : 0; }
+
 }  // namespace
 
 PlatformerBody::Events PlatformerBody::Step(const Lanes& lanes, std::span<const Ledge> ledges, float seconds) {
@@ -42,6 +45,11 @@ void PlatformerBody::Jump(float speed) {
     ground.reset();
 }
 
+void PlatformerBody::Knockback(float speed) {
+    kick = speed;
+    kickDirection = speed < 0 ? -1 : 1;
+}
+
 std::optional<float> PlatformerBody::FloorBelow(std::span<const Ledge> ledges) const {
     if (ground) return ground->top;
     std::optional<float> floor;
@@ -53,7 +61,7 @@ std::optional<float> PlatformerBody::FloorBelow(std::span<const Ledge> ledges) c
 void PlatformerBody::Run(int direction, float seconds) {
     const Grip grip = ground ? kGroundGrip : kAirGrip;
     const float braking = grip.brake * seconds;
-    kick = kick > 0 ? kick - braking : 0;
+    kick = Braked(kick, kickDirection, braking);
 
     float& speed = momentum.x;
     if (direction != 0) {
@@ -63,8 +71,7 @@ void PlatformerBody::Run(int direction, float seconds) {
         if (sign * speed < (direction < 0 ? kLeftBoostSpeed : 0)) speed += sign * braking;
         speed = std::clamp(speed, -kMaxRun, kMaxRun);
     } else {
-        const auto sign = static_cast<float>(lastDirection);
-        speed = sign * speed > 0 ? speed - sign * braking : 0;
+        speed = Braked(speed, static_cast<float>(lastDirection), braking);
     }
     position.x += (speed + kick) * seconds;
 }

@@ -24,12 +24,13 @@ struct PlatformerBody {
 
     Vec2 position{0};  ///< Of the feet.
     Vec2 momentum{0};
-    float kick = 0;       ///< Extra horizontal speed from a knockback, always to the right.
     float hurtTimer = 0;  ///< While it runs, the character rises as if the jump were held.
     std::optional<Ledge> ground;
 
     Events Step(const Lanes& lanes, std::span<const Ledge> ledges, float seconds);
     void Jump(float speed);
+    /// Adds a horizontal speed, which is braked away whatever the lanes say.
+    void Knockback(float speed);
     /// The height of whatever the character would land on, if there is anything.
     std::optional<float> FloorBelow(std::span<const Ledge> ledges) const;
 
@@ -40,6 +41,7 @@ private:
     bool IsOver(const Ledge& ledge) const;
 
     int lastDirection = 0;
+    float kick = 0, kickDirection = 1;  ///< What is left of a knockback, and its sign.
     bool jumpHeld = false;
 };
 

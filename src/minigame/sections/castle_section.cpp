@@ -1,7 +1,6 @@
 #include "minigame/sections/castle_section.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/chart/chart.h"
 #include "minigame/actors/motions.h"
@@ -43,6 +42,11 @@ void CastleSection::Describe(Schema<CastleSection>& s) {
     s.Field("castleHeart", &CastleSection::castleHeart);
     s.Field("castleArrows", &CastleSection::castleArrows);
     s.Field("castleEnded", &CastleSection::castleEnded);
+    s.Field("timesHitNearEnd", &CastleSection::timesHitNearEnd);
+    s.Property("rocksAlive", &CastleSection::RocksAlive);
+    s.Operation("CastleOn", &CastleSection::CastleOn);
+    s.Operation("CastleEnd", &CastleSection::CastleEnd);
+    s.Operation("CastleOff", &CastleSection::CastleOff);
 }
 
 void CastleSection::OnWake() {
@@ -52,11 +56,12 @@ void CastleSection::OnWake() {
     for (int lane = 0; lane < kColumnCount; ++lane) castleArrows[lane]->SetLocalPosition(kRingRadius * Bearing(lane));
 }
 
-void CastleSection::CastleOn() {
-    std::vector<Note> notes;
+void CastleSection::CastleInit() {
     for (const NoteDataItem& note : GameState::CurrentChart->noteData)
-        if (note.fBeat > kFirstBeat && note.fBeat < kLastBeat) notes.push_back({note.fBeat, note.iCol});
-    castleNoteData = CueList(notes);
+        if (note.fBeat > kFirstBeat && note.fBeat < kLastBeat) castleNoteData.Add({note.fBeat, note.iCol});
+}
+
+void CastleSection::CastleOn() {
     sky->FadeIn(Beats(4));
     SlideIn(ForDifficulty(kSieges).height);
 }
@@ -76,9 +81,9 @@ void CastleSection::CastleUpdate() {
     }
 }
 
-void CastleSection::CastleOff() {
-    sky->FadeOut(Beats(4));
-    SlideOut();
+void CastleSection::CastleOff(bool instant) {
+    sky->FadeOut(instant ? 0 : Beats(4));
+    SlideOut(instant);
 }
 
 /// It reaches the ring on its beat, and flies on until it is judged.
@@ -93,12 +98,12 @@ void CastleSection::Resolve(Mawaru_Rock& rock) {
     const PlayScreen::NoteState state = PlayScreen::TapNoteState(rock.parentBeat);
     if (state == PlayScreen::NoteState::Waiting) return;
     if (state == PlayScreen::NoteState::Missed) Flinch(*castleInner);
-    if (state == PlayScreen::NoteState::Hit && SongBeat() > kNearEndBeat) hitNearEnd = true;
+    if (state == PlayScreen::NoteState::Hit && SongBeat() > kNearEndBeat) ++timesHitNearEnd;
     rock.Explode();
 }
 
-bool CastleSection::IsSaved() const {
-    return !hitNearEnd && std::ranges::none_of(castleMeteors, [](auto rock) { return rock->alive; });
+int CastleSection::RocksAlive() const {
+    return static_cast<int>(std::ranges::count_if(castleMeteors, [](auto rock) { return rock->alive; }));
 }
 
 void CastleSection::CastleEnd() {

@@ -15,9 +15,10 @@ class CastleSection final : public Section {
 public:
     static void Describe(Schema<CastleSection>& s);
 
+    void CastleInit();
     void CastleOn();
     void CastleUpdate();
-    void CastleOff();
+    void CastleOff(bool instant);
 
 private:
     struct Note {
@@ -28,7 +29,8 @@ private:
     void OnWake() override;
     void Fly(Mawaru_Rock& rock) const;
     void Resolve(Mawaru_Rock& rock);
-    bool IsSaved() const;
+    int RocksAlive() const;
+    bool IsSaved() const { return timesHitNearEnd == 0 && RocksAlive() == 0; }
     void CastleEnd();
 
     VoskPool<Mawaru_Rock> castleMeteors;
@@ -39,7 +41,8 @@ private:
     std::array<Ref<Object>, 4> castleArrows;
 
     CueList<Note> castleNoteData;
-    bool hitNearEnd = false, castleEnded = false;
+    int timesHitNearEnd = 0;
+    bool castleEnded = false;
 };
 
 }  // namespace vf

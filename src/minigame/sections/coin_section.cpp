@@ -4,7 +4,6 @@
 
 #include "minigame/actors/beat_sway.h"
 #include "minigame/actors/motions.h"
-#include "minigame/stage/play_screen.h"
 #include "minigame/stage/stage_clock.h"
 #include "platform/base/random.h"
 #include "platform/scene/describe.h"
@@ -42,6 +41,11 @@ void CoinSection::Describe(Schema<CoinSection>& s) {
     s.Field("levels", &CoinSection::levels);
     s.Field("coinPlanets", &CoinSection::coinPlanets);
     s.Field("coinWarning", &CoinSection::coinWarning);
+    s.Property("coinDead", [](CoinSection& self) { return self.player->chara->IsDead(); });
+    s.Property("coinsCollected", [](CoinSection& self) { return Mawaru_Coin::CountCollected(self.coins); });
+    s.Operation("CoinOn", &CoinSection::CoinOn);
+    s.Operation("CoinOff", &CoinSection::CoinOff);
+    s.Operation("CoinCheckStatus", &CoinSection::CoinCheckStatus);
 }
 
 void CoinSection::OnWake() {
@@ -66,18 +70,13 @@ void CoinSection::CoinUpdate() {
     if (!player->chara->IsDead()) player->WalkControls(ReadLanes(SongBeat() < kFirstMoveBeat));
 }
 
-void CoinSection::CoinOff() {
+void CoinSection::CoinOff(bool instant) {
     player->chara->animate = false;
     for (const auto& sway : stuff->AllInChildren<BeatSway>()) sway->SetEnabled(false);
-    SlideOut();
+    SlideOut(instant);
 }
 
-void CoinSection::CoinCheckStatus() {
-    const bool dead = player->chara->IsDead(), complete = std::ranges::all_of(coins, &Mawaru_Coin::IsCollected);
-    Grade(complete && !dead, -0.7f);
-    // A death has been paid for already.
-    if (!complete && !dead) PlayScreen::HurtPlayer();
-}
+void CoinSection::CoinCheckStatus() { GradeCollecting(coins, *player->chara, -0.7f); }
 
 void CoinSection::Launch(const Crossing& crossing) {
     Mawaru_Planet& planets = coinPlanets.GetOne();

@@ -25,7 +25,7 @@ public:
 
     void CoinOn() { SlideIn(5); }
     void CoinUpdate();
-    void CoinOff();
+    void CoinOff(bool instant);
     void CoinCheckStatus();
 
 private:

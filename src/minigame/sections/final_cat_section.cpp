@@ -19,6 +19,8 @@ void FinalCatSection::Describe(Schema<FinalCatSection>& s) {
     s.Field("finalCat", &FinalCatSection::finalCat);
     s.Field("slashSFX", &FinalCatSection::slashSFX);
     s.Field("finalCatHit", &FinalCatSection::finalCatHit);
+    s.Field("finalSlashNote", &FinalCatSection::finalSlashNote);
+    s.Operation("FinaleCat", &FinalCatSection::FinaleCat);
 }
 
 void FinalCatSection::FinaleCat() {
@@ -27,9 +29,10 @@ void FinalCatSection::FinaleCat() {
 }
 
 void FinalCatSection::FinalCatUpdate() {
-    if (finalCatHit) return;
     if (!finalSlashNote) finalSlashNote = PlayScreen::WaitingSlashNote(kSlashBeat);
     if (finalSlashNote) finalSlashNote->SetPosition(Owner().Position() - Vec3(0, 0, 0.1f));
+    if (finalCatHit) return;
+
     Trot(finalCat->Owner(), SongBeat());
     const float distance = glm::distance(Vec2(PlayScreen::Avatar().Position()), Vec2(Owner().Position()));
     if (std::abs(SongBeat() - kSlashBeat) < kSlashWindow && distance < kReach) KnockAway();

@@ -74,6 +74,11 @@ void Finale1Section::Describe(Schema<Finale1Section>& s) {
     s.Field("finale1SunAim", &Finale1Section::finale1SunAim);
     s.Field("finale1Moon", &Finale1Section::finale1Moon);
     s.Field("finale1Bullets", &Finale1Section::finale1Bullets);
+    s.Field("finale1IFrames", &Finale1Section::finale1IFrames);
+    s.Field("finale1Ended", &Finale1Section::finale1Ended);
+    s.Operation("Finale1On", &Finale1Section::Finale1On);
+    s.Operation("Finale1Bosses", &Finale1Section::Finale1Bosses);
+    s.Operation("Finale1Off", &Finale1Section::Finale1Off);
 }
 
 void Finale1Section::OnWake() {
@@ -106,22 +111,21 @@ void Finale1Section::Finale1Bosses() {
 void Finale1Section::Finale1Update() {
     finale1Danmaku.Run(SongBeat(), [this](const Shot& shot) { Fire(shot); });
     for (const auto& bullet : finale1Bullets) bullet->Fly();
-    if (finale1Ended) return;
 
     MeetSpikesAndBullets();
     player->chara->SetAlpha(finale1IFrames <= 0 || Repeat(Time::Now() * kBlinksPerSecond, 1) < 0.5f);
     if (finale1IFrames > 0) finale1IFrames -= TimeAdj();
     MeetSunAndGoat();
-    player->PlatformerControls(ReadLanes(SongBeat() < kFirstMoveBeat));
+    if (!finale1Ended) player->PlatformerControls(ReadLanes(SongBeat() < kFirstMoveBeat));
     player->body.position.x = std::clamp(player->body.position.x, -kEdgeX - Scroll().x, kEdgeX - Scroll().x);
 }
 
-void Finale1Section::Finale1Off() {
+void Finale1Section::Finale1Off(bool instant) {
     finale1Ended = true;
     player->chara->animate = false;
     player->chara->SetAlpha(1);
     for (const auto& bullet : finale1Bullets) Tween(bullet).Alpha(0, Beats(4));
-    SlideOut();
+    SlideOut(instant);
 }
 
 void Finale1Section::Fire(const Shot& shot) {
@@ -150,7 +154,7 @@ void Finale1Section::MeetSunAndGoat() {
     const Vec2 onScreen = player->body.position + Scroll();
     const float laserWidth = finale1SunLaser->LocalScale().x;
     if (laserWidth > 0.1f && onScreen.x < sunMount->LocalPosition().x + laserWidth) {
-        player->body.kick = kLaserKick;
+        player->PlatformerKnockback(kLaserKick);
         player->PlatformerJump(kHitJump);
         Hit();
     }

@@ -25,7 +25,7 @@ public:
     void Finale1On();
     void Finale1Bosses();
     void Finale1Update();
-    void Finale1Off();
+    void Finale1Off(bool instant);
 
 private:
     void OnWake() override;

@@ -50,6 +50,9 @@ void Finale2Section::Describe(Schema<Finale2Section>& s) {
     s.Field("finale2Planets", &Finale2Section::finale2Planets);
     s.Field("finale2Cats", &Finale2Section::finale2Cats);
     s.Field("finale2Warning", &Finale2Section::finale2Warning);
+    s.Property("finale2IFrames", [](Finale2Section& self) { return self.hasBeenHit ? 1.f : 0.f; });
+    s.Operation("Finale2On", &Finale2Section::Finale2On);
+    s.Operation("Finale2Off", &Finale2Section::Finale2Off);
 }
 
 void Finale2Section::OnWake() {

@@ -23,7 +23,7 @@ public:
 
     void Finale2On() { SlideIn(); }
     void Finale2Update();
-    void Finale2Off() { SlideOut(); }
+    void Finale2Off(bool instant) { SlideOut(instant); }
 
 private:
     void OnWake() override;

@@ -62,6 +62,15 @@ void FishingSection::Describe(Schema<FishingSection>& s) {
     s.Field("fishingReelSound", &FishingSection::fishingReelSound);
     s.Field("applauseSFX", &FishingSection::applauseSFX);
     s.Field("fishPosition", &FishingSection::fishPosition);
+    s.Field("fishMomentum", &FishingSection::fishMomentum);
+    s.Field("fishingHasControl", &FishingSection::fishingHasControl);
+    s.Field("fishingDead", &FishingSection::fishingDead);
+    s.Property("fishingState", [](FishingSection& self) { return self.ended ? 1 : 0; });
+    s.Operation("FishingOn", &FishingSection::FishingOn);
+    s.Operation("FishingStart", &FishingSection::FishingStart);
+    s.Operation("FishingTransition", &FishingSection::FishingTransition);
+    s.Operation("FishingCheckStatus", &FishingSection::FishingCheckStatus);
+    s.Operation("FishingOff", &FishingSection::FishingOff);
 }
 
 void FishingSection::OnWake() {

@@ -19,7 +19,7 @@ public:
     void FishingStart() { fishingHasControl = true; }
     void FishingUpdate();
     void FishingCheckStatus();
-    void FishingOff() { SlideOut(); }
+    void FishingOff(bool instant) { SlideOut(instant); }
 
 private:
     void OnWake() override;

@@ -31,6 +31,12 @@ void FogSection::Describe(Schema<FogSection>& s) {
     s.Field("overlay", &FogSection::overlay);
     s.Field("fogp", &FogSection::fogp);
     s.Field("strength", &FogSection::strength);
+    s.Operation("FogOn", &FogSection::FogOn);
+    s.Operation("FogBegin", &FogSection::FogBegin);
+    s.Operation("FogOff", &FogSection::FogOff);
+    s.Operation("FogOn2", &FogSection::FogOn2);
+    s.Operation("FogBegin2", &FogSection::FogBegin2);
+    s.Operation("FogOff2", &FogSection::FogOff2);
 }
 
 void FogSection::FogOn() {
@@ -43,8 +49,8 @@ void FogSection::FogBegin() {
     overlay->FadeIn(Beats(8, kOwnTempo), Beats(12, kOwnTempo));
 }
 
-void FogSection::FogOff() {
-    for (const auto& part : {fogStuff, background, overlay}) part->FadeOut(Beats(8, kOwnTempo));
+void FogSection::FogOff(bool instant) {
+    for (const auto& part : {fogStuff, background, overlay}) part->FadeOut(instant ? 0 : Beats(8, kOwnTempo));
 }
 
 void FogSection::FogOn2() {
@@ -54,7 +60,7 @@ void FogSection::FogOn2() {
 
 void FogSection::FogBegin2() { Thicken(ForDifficulty(kSecondRun)); }
 
-void FogSection::FogOff2() { fogStuff->FadeOut(Beats(4)); }
+void FogSection::FogOff2(bool instant) { fogStuff->FadeOut(instant ? 0 : Beats(4)); }
 
 void FogSection::FogUpdate() {
     turns += Time::Delta();

@@ -21,10 +21,10 @@ public:
 
     void FogOn();
     void FogBegin();
-    void FogOff();
+    void FogOff(bool instant);
     void FogOn2();
     void FogBegin2();
-    void FogOff2();
+    void FogOff2(bool instant);
     void FogUpdate();
 
 private:

@@ -55,6 +55,15 @@ void GoatSection::Describe(Schema<GoatSection>& s) {
     s.Field("goatGears", &GoatSection::goatGears);
     s.Field("goats", &GoatSection::goats);
     s.Field("goatLaserSFX", &GoatSection::goatLaserSFX);
+    s.Field("curGoatSet", &GoatSection::curGoatSet);
+    s.Field("goatGearAng", &GoatSection::goatGearAng);
+    s.Property("goatDead", [](GoatSection& self) { return self.player->chara->IsDead(); });
+    s.Operation("GoatOn", &GoatSection::GoatOn);
+    s.Operation("GoatGearSpin", &GoatSection::GoatGearSpin);
+    s.Operation("GoatStartSearch", &GoatSection::GoatStartSearch);
+    s.Operation("GoatStopSearch", &GoatSection::GoatStopSearch);
+    s.Operation("GoatCheckStatus", &GoatSection::GoatCheckStatus);
+    s.Operation("GoatOff", &GoatSection::GoatOff);
 }
 
 void GoatSection::OnWake() {
@@ -87,16 +96,18 @@ void GoatSection::GoatStopSearch() {
     for (const auto& goat : goats) goat->StopSearch();
 }
 
-void GoatSection::GoatOff() {
+void GoatSection::GoatOff(bool instant) {
     goatFloorMask->SetActive(false);
-    SlideOut();
+    SlideOut(instant);
 }
 
 void GoatSection::Apply(const Command& command) {
     Mawaru_Goat& goat = goats[command.goat];
     if (goat.HasSpotted()) return;
     const float aim = command.aim ? AngleOf(player->Position() + kAimedAt - command.pos) : 0;
-    goat.MoveTo(command.pos, command.angle + aim, Beats(ForDifficulty(kMoveBeats)));
+    goat.tweenTime = Beats(ForDifficulty(kMoveBeats));
+    goat.TweenToPosition(command.pos, Ease::OutExpo);
+    goat.TweenToAngle(command.angle + aim);
     goat.ShowSight(Beats(ForDifficulty(kSightBeats)), ForDifficulty(kSightCrop).at(curGoatSet));
 }
 

@@ -31,7 +31,7 @@ public:
     void GoatStartSearch();
     void GoatStopSearch();
     void GoatCheckStatus() { Grade(!player->chara->IsDead()); }
-    void GoatOff();
+    void GoatOff(bool instant);
 
 private:
     void OnWake() override;
@@ -45,7 +45,7 @@ private:
     AudioClip goatLaserSFX;
 
     CueList<Command> goatDanmaku;
-    size_t curGoatSet = 0;  ///< Searches that have ended.
+    int curGoatSet = 0;  ///< Searches that have ended.
     float goatGearAng = 0;
     TweenHandle goatGearTween;
 };

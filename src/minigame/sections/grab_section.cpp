@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "minigame/stage/play_screen.h"
 #include "minigame/stage/stage_clock.h"
 #include "platform/scene/describe.h"
 
@@ -52,6 +51,14 @@ void GrabSection::Describe(Schema<GrabSection>& s) {
     s.Field("grabAimBeam", &GrabSection::grabAimBeam);
     s.Field("grabLaser", &GrabSection::grabLaser);
     s.Field("grabBullets", &GrabSection::grabBullets);
+    s.Field("grabAiming", &GrabSection::grabAiming);
+    s.Property("grabAimAngle", [](GrabSection& self) { return self.grabAimAngle * kRadiansPerDegree; });
+    s.Property("grabDead", [](GrabSection& self) { return self.player->chara->IsDead(); });
+    s.Property("grabCoinsCollected", [](GrabSection& self) { return Mawaru_Coin::CountCollected(self.grabCoins); });
+    s.Operation("GrabOn", &GrabSection::GrabOn);
+    s.Operation("GrabBosses", &GrabSection::GrabBosses);
+    s.Operation("GrabOff", &GrabSection::GrabOff);
+    s.Operation("GrabCheckStatus", &GrabSection::GrabCheckStatus);
 }
 
 void GrabSection::OnWake() {
@@ -90,19 +97,14 @@ void GrabSection::GrabUpdate() {
     player->body.position.x = std::clamp(player->body.position.x, -kEdgeX, kEdgeX);
 }
 
-void GrabSection::GrabOff() {
+void GrabSection::GrabOff(bool instant) {
     player->chara->animate = false;
-    SlideOut();
+    SlideOut(instant);
     Tween(grabAimBeam).Alpha(0, Beats(4));
     Tween(grabStars).LocalMoveY(-kStarsRise, Beats(4)).Relative().Ease(Ease::InOutCubic);
 }
 
-void GrabSection::GrabCheckStatus() {
-    const bool dead = player->chara->IsDead(), complete = std::ranges::all_of(grabCoins, &Mawaru_Coin::IsCollected);
-    Grade(complete && !dead);
-    // A death has been paid for already.
-    if (!complete && !dead) PlayScreen::HurtPlayer();
-}
+void GrabSection::GrabCheckStatus() { GradeCollecting(grabCoins, *player->chara); }
 
 void GrabSection::Launch(Attack attack) {
     if (attack == MoonShot) {

@@ -26,7 +26,7 @@ public:
     void GrabOn();
     void GrabBosses();
     void GrabUpdate();
-    void GrabOff();
+    void GrabOff(bool instant);
     void GrabCheckStatus();
 
 private:

@@ -12,9 +12,12 @@ class HighFiveSection final : public Component {
 public:
     static void Describe(Schema<HighFiveSection>& s);
 
+    /// Gives each slash note of the two runs a hand.
+    void HighFiveInit();
+    void HighFive(float beat, float x, float y, float angle, float direction);
     void HighFivesOn();
     void HighFiveUpdate();
-    void HighFivesOff();
+    void HighFivesOff(bool instant);
 
 private:
     void OnWake() override { hands.Fill(handStuff->Owner()); }

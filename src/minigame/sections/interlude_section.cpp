@@ -18,6 +18,12 @@ constexpr Vec2 kCatStart{-3.5f, 6.75f}, kRoarLunge{-0.3f, 0.3f};
 constexpr float kCatInViewX = -2.8f;
 constexpr Vec2 kOutOfTheWay{0, 15};
 
+/// It warms as the song gets faster.
+Color ChevronColor() {
+    constexpr Color kGreen{0, 1, 0}, kMagenta{1, 0, 1}, kRed{1, 0, 0};
+    return SongBeat() < 148 ? kGreen : SongBeat() < 424 ? kMagenta : kRed;
+}
+
 }  // namespace
 
 void InterludeSection::Describe(Schema<InterludeSection>& s) {
@@ -31,6 +37,23 @@ void InterludeSection::Describe(Schema<InterludeSection>& s) {
     s.Field("dSpeedupText", &InterludeSection::dSpeedupText);
     s.Field("dSpeedupChevron", &InterludeSection::dSpeedupChevron);
     s.Field("dRabbits", &InterludeSection::dRabbits);
+    s.Field("tilesAreUp", &InterludeSection::tilesAreUp);
+    s.Field("rabbitAnimMult", &InterludeSection::rabbitAnimMult);
+    s.Operation("TilesUp", &InterludeSection::TilesUp);
+    s.Operation("TilesDown", &InterludeSection::TilesDown);
+    s.Operation("TransitionOffQ", &InterludeSection::TransitionOffQ);
+    s.Operation("TileHue", &InterludeSection::TileHue);
+    s.Operation("PlanetsWalk", &InterludeSection::PlanetsWalk);
+    s.Operation("DCatReset", &InterludeSection::DCatReset);
+    s.Operation("DCatWalkTo", &InterludeSection::DCatWalkTo);
+    s.Operation("DCatLion", &InterludeSection::DCatLion);
+    s.Operation("DCatRoar", &InterludeSection::DCatRoar);
+    s.Operation("SignPost", &InterludeSection::SignPost);
+    s.Operation("SpeedUpTextOn", &InterludeSection::SpeedUpTextOn);
+    s.Operation("SpeedUpTextOff", &InterludeSection::SpeedUpTextOff);
+    s.Operation("RabbitsOn", &InterludeSection::RabbitsOn);
+    s.Operation("RabbitsOff", &InterludeSection::RabbitsOff);
+    s.Operation("RabbitsDoubleSpeed", &InterludeSection::RabbitsDoubleSpeed);
 }
 
 void InterludeSection::OnWake() {
@@ -53,35 +76,29 @@ void InterludeSection::OnUpdate() {
 void InterludeSection::TilesUp() {
     hideTiles.Kill();
     transitionStuff->SetActive(true);
-    float delay = 0;
-    for (const auto& tile : dIntroTiles) {
-        Tween(tile)
-            .Wait(Beats(delay))
-            .Alpha(1, Beats(1))
-            .Ease(Ease::Linear)
-            .With()
-            .LocalMoveY(kTileY + kTileRise, Beats(1))
-            .Ease(Ease::OutBack);
-        delay += kTileStagger;
-    }
+    MoveTiles(1, kTileY + kTileRise, Ease::OutBack);
     tilesAreUp = true;
 }
 
 void InterludeSection::TilesDown() {
+    const float ripple = MoveTiles(0, kTileY, Ease::InBack);
+    hideTiles = Tween(this).Wait(tilesAreUp ? Beats(2 + ripple) : 0).OnComplete([this] { TransitionOffQ(); });
+    tilesAreUp = false;
+}
+
+float InterludeSection::MoveTiles(float alpha, float y, Ease ease) {
     float delay = 0;
     for (const auto& tile : dIntroTiles) {
         Tween(tile)
             .Wait(Beats(delay))
-            .Alpha(0, Beats(1))
+            .Alpha(alpha, Beats(1))
             .Ease(Ease::Linear)
             .With()
-            .LocalMoveY(kTileY, Beats(1))
-            .Ease(Ease::InBack);
+            .LocalMoveY(y, Beats(1))
+            .Ease(ease);
         delay += kTileStagger;
     }
-    hideTiles =
-        Tween(this).Wait(tilesAreUp ? Beats(2 + delay) : 0).OnComplete([this] { transitionStuff->SetActive(false); });
-    tilesAreUp = false;
+    return delay;
 }
 
 void InterludeSection::TileHue(float degrees) {
@@ -160,10 +177,14 @@ void InterludeSection::SignPost(int tempo, float stayBeats) {
         .Ease(Ease::InOutCubic);
 }
 
-void InterludeSection::SpeedUpTextOn(Color chevron) {
+void InterludeSection::SpeedUpTextOn() {
     dSpeedupText->Owner().SetLocalScale({3, 1});
     Tween(dSpeedupText).Scale(1, Beats(0.5f)).Ease(Ease::InCubic).With().Alpha(1, Beats(0.5f));
-    Tween(dSpeedupChevron).Color(chevron, Beats(1));
+    Tween(dSpeedupChevron).Color(ChevronColor(), Beats(1));
+    RabbitsOn();
+}
+
+void InterludeSection::RabbitsOn() {
     rabbitAnimMult = 1;
     for (const auto& rabbit : dRabbits) Tween(rabbit).Alpha(1, Beats(1));
 }
@@ -171,6 +192,10 @@ void InterludeSection::SpeedUpTextOn(Color chevron) {
 void InterludeSection::SpeedUpTextOff() {
     Tween(dSpeedupText).Scale({3, 1}, Beats(2)).Ease(Ease::OutCubic).With().Alpha(0, Beats(1));
     Tween(dSpeedupChevron).Alpha(0, Beats(1));
+    RabbitsOff();
+}
+
+void InterludeSection::RabbitsOff() {
     for (const auto& rabbit : dRabbits) Tween(rabbit).Alpha(0, Beats(2));
 }
 

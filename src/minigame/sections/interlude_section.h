@@ -20,6 +20,7 @@ public:
 
     void TilesUp();
     void TilesDown();
+    void TransitionOffQ() { transitionStuff->SetActive(false); }
     void TileHue(float degrees);
     void PlanetsWalk();
 
@@ -29,13 +30,17 @@ public:
     void DCatRoar();
 
     void SignPost(int tempo, float stayBeats);
-    void SpeedUpTextOn(Color chevron);
+    void SpeedUpTextOn();
     void SpeedUpTextOff();
+    void RabbitsOn();
+    void RabbitsOff();
     void RabbitsDoubleSpeed() { rabbitAnimMult = 2; }
 
 private:
     void OnWake() override;
     void OnUpdate() override;
+    /// One after another. Returns the beats that the ripple takes to pass along them.
+    float MoveTiles(float alpha, float y, Ease ease);
     void MoveCat();
     void MovePlanets();
     Object& CatBody() const { return *dCat->Owner().Parent(); }

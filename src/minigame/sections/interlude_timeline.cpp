@@ -19,27 +19,19 @@ struct Cue {
 };
 using Interlude = std::vector<Cue>;
 
-constexpr Color kGreen{0, 1, 0}, kMagenta{1, 0, 1}, kRed{1, 0, 0};
-
 auto Walk(float x, float beats, float stepsPerBeat = 1) {
     return [=](Parade& parade) { parade.DCatWalkTo(x, beats, stepsPerBeat); };
 }
 auto Sign(int tempo, float stayBeats) {
     return [=](Parade& parade) { parade.SignPost(tempo, stayBeats); };
 }
-auto Announce(Color chevron) {
-    return [=](Parade& parade) { parade.SpeedUpTextOn(chevron); };
-}
 auto Hue(float degrees) {
     return [=](Parade& parade) { parade.TileHue(degrees); };
 }
 
 Interlude Opening() {
-    return {{1, &Parade::PlanetsWalk, 16},
-            {1, &Parade::TilesUp, 16},
-            {8, Walk(0, 5), 16},
-            {15, &Parade::TilesDown, 16},
-            {15, Walk(5, 2, 2), 16}};
+    return {{1, &Parade::PlanetsWalk, 16}, {1, &Parade::TilesUp, 16}, {8, Walk(0, 5), 16},
+            {15, &Parade::TilesDown, 16},  {15, Walk(5, 2, 2), 16},   {24, &Parade::TransitionOffQ}};
 }
 
 Interlude InBetweenGames() {
@@ -62,9 +54,9 @@ Interlude InBetweenGames3() {
             {11, &Parade::TilesDown, 14}};
 }
 
-Interlude SpeedUp(int tempo, Color chevron, float hue, float tilesDown = 11) {
+Interlude SpeedUp(int tempo, float hue, float tilesDown = 11) {
     return {{-1, &Parade::TilesUp, 1},    {-0.1f, &Parade::DCatReset, 4},
-            {0, Sign(tempo, 4), 5},       {0, Announce(chevron), 8},
+            {0, Sign(tempo, 4), 5},       {0, &Parade::SpeedUpTextOn, 8},
             {0, Walk(0, 3.9f), 9},        {2, Hue(hue)},
             {4, &Parade::DCatRoar, 9},    {4, &Parade::RabbitsDoubleSpeed},
             {7, &Parade::PlanetsWalk, 9}, {8, &Parade::SpeedUpTextOff},
@@ -75,7 +67,7 @@ Interlude SpeedUp4() {
     return {{-1, &Parade::TilesUp, 1},
             {-0.1f, &Parade::DCatReset, 4},
             {0, Sign(200, 8), 5},
-            {0, Announce(kRed), 8},
+            {0, &Parade::SpeedUpTextOn, 8},
             {0, &Parade::DCatLion, 9},
             {0.01f, &Parade::RabbitsDoubleSpeed},
             {2, Hue(240)},
@@ -88,7 +80,7 @@ Interlude SpeedUp4() {
 Interlude SpeedUp5() {
     return {{-1, &Parade::TilesUp, 1},
             {-0.1f, &Parade::DCatReset, 4},
-            {0, Announce(kRed), 16},
+            {0, &Parade::SpeedUpTextOn, 16},
             {4, Walk(0, 3.9f), 13},
             {6, Hue(320)},
             {8, Sign(185, 8), 9},
@@ -108,9 +100,9 @@ void InterludeSection::Schedule(VoskNuke& stage) {
         {InBetweenGames(), {41, 65, 89, 145, 169, 241, 281}},
         {InBetweenGames2(), {377, 425, 601, 770, 818}},
         {InBetweenGames3(), {473, 649, 866}},
-        {SpeedUp(155, kGreen, 70), {113}},
-        {SpeedUp(170, kMagenta, 155), {209}},
-        {SpeedUp(185, kMagenta, 200, 19), {321}},
+        {SpeedUp(155, 70), {113}},
+        {SpeedUp(170, 155), {209}},
+        {SpeedUp(185, 200, 19), {321}},
         {SpeedUp4(), {553}},
         {SpeedUp5(), {697}},
     };

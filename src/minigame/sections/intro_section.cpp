@@ -25,24 +25,32 @@ void IntroSection::Describe(Schema<IntroSection>& s) {
     s.Field("introLogo", &IntroSection::introLogo);
     s.Field("introSubtitle", &IntroSection::introSubtitle);
     s.Field("introSubtitleBG", &IntroSection::introSubtitleBG);
+    s.Operation("IntroBeep1", &IntroSection::IntroBeep1);
+    s.Operation("IntroBeep2", &IntroSection::IntroBeep2);
+    s.Operation("IntroBeep3", &IntroSection::IntroBeep3);
+    s.Operation("IntroBeep4", &IntroSection::IntroBeep4);
+    s.Operation("IntroOff", &IntroSection::IntroOff);
+    s.Operation("LogoOn", &IntroSection::LogoOn);
+    s.Operation("LogoOff", &IntroSection::LogoOff);
 }
 
 void IntroSection::Schedule(VoskNuke& stage) {
-    float beat = -7;
-    for (size_t light = 0; light < introLights.size(); ++light, beat += 2)
-        stage.mb(beat, [this, light] { IntroBeep(light); });
+    stage.mb(-7, [this] { IntroBeep1(); });
+    stage.mb(-5, [this] { IntroBeep2(); });
+    stage.mb(-3, [this] { IntroBeep3(); });
+    stage.mb(-1, [this] { IntroBeep4(); });
     stage.mb(0, [this] { IntroOff(); });
     stage.mb(1, [this] { LogoOn(); });
-    stage.mb(16, [this] { logoStuff->SetActive(false); });
+    stage.mb(16, [this] { LogoOff(); });
 }
 
-/// The lanterns appear one by one, and the last lights them all.
-void IntroSection::IntroBeep(size_t light) {
-    if (light + 1 < introLights.size()) return introLights[light]->Pulse(Beats(1));
-    for (const auto& each : introLights) {
-        each->SetState(1);
-        each->Pulse(Beats(1));
-    }
+void IntroSection::Beep(size_t light, bool lit) {
+    introLights.at(light)->SetState(lit);
+    introLights.at(light)->Pulse(Beats(1));
+}
+
+void IntroSection::IntroBeep4() {
+    for (size_t light = 0; light < introLights.size(); ++light) Beep(light, true);
 }
 
 void IntroSection::IntroOff() {

@@ -16,10 +16,17 @@ public:
 
     void Schedule(VoskNuke& stage);
 
-private:
-    void IntroBeep(size_t light);
+    // The lanterns appear one by one, and the last lights them all.
+    void IntroBeep1() { Beep(0, false); }
+    void IntroBeep2() { Beep(1, false); }
+    void IntroBeep3() { Beep(2, false); }
+    void IntroBeep4();
     void IntroOff();
     void LogoOn();
+    void LogoOff() { logoStuff->SetActive(false); }
+
+private:
+    void Beep(size_t light, bool lit);
 
     Ref<Object> introStuff, logoStuff;
     std::vector<Ref<Mawaru_Sprite>> introLights;

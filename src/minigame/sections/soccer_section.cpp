@@ -47,6 +47,15 @@ void SoccerSection::Describe(Schema<SoccerSection>& s) {
     s.Field("soccerGoalText", &SoccerSection::soccerGoalText);
     s.Field("soccerGoalCounter", &SoccerSection::soccerGoalCounter);
     s.Field("cheerSFX", &SoccerSection::cheerSFX);
+    s.Field("soccerGoalsScored", &SoccerSection::soccerGoalsScored);
+    s.Operation("SoccerOn", &SoccerSection::SoccerOn);
+    s.Operation("SoccerStart", &SoccerSection::SoccerStart);
+    s.Operation("SoccerSpawnBall1", &SoccerSection::SoccerSpawnBall1);
+    s.Operation("SoccerSpawnBall2", &SoccerSection::SoccerSpawnBall2);
+    s.Operation("SoccerRemoveBall1", &SoccerSection::SoccerRemoveBall1);
+    s.Operation("SoccerRemoveBall2", &SoccerSection::SoccerRemoveBall2);
+    s.Operation("SoccerOff", &SoccerSection::SoccerOff);
+    s.Operation("SoccerCheckStatus", &SoccerSection::SoccerCheckStatus);
 }
 
 void SoccerSection::OnWake() {
@@ -76,7 +85,7 @@ void SoccerSection::SoccerUpdate() {
             ball->scored = true;
             Score();
         }
-        if (ball->hitTimer > kSecondsInTheNet) Despawn(*ball);
+        if (ball->hitTimer > kSecondsInTheNet) SoccerDespawn(*ball);
     }
     MoveGoal();
     const int needed = std::max(soccerGoalsScored, ForDifficulty(kMatches).goalsNeeded);
@@ -90,9 +99,9 @@ void SoccerSection::SoccerLateUpdate() {
     }
 }
 
-void SoccerSection::SoccerOff() {
+void SoccerSection::SoccerOff(bool instant) {
     Tween(soccerGoalSprite).Alpha(0, Beats(4)).Ease(Ease::Linear);
-    SlideOut();
+    SlideOut(instant);
 }
 
 void SoccerSection::SoccerCheckStatus() {
@@ -133,7 +142,7 @@ void SoccerSection::Score() {
         .Delay(AtRate(0.4f));
 }
 
-void SoccerSection::Despawn(Mawaru_Soccerball& ball) {
+void SoccerSection::SoccerDespawn(Mawaru_Soccerball& ball) {
     if (!ball.Despawn()) return;
     const Vec2 position = ball.Owner().LocalPosition();
     const auto nearby = [&] { return position + Vec2{Random::Float(-0.4f, 0.4f), Random::Float(-0.4f, 0.4f)}; };

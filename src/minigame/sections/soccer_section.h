@@ -15,19 +15,22 @@ public:
 
     void SoccerOn();
     void SoccerStart() { kicker->SetSimulated(true); }
-    /// Brings in a ball that is to be kicked `delay` beats from now.
-    void SoccerBall(int index, float delay);
-    void SoccerDespawn(int index) { Despawn(soccerballs[index]); }
+    void SoccerSpawnBall1() { SoccerBall(0, 5); }
+    void SoccerSpawnBall2() { SoccerBall(1, 4); }
+    void SoccerRemoveBall1() { SoccerDespawn(soccerballs[0]); }
+    void SoccerRemoveBall2() { SoccerDespawn(soccerballs[1]); }
     void SoccerUpdate();
     void SoccerLateUpdate();
-    void SoccerOff();
+    void SoccerOff(bool instant);
     void SoccerCheckStatus();
 
 private:
     void OnWake() override;
     void MoveGoal();
     void Score();
-    void Despawn(Mawaru_Soccerball& ball);
+    /// Brings in a ball that is to be kicked `delay` beats from now.
+    void SoccerBall(int index, float delay);
+    void SoccerDespawn(Mawaru_Soccerball& ball);
     void SoccerFlash(Vec2 position, float zoom, float delay);
 
     VoskPool<Mawaru_Soccerball> soccerballs;

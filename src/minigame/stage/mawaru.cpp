@@ -7,20 +7,9 @@
 #include "minigame/stage/timeline.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/describe.h"
 #include "platform/tween/tween.h"
 
 namespace vf {
-
-void Mawaru::Describe(Schema<Mawaru>& s) {
-    s.Field("content", &Mawaru::content);
-    s.Field("bothMiddleButtonsDoAction", &Mawaru::bothMiddleButtonsDoAction);
-    s.Operation("Reset", &Mawaru::Reset);
-    s.Operation("OneActionButton", &Mawaru::OneActionButton);
-    s.Operation("TwoActionButtons", &Mawaru::TwoActionButtons);
-    s.Operation("ShowPlayer", &Mawaru::ShowPlayer);
-    s.Operation("HidePlayer", &Mawaru::HidePlayer);
-}
 
 void Mawaru::OnWake() {
     // A picture that is first read in mid-song would stall a frame.
@@ -48,6 +37,11 @@ void Mawaru::OneActionButton() {
 void Mawaru::TwoActionButtons() {
     bothMiddleButtonsDoAction = true;
     Log::Info("Two action button");
+}
+
+void Mawaru::ShakeCam() {
+    constexpr ByDifficulty<float> kBeats{0, 0, 2.5f, 4}, kStrength{0, 0, 0.33f, 0.4f};
+    if (ForDifficulty(kBeats) > 0) PlayScreen::ShakeCam(Beats(ForDifficulty(kBeats)), ForDifficulty(kStrength));
 }
 
 void Mawaru::ScalePlayer(float scale) { Tween(PlayScreen::Avatar()).Scale(scale, AtRate(0.5f)).Ease(Ease::InOutCubic); }

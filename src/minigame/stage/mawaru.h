@@ -21,12 +21,17 @@ public:
 
     void ShowPlayer() { ScalePlayer(1); }
     void HidePlayer() { ScalePlayer(0); }
+    /// On the two harder charts only.
+    static void ShakeCam();
 
     bool bothMiddleButtonsDoAction = true;
 
 private:
     void OnWake() override;
     void ScalePlayer(float scale);
+    /// The stage's `T`; where several games have one, that of the game on screen.
+    template <class T>
+    T& Part() const;
 
     Template content;
 };

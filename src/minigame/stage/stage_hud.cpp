@@ -37,6 +37,16 @@ void StageHud::Describe(Schema<StageHud>& s) {
     s.Field("cheerSFX", &StageHud::cheerSFX);
     s.Field("applauseSFX", &StageHud::applauseSFX);
     s.Field("hasPurePerfect", &StageHud::hasPurePerfect);
+    s.Field("timerStartBeat", &StageHud::timerStartBeat);
+    s.Field("timerEndBeat", &StageHud::timerEndBeat);
+    s.Property("timerPerc", &StageHud::TimerPerc);
+    s.Property("timerAlpha", [](StageHud& self) { return self.timer->color.a; });
+    s.Operation("ShowInputs", &StageHud::ShowInputs);
+    s.Operation("HideInputs", &StageHud::HideInputs);
+    s.Operation("SetMinigameTimer", &StageHud::SetMinigameTimer);
+    s.Operation("Correct", &StageHud::Correct);
+    s.Operation("Wrong", &StageHud::Wrong);
+    s.Operation("IWon", &StageHud::IWon);
 }
 
 void StageHud::ScaleInputs(const std::vector<int>& inputs, bool show) {
@@ -59,10 +69,12 @@ void StageHud::SetMinigameTimer(float startBeat, float endBeat) {
 
 void StageHud::OnUpdate() {
     timer->SetAlpha(SongBeat() < timerEndBeat ? Clamp01(timer->color.a + TimeAdj() * kTimerFadeSpeed) : 0);
-    // The bar stays whole for the first eleventh of the time.
-    const float spent = (SongBeat() - timerStartBeat) / (timerEndBeat - timerStartBeat) * 1.1f - 0.1f;
-    timer->material.Set("_CropLeft", spent / 2);
-    timer->material.Set("_CropRight", spent / 2);
+    timer->material.Set("_CropLeft", TimerPerc() / 2);
+    timer->material.Set("_CropRight", TimerPerc() / 2);
+}
+
+float StageHud::TimerPerc() const {
+    return (SongBeat() - timerStartBeat) / (timerEndBeat - timerStartBeat) * 1.1f - 0.1f;
 }
 
 void StageHud::Correct(float yOffset) {

@@ -24,6 +24,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// The share of the bar that is spent. It stays whole for the first eleventh of the time.
+    float TimerPerc() const;
     void ScaleInputs(const std::vector<int>& inputs, bool show);
     void ShowGrade(bool correct, float yOffset);
 

@@ -1,13 +1,10 @@
 #include "minigame/stage/timeline.h"
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
-#include "minigame/actors/backdrop.h"
 #include "minigame/sections/castle_section.h"
 #include "minigame/sections/coin_section.h"
-#include "minigame/sections/drunk_section.h"
 #include "minigame/sections/final_cat_section.h"
 #include "minigame/sections/finale1_section.h"
 #include "minigame/sections/finale2_section.h"
@@ -18,30 +15,41 @@
 #include "minigame/sections/high_five_section.h"
 #include "minigame/sections/interlude_section.h"
 #include "minigame/sections/intro_section.h"
-#include "minigame/sections/math_section.h"
-#include "minigame/sections/remember_section.h"
+#include "minigame/sections/modifier_sections.h"
 #include "minigame/sections/soccer_section.h"
-#include "minigame/sections/victory_section.h"
+#include "minigame/stage/mawaru.h"
 #include "minigame/stage/play_screen.h"
 #include "minigame/stage/stage_clock.h"
 #include "minigame/stage/stage_hud.h"
-#include "minigame/stage/vosk_nuke.h"
 
 namespace vf {
 namespace {
 
 constexpr int kAction = StageHud::kAction;
 
-/// A themed picture behind the notes. Its switch-on persists until its switch-off.
-struct BackdropSpan {
-    std::string_view path;
-    float on, off;
-};
+/// A beat that the first frame has passed, by when the chart and the boss's events are there.
+constexpr float kFirstFrame = -99;
+/// The argument of a switch-off that takes its time.
+constexpr bool kGently = false;
 
+/// A section that is played on the notes. Its switch-on persists until its switch-off.
+struct BackdropSpan {
+    float on, off;
+    void (ModifierSections::*switchOn)();
+    void (ModifierSections::*switchOff)(bool);
+};
 constexpr BackdropSpan kBackdrops[] = {
-    {"WarmUp", 47, 63},      {"Triangles1", 125, 143}, {"Remember", 221, 239},   {"Math1", 285, 318},
-    {"MineDodge", 341, 375}, {"Drift", 389, 423},      {"Drunk", 437, 471},      {"Pieces", 613, 647},
-    {"Math2", 661, 694},     {"Triangles2", 782, 816}, {"VictoryLap", 830, 864},
+    {47, 63, &ModifierSections::WarmUpOn, &ModifierSections::WarmUpOff},
+    {125, 143, &ModifierSections::Triangle1On, &ModifierSections::Triangle1Off},
+    {221, 239, &ModifierSections::RememberOn, &ModifierSections::RememberOff},
+    {285, 318, &ModifierSections::Math1On, &ModifierSections::Math1Off},
+    {341, 375, &ModifierSections::DeathOn, &ModifierSections::DeathOff},
+    {389, 423, &ModifierSections::WaveOn, &ModifierSections::WaveOff},
+    {437, 471, &ModifierSections::DrunkOn, &ModifierSections::DrunkOff},
+    {613, 647, &ModifierSections::PsytranceOn, &ModifierSections::PsytranceOff},
+    {661, 694, &ModifierSections::Math2On, &ModifierSections::Math2Off},
+    {782, 816, &ModifierSections::Triangle2On, &ModifierSections::Triangle2Off},
+    {830, 864, &ModifierSections::VictoryLapOn, &ModifierSections::VictoryLapOff},
 };
 
 struct InputSpan {
@@ -61,11 +69,6 @@ struct Span {
 constexpr Span kTimers[] = {{72, 87}, {177, 207}, {249, 275}};
 /// The goats' searches, each of which follows five beats of turning gears.
 constexpr Span kSearches[] = {{734, 737}, {743, 748}, {754, 758}, {764, 769}};
-
-void ShakeCam() {
-    constexpr ByDifficulty<float> kBeats{0, 0, 2.5f, 4}, kStrength{0, 0, 0.33f, 0.4f};
-    if (ForDifficulty(kBeats) > 0) PlayScreen::ShakeCam(Beats(ForDifficulty(kBeats)), ForDifficulty(kStrength));
-}
 
 class Planner {
 public:
@@ -89,54 +92,56 @@ private:
 
 void Planner::AddGames() const {
     const ActionEntry actions[] = {
+        {kFirstFrame, Do(&CastleSection::CastleInit)},
+        {kFirstFrame, Do(&HighFiveSection::HighFiveInit)},
         {69, Do(&GrabSection::GrabOn)},
         {73, Do(&GrabSection::GrabBosses)},
-        {87, Do(&GrabSection::GrabOff)},
+        {87, Do(&GrabSection::GrabOff, kGently)},
         {89, Do(&GrabSection::GrabCheckStatus), 91},
 
         {93, Do(&SoccerSection::SoccerOn), 113},
         {97, Do(&SoccerSection::SoccerStart), 113},
-        {99, Do(&SoccerSection::SoccerBall, 0, 5.f)},
-        {106, Do(&SoccerSection::SoccerDespawn, 0)},
-        {108, Do(&SoccerSection::SoccerBall, 1, 4.f)},
-        {113, Do(&SoccerSection::SoccerOff)},
+        {99, Do(&SoccerSection::SoccerSpawnBall1)},
+        {106, Do(&SoccerSection::SoccerRemoveBall1)},
+        {108, Do(&SoccerSection::SoccerSpawnBall2)},
+        {113, Do(&SoccerSection::SoccerOff, kGently)},
         {115, Do(&SoccerSection::SoccerCheckStatus), 116},
 
         {149, Do(&HighFiveSection::HighFivesOn), 167},
-        {167, Do(&HighFiveSection::HighFivesOff)},
+        {167, Do(&HighFiveSection::HighFivesOff, kGently)},
 
         {173, Do(&CoinSection::CoinOn), 207},
-        {207, Do(&CoinSection::CoinOff)},
+        {207, Do(&CoinSection::CoinOff, kGently)},
         {209, Do(&CoinSection::CoinCheckStatus), 211},
 
         {243, Do(&FishingSection::FishingOn), 281},
         {249, Do(&FishingSection::FishingStart), 281},
         {279, Do(&FishingSection::FishingCheckStatus), 281},
-        {281, Do(&FishingSection::FishingOff)},
+        {281, Do(&FishingSection::FishingOff, kGently)},
 
         {485, Do(&CastleSection::CastleOn), 553},
-        {553, Do(&CastleSection::CastleOff)},
+        {553, Do(&CastleSection::CastleOff, kGently)},
 
         {561, Do(&FogSection::FogOn), 609},
         {569, Do(&FogSection::FogBegin)},
-        {601, Do(&FogSection::FogOff)},
+        {601, Do(&FogSection::FogOff, kGently)},
 
         {725, Do(&GoatSection::GoatOn), 770},
-        {770, Do(&GoatSection::GoatOff)},
+        {770, Do(&GoatSection::GoatOff, kGently)},
         {770, Do(&GoatSection::GoatCheckStatus), 772},
 
         {896, Do(&Finale1Section::Finale1On)},
         {900, Do(&Finale1Section::Finale1Bosses)},
-        {ForDifficulty<float>({938, 938, 940, 940}), Do(&Finale1Section::Finale1Off)},
+        {ForDifficulty<float>({938, 938, 940, 940}), Do(&Finale1Section::Finale1Off, kGently)},
 
         {938, Do(&HighFiveSection::HighFivesOn), 978},
         {942, Do(&FogSection::FogOn2), 970},
         {946, Do(&FogSection::FogBegin2)},
-        {970, Do(&FogSection::FogOff2)},
-        {978, Do(&HighFiveSection::HighFivesOff)},
+        {970, Do(&FogSection::FogOff2, kGently)},
+        {978, Do(&HighFiveSection::HighFivesOff, kGently)},
 
         {974, Do(&Finale2Section::Finale2On)},
-        {1006, Do(&Finale2Section::Finale2Off)},
+        {1006, Do(&Finale2Section::Finale2Off, kGently)},
         {1029, Do(&FinalCatSection::FinaleCat)},
         {1036, Do(&StageHud::IWon)},
     };
@@ -170,31 +175,28 @@ void Planner::AddWindows() const {
 
 void Planner::AddScenery() const {
     for (const BackdropSpan& span : kBackdrops) {
-        const Ref<Backdrop> backdrop = content.Child("Scenery/Backdrops").Get<Backdrop>(span.path);
-        stage.mb(
-            span.on, [=] { backdrop->FadeIn(Beats(4)); }, span.off);
-        stage.mb(span.off, [=] { backdrop->FadeOut(Beats(4)); });
+        stage.mb(span.on, Do(span.switchOn), span.off);
+        stage.mb(span.off, Do(span.switchOff, kGently));
     }
     const bool overload = IsPlaying(Difficulty::OVERLOAD);
     const ActionEntry actions[] = {
-        {49, ShakeCam, 58},
-        {57, ShakeCam, 58},
+        {49, Mawaru::ShakeCam, 58},
+        {57, Mawaru::ShakeCam, 58},
         {217, [] { PlayScreen::ForceScroll(0.4f); }, 244},
-        {224, Do(&RememberSection::TavrelRise, 90.556f), 239},
-        {232, Do(&RememberSection::TavrelRise, 96.203f), 239},
+        {224, Do(&ModifierSections::TavrelRise1), 239},
+        {232, Do(&ModifierSections::TavrelRise2), 239},
         {244, PlayScreen::ResetScroll},
-        {281, Do(&MathSection::MathTextOn), 318},
-        {318, Do(&MathSection::MathTextOff)},
-        {437, Do(&DrunkSection::DrunkOn), 471},
-        {overload ? 834.f : 850.f, Do(&VictorySection::DistractionOn), 860},
-        {864, Do(&VictorySection::DistractionOff)},
+        {281, Do(&ModifierSections::MathTextOn), 318},
+        {318, Do(&ModifierSections::MathTextOff)},
+        {overload ? 834.f : 850.f, Do(&ModifierSections::DistractionOn), 860},
+        {864, Do(&ModifierSections::DistractionOff)},
     };
     for (const auto& [beat, action, persist] : actions) stage.mb(beat, action, persist);
 
     // In the second quiz the fruit leaves sooner on the harder charts, and on the hardest it must be remembered.
     if (overload) return;
-    stage.mb(649, Do(&MathSection::MathTextOn), 673);
-    stage.mb(ForDifficulty<float>({694, 673, 661}), Do(&MathSection::MathTextOff));
+    stage.mb(649, Do(&ModifierSections::MathTextOn), 673);
+    stage.mb(ForDifficulty<float>({694, 673, 661}), Do(&ModifierSections::MathTextOff));
 }
 
 void Planner::AddHud() const {

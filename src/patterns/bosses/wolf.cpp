@@ -7,7 +7,10 @@
 
 namespace vf {
 
-void Wolf::Describe(Schema<Wolf>& s) { s.Base<VerixDanmakuBase>(); }
+void Wolf::Describe(Schema<Wolf>& s) {
+    s.Base<VerixDanmakuBase>();
+    s.Field("obj_torve_boss", &Wolf::obj_boss);
+}
 
 void Wolf::OnStart() {
     TakeTheStage();

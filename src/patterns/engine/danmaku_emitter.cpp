@@ -6,14 +6,6 @@
 #include "platform/scene/describe.h"
 
 namespace vf {
-namespace {
-
-void ChangeOnce(BulletSet& set, auto change) {
-    const auto modifier = [change](std::span<Bullet> bullets, float) { std::ranges::for_each(bullets, change); };
-    set.AddModifier(modifier, BulletSet::Repeat::Once);
-}
-
-}  // namespace
 
 void DanmakuEmitter::Describe(Schema<DanmakuEmitter>& s) { s.Field("Color", &DanmakuEmitter::Color); }
 
@@ -26,24 +18,18 @@ void DanmakuEmitter::Fire(const BulletType& type, Vec2 position, float angle, fl
     GetPool(type).Fire(position, angle, speed, angularSpeed, Color);
 }
 
-void DanmakuEmitter::ModifySpeed(const BulletType& type, float speed) {
-    ChangeOnce(GetPool(type), [speed](Bullet& bullet) { bullet.speed = speed; });
-}
+void DanmakuEmitter::ModifySpeed(const BulletType& type, float speed) { GetPool(type).pending.speed = speed; }
 
 void DanmakuEmitter::ModifyAngle(const BulletType& type, float angle, bool alwaysOn) {
-    const auto modifier = [=](std::span<Bullet> bullets, float seconds) {
-        const Vec2 turn = Direction(alwaysOn ? angle * seconds : angle);
-        for (Bullet& bullet : bullets) bullet.Turn(turn);
-    };
-    GetPool(type).AddModifier(modifier, alwaysOn ? BulletSet::Repeat::Always : BulletSet::Repeat::Once);
+    BulletSet& set = GetPool(type);
+    (alwaysOn ? set.steadyTurn : set.pending.turn) += angle;
 }
 
 void DanmakuEmitter::ModifyColor(const BulletType& type, vf::Color color) {
-    ChangeOnce(GetPool(type), [paint = GetPool(type).Paint(color)](Bullet& bullet) { bullet.color = paint; });
+    BulletSet& set = GetPool(type);
+    set.pending.color = set.Paint(color);
 }
 
-void DanmakuEmitter::Destroy(const BulletType& type) {
-    ChangeOnce(GetPool(type), [](Bullet& bullet) { bullet.destroyed = true; });
-}
+void DanmakuEmitter::Destroy(const BulletType& type) { GetPool(type).pending.destroy = true; }
 
 }  // namespace vf

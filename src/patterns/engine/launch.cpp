@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/field/dash_note.h"
@@ -11,6 +12,7 @@
 #include "patterns/verix_danmaku_base.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/bullets/danmaku_manager.h"
 
 namespace vf {
 namespace {
@@ -19,6 +21,12 @@ namespace {
 constexpr float kSpeedFactor = 0.66f;
 /// An event that is this many beats late is dropped, unless it persists.
 constexpr float kLatenessLimit = 2;
+
+// Both are far beyond any pattern, and only keep a runaway script from stalling the game or filling its memory.
+constexpr int kMostBullets = 100'000;
+constexpr std::chrono::milliseconds kLongestLaunching{100};
+
+bool FiresBulkBullets(const DanmakuEvent& event) { return event.tag && event.type <= EventType::Direct; }
 
 bool HasFiniteNumbers(const DanmakuEvent& e) {
     return std::ranges::all_of(std::initializer_list<float>{e.fBeat, e.angle, e.offset.x, e.offset.y, e.speed,
@@ -36,12 +44,18 @@ bool NeedsBulletType(EventType type) {
            type == EventType::SetActiveFade;
 }
 
+bool CanStartFromOffset(EventType type) {
+    return type == EventType::Aimed || type == EventType::Shot || type == EventType::NoteShot ||
+           type == EventType::Laser || type == EventType::AimedLaser;
+}
+
 /// Why an event cannot be carried out; null when it can.
 const char* FaultOf(const DanmakuEvent& event, const DanmakuEmitter& emitter) {
     if (!HasFiniteNumbers(event)) return "one of its numbers is not finite";
     if (NeedsTarget(event.type) && !event.targetActor) return "it has no target";
     if (NeedsBulletType(event.type) && !event.tag) return "it has no bullet type";
     if (event.spdBossToPlr && event.speed <= 0) return "its travel time is not positive";
+    if (FiresBulkBullets(event) && DanmakuManager::Current()->BulletCount() >= kMostBullets) return "the field is full";
     for (const BulletKind* type : {event.tag, event.originDanmaku})
         if (type && !emitter.HasSet(type)) return "its bullet type has no set";
     return nullptr;
@@ -59,17 +73,22 @@ void MoveActor(const DanmakuEvent& event) {
 }  // namespace
 
 void VerixDanmakuBase::OnUpdate() {
-    const float beat = GameState::CurrentBeat;
+    fCurrentBeat = GameState::CurrentBeat;
     if (!RunUpdateCommand()) return;
-    // The cursor moves first, so that an event that fails is not met again.
-    while (iCurDanmakuEvent < std::ssize(danmakuEvents) && !(danmakuEvents[iCurDanmakuEvent].fBeat > beat))
-        if (const DanmakuEvent& event = danmakuEvents[iCurDanmakuEvent++]; ShouldLaunch(event, beat))
-            LaunchDanmakuEvent(event);
+
+    const auto deadline = std::chrono::steady_clock::now() + kLongestLaunching;
+    while (iCurDanmakuEvent < std::ssize(danmakuEvents) && !(danmakuEvents[iCurDanmakuEvent].fBeat > fCurrentBeat)) {
+        // The cursor moves first, so that an event that fails is not met again.
+        const DanmakuEvent& event = danmakuEvents[iCurDanmakuEvent++];
+        if (!ShouldLaunch(event)) continue;
+        LaunchDanmakuEvent(event);
+        if (std::chrono::steady_clock::now() > deadline) return;
+    }
 }
 
-bool VerixDanmakuBase::ShouldLaunch(const DanmakuEvent& event, float beat) const {
+bool VerixDanmakuBase::ShouldLaunch(const DanmakuEvent& event) const {
     // The developer song select jumps about, and must not replay all that it passes.
-    const bool tooLate = beat >= event.fBeat + kLatenessLimit && (!event.persist || GameState::uglySongSelect);
+    const bool tooLate = fCurrentBeat >= event.fBeat + kLatenessLimit && (!event.persist || GameState::uglySongSelect);
     return !tooLate && !(event.fBeat < firstPracticeBeat);
 }
 
@@ -117,12 +136,17 @@ void VerixDanmakuBase::LaunchDanmakuEvent(DanmakuEvent event) {
     }
 }
 
-std::vector<Vec2> VerixDanmakuBase::GetOriginPositions(const DanmakuEvent& event) const {
-    std::vector<Vec2> origins;
+std::span<const Vec2> VerixDanmakuBase::GetOriginPositions(const DanmakuEvent& event) {
+    origins.clear();
     for (const Ref<Object>& object : GetLaserReferences(event)) origins.emplace_back(object->Position());
-    if (!event.originActor && event.originDanmaku)
+    if (event.originActor) return origins;
+
+    if (event.originDanmaku) {
         for (const Bullet& bullet : emitter->GetPool(*event.originDanmaku).Bullets())
             origins.push_back(bullet.position);
+    } else if (CanStartFromOffset(event.type)) {
+        origins.emplace_back(0);
+    }
     return origins;
 }
 

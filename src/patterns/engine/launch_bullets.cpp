@@ -55,8 +55,12 @@ Trajectory TrajectoryOf(const DanmakuEvent& event, Vec2 origin) {
     }
 }
 
-bool CanStartFromOffset(EventType type) {
-    return type == EventType::Aimed || type == EventType::Shot || type == EventType::NoteShot;
+/// Of the object bullets, only these are turned to point where they fly.
+bool TurnsToItsHeading(const DanmakuEvent& event) {
+    const std::string& bullet = event.gameObjectTag->name;
+    if (bullet.starts_with("obj_horn_bullet_go"))
+        return event.type == EventType::Aimed || event.type == EventType::Shot;
+    return bullet == "obj_red_knife_bullet_go" && event.type == EventType::Aimed;
 }
 
 }  // namespace
@@ -68,10 +72,7 @@ float VerixDanmakuBase::ConvertBulletSpeed(float beats, Vec2 origin, Vec2 target
 }
 
 void VerixDanmakuBase::LaunchShots(const DanmakuEvent& event) {
-    std::vector<Vec2> origins = GetOriginPositions(event);
-    if (!event.originActor && !event.originDanmaku && CanStartFromOffset(event.type)) origins.emplace_back(0);
-
-    for (const Vec2 origin : origins) {
+    for (const Vec2 origin : GetOriginPositions(event)) {
         const auto [from, goal, angle] = TrajectoryOf(event, origin);
         const float speed = event.spdBossToPlr ? ConvertBulletSpeed(event.speed, from, goal) : event.speed;
         if (event.tag)
@@ -92,6 +93,7 @@ void VerixDanmakuBase::FireObjectBullet(const DanmakuEvent& event, Vec2 from, fl
 
     bullet->Owner().SetPosition(from);
     bullet->angle = angle;
+    bullet->rotates = TurnsToItsHeading(event);
     bullet->speed = event.type == EventType::NoteShot
                         ? speed * GameState::gameManager->noteField->speedMod * kNoteShotFactor
                         : speed;

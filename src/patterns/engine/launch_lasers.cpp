@@ -1,6 +1,8 @@
 #include "patterns/objects/laser.h"
 #include "patterns/verix_danmaku_base.h"
 
+#include <span>
+
 namespace vf {
 namespace {
 
@@ -31,17 +33,16 @@ void Turn(Laser& laser, const DanmakuEvent& event) {
 }  // namespace
 
 std::vector<Ref<Laser>> VerixDanmakuBase::SpawnLaser(const DanmakuEvent& event) {
-    std::vector<Vec2> origins = GetOriginPositions(event);
-    if (!event.originActor && !event.originDanmaku) origins.emplace_back(0);
-    const std::vector<Ref<Object>> references = GetLaserReferences(event);
+    const std::span<const Vec2> places = GetOriginPositions(event);
+    const std::span<const Ref<Object>> references = GetLaserReferences(event);
 
     std::vector<Ref<Laser>> taken;
-    for (size_t i = 0; i < origins.size(); ++i) {
+    for (size_t i = 0; i < places.size(); ++i) {
         const Ref<Laser> laser = TakeLaser();
         if (!laser) break;
         laser->Spawn();
         laser->Owner().name = event.name;
-        laser->Owner().SetPosition(origins[i] + event.offset);
+        laser->Owner().SetPosition(places[i] + event.offset);
         laser->Reference = i < references.size() ? references[i] : nullptr;
         laser->targetWidth = event.width / kUnitSize;
         taken.push_back(laser);

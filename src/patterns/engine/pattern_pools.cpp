@@ -64,11 +64,9 @@ Ref<T> TakeFree(std::vector<Ref<T>>& pool, const auto& make) {
 }
 
 template <class T>
-std::vector<Ref<Object>> InPlay(const std::vector<Ref<T>>& pool) {
-    std::vector<Ref<Object>> objects;
+void AddThoseInPlay(const std::vector<Ref<T>>& pool, std::vector<Ref<Object>>& objects) {
     for (const Ref<T>& member : pool)
         if (member->active) objects.emplace_back(member->Owner());
-    return objects;
 }
 
 }  // namespace
@@ -147,11 +145,16 @@ const std::vector<Ref<BulletGO>>& PatternPools::ObjectsOf(const BulletKind* type
     return model ? bulletDictionary.at(*model).members : kNone;
 }
 
-std::vector<Ref<Object>> PatternPools::GetLaserReferences(const DanmakuEvent& event) const {
+std::span<const Ref<Object>> PatternPools::GetLaserReferences(const DanmakuEvent& event) {
     if (!event.originActor) return {};
-    if (const MarkerPool* pool = spawnGODictionary.Find(event.originActor)) return InPlay(pool->members);
-    if (const BulletPool* pool = bulletDictionary.Find(event.originActor)) return InPlay(pool->members);
-    return {event.originActor};
+    originObjects.clear();
+    if (const MarkerPool* markers = spawnGODictionary.Find(event.originActor))
+        AddThoseInPlay(markers->members, originObjects);
+    else if (const BulletPool* bullets = bulletDictionary.Find(event.originActor))
+        AddThoseInPlay(bullets->members, originObjects);
+    else
+        originObjects.push_back(event.originActor);
+    return originObjects;
 }
 
 Ref<BulletGO> PatternPools::SpawnBullet(const DanmakuEvent& event) {

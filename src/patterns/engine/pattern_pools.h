@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
         std::vector<Ref<SpawnGO>> members;
     };
 
-    /// What an event's origin stands for: a template's copies in play, or else the object itself.
-    std::vector<Ref<Object>> GetLaserReferences(const DanmakuEvent& event) const;
+    /// What an event's origin stands for: a template's copies in play, or else the object itself. The list lasts until
+    /// the next call.
+    std::span<const Ref<Object>> GetLaserReferences(const DanmakuEvent& event);
 
     /// These give null when the event names nothing that can be had, or a runaway pattern has filled the pool.
     Ref<BulletGO> SpawnBullet(const DanmakuEvent& event);
@@ -75,6 +77,8 @@ private:
     Vec3 storage{0};
     Ref<Object> laserField, otherNoteField;
     OrderedMap<const BulletKind*, Ref<Object>> danmakuToGODictionary;
+    /// Kept between events, so that a shot allocates nothing.
+    std::vector<Ref<Object>> originObjects;
 };
 
 }  // namespace vf

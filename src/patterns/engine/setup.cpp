@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/field/dash_note.h"
+#include "core/field/slash_note.h"
 #include "core/play/game_manager.h"
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
 #include "patterns/bosses/boss_animator.h"
 #include "patterns/engine/danmaku_emitter.h"
 #include "patterns/lua/pattern_script.h"
+#include "patterns/objects/laser.h"
 #include "patterns/verix_danmaku_base.h"
 #include "platform/base/log.h"
 #include "platform/scene/describe.h"
@@ -32,7 +35,25 @@ void VerixDanmakuBase::Describe(Schema<VerixDanmakuBase>& s) {
     s.Field("iCurDanmakuEvent", &VerixDanmakuBase::iCurDanmakuEvent);
     s.Field("firstPracticeBeat", &VerixDanmakuBase::firstPracticeBeat);
     s.Field("error", &VerixDanmakuBase::error);
+    s.Field("luaFile", &VerixDanmakuBase::luaFile);
+    s.Field("fCurrentBeat", &VerixDanmakuBase::fCurrentBeat);
+    s.Field("obj_boss", &VerixDanmakuBase::obj_boss);
+    s.Field("obj_hitbox", &VerixDanmakuBase::obj_hitbox);
+    s.Field("obj_hitbox_target", &VerixDanmakuBase::obj_hitbox_target);
+    s.Field("obj_hitbox_target2", &VerixDanmakuBase::obj_hitbox_target2);
+    s.Field("obj_hitbox_target3", &VerixDanmakuBase::obj_hitbox_target3);
+    s.Field("obj_center_target", &VerixDanmakuBase::obj_center_target);
+    s.Field("obj_dock_target", &VerixDanmakuBase::obj_dock_target);
+    s.Field("lasers", &VerixDanmakuBase::lasers);
+    s.Field("dashNotes", &VerixDanmakuBase::dashNotes);
+    s.Field("slashNotes", &VerixDanmakuBase::slashNotes);
+    s.Field("bossSprites", &VerixDanmakuBase::bossSprites);
+    s.Field("currentAnimator", &VerixDanmakuBase::currentAnimator);
     s.Operation("setLuaFile", &VerixDanmakuBase::setLuaFile);
+    s.Operation("loadLua", &VerixDanmakuBase::loadLua);
+    s.Operation("SortDanmakuEvents", &VerixDanmakuBase::SortDanmakuEvents);
+    s.Operation("LaunchDanmakuEvent", &VerixDanmakuBase::LaunchDanmakuEvent);
+    s.Operation("ConvertBulletSpeed", &VerixDanmakuBase::ConvertBulletSpeed);
 }
 
 void DefaultBoss::Describe(Schema<DefaultBoss>& s) { s.Base<VerixDanmakuBase>(); }

@@ -24,6 +24,16 @@ void BulletGO::Describe(Schema<BulletGO>& s) {
     s.Field("speed", &BulletGO::speed);
     s.Field("angle", &BulletGO::angle);
     s.Field("faded", &BulletGO::faded);
+    s.Field("lockType", &BulletGO::lockType);
+    s.Field("targetPos", &BulletGO::targetPos);
+    s.Field("rotates", &BulletGO::rotates);
+    s.Field("spawnProtection", &BulletGO::spawnProtection);
+    s.Field("disableCollider", &BulletGO::disableCollider);
+    s.Field("useImages", &BulletGO::useImages);
+    s.Field("voidBullet", &BulletGO::voidBullet);
+    s.Operation("Spawn", &BulletGO::Spawn);
+    s.Operation("Deactivate", &BulletGO::Deactivate);
+    s.Operation("SetFade", &BulletGO::SetFade);
 }
 
 void BulletGO::OnWake() {
@@ -38,7 +48,6 @@ void BulletGO::Become(const BulletKind& kind) {
     renderer->size = kind.Size();
     renderer->color = kind.color;
     collider->radius = kind.radius * kind.scale;
-    rotates = kind.rotates;
     disableCollider = kind.radius <= 0;
     useImages = kind.useImages;
     voidBullet = kind.VoidBullet;
@@ -46,7 +55,8 @@ void BulletGO::Become(const BulletKind& kind) {
 
 void BulletGO::Spawn() {
     active = true;
-    targetPos.reset();
+    lockType = rotates = false;
+    Owner().SetRotation(0);
     spawnProtection = 0;
     spawnTime = Time::Now();
     collider->SetEnabled(!disableCollider);
@@ -66,6 +76,11 @@ void BulletGO::SetFade(float newFade) {
     Tint();
 }
 
+void BulletGO::LockOn(Vec2 point) {
+    lockType = true;
+    targetPos = point;
+}
+
 void BulletGO::Tint() { renderer->SetAlpha(GameState::BulletFade * faded); }
 
 void BulletGO::OnUpdate() {
@@ -80,11 +95,10 @@ void BulletGO::OnUpdate() {
 void BulletGO::Move() {
     const Vec2 from = Owner().Position();
     Vec2 to = from + Direction(angle) * (speed * Time::Delta());
-    if (targetPos &&
-        (from == *targetPos || Reaches(from.x, to.x, targetPos->x) || Reaches(from.y, to.y, targetPos->y))) {
-        to = *targetPos;
+    if (lockType && (from == targetPos || Reaches(from.x, to.x, targetPos.x) || Reaches(from.y, to.y, targetPos.y))) {
+        to = targetPos;
         speed = 0;
-        targetPos.reset();
+        lockType = false;
     }
     Owner().SetPosition(to);
 }

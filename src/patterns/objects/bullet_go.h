@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "patterns/objects/hazard.h"
 #include "platform/scene/component.h"
 
@@ -24,13 +22,15 @@ public:
     /// Below 1 it is a harmless hint of itself.
     void SetFade(float newFade);
     /// It stops on the point as soon as it reaches or passes either of its coordinates.
-    void LockOn(Vec2 point) { targetPos = point; }
+    void LockOn(Vec2 point);
 
     bool active = false;
     /// Units a second, and degrees.
     float speed = 0, angle = 0;
     /// For this many seconds after its spawn it may be outside the field.
     float spawnProtection = 0;
+    /// Its picture, drawn pointing to the right, turns to its heading. A spawn clears this.
+    bool rotates = false;
 
 private:
     /// After the engine that launches it.
@@ -45,9 +45,10 @@ private:
 
     Ref<SpriteRenderer> renderer;
     Ref<CircleCollider> collider;
-    bool rotates = false, disableCollider = false, useImages = false, voidBullet = false;
+    bool disableCollider = false, useImages = false, voidBullet = false;
 
-    std::optional<Vec2> targetPos;
+    bool lockType = false;
+    Vec2 targetPos{0};
     float spawnTime = 0, faded = 1;
     Hazard hazard;
 };

@@ -26,6 +26,18 @@ void Laser::Describe(Schema<Laser>& s) {
     s.Field("active", &Laser::active);
     s.Field("damageable", &Laser::damageable);
     s.Field("currentAngle", &Laser::currentAngle);
+    s.Field("activated", &Laser::activated);
+    s.Field("voidLaser", &Laser::voidLaser);
+    s.Field("targetAngle", &Laser::targetAngle);
+    s.Field("targetWidth", &Laser::targetWidth);
+    s.Field("shortieLength", &Laser::shortieLength);
+    s.Field("Reference", &Laser::Reference);
+    s.Operation("Spawn", &Laser::Spawn);
+    s.Operation("setShortieLength", &Laser::setShortieLength);
+    s.Operation("Activate", &Laser::Activate);
+    s.Operation("Deactivate", &Laser::Deactivate);
+    s.Operation("FastDeactivate", &Laser::FastDeactivate);
+    s.Operation("Modify", &Laser::Modify);
 }
 
 void Laser::OnWake() {

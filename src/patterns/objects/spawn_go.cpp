@@ -10,6 +10,9 @@ namespace vf {
 void SpawnGO::Describe(Schema<SpawnGO>& s) {
     s.Field("active", &SpawnGO::active);
     s.Field("speed", &SpawnGO::speed);
+    s.Field("angle", &SpawnGO::angle);
+    s.Operation("Spawn", &SpawnGO::Spawn);
+    s.Operation("Deactivate", &SpawnGO::Deactivate);
 }
 
 void SpawnGO::OnWake() {

@@ -1,15 +1,26 @@
 #include "platform/bullets/bullet_set.h"
 
+#include <utility>
+
 namespace vf {
 
 void BulletSet::Fire(Vec2 position, float degrees, float speed, float angularSpeed, Color color) {
-    if (bullets.size() < kCapacity)
-        bullets.push_back({position, Direction(degrees), speed, angularSpeed, Paint(color)});
+    bullets.push_back({position, Direction(degrees), speed, angularSpeed, Paint(color)});
+}
+
+void BulletSet::Apply(const Change& change) {
+    const Vec2 turn = Direction(change.turn);
+    for (Bullet& bullet : bullets) {
+        bullet.Turn(turn);
+        bullet.speed = change.speed.value_or(bullet.speed);
+        bullet.color = change.color.value_or(bullet.color);
+        bullet.destroyed |= change.destroy;
+    }
 }
 
 void BulletSet::Update(float seconds, const Rect& bounds) {
-    for (const auto& [modifier, repeat] : modifiers) modifier(bullets, seconds);
-    std::erase_if(modifiers, [](const auto& entry) { return entry.second == Repeat::Once; });
+    pending.turn += steadyTurn * seconds;
+    if (pending != Change{}) Apply(std::exchange(pending, {}));
 
     for (Bullet& bullet : bullets) {
         if (bullet.angularSpeed != 0) bullet.Turn(Direction(bullet.angularSpeed * seconds));

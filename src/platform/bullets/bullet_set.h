@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -30,32 +30,38 @@ struct Bullet {
 /// The live bullets of one type, oldest first, in one array.
 class BulletSet {
 public:
-    /// Changes the live bullets at the start of an update that covers so many seconds.
-    using Modifier = std::function<void(std::span<Bullet>, float seconds)>;
-    enum class Repeat { Once, Always };
+    /// What the next update does to the bullets that are alive then. However many changes are asked for, they add up to
+    /// one of these, and so to one pass over the bullets.
+    struct Change {
+        bool operator==(const Change&) const = default;
 
-    /// Far beyond any pattern; it only stops bullets that multiply from filling the memory.
-    static constexpr size_t kCapacity = 100'000;
+        std::optional<float> speed;
+        std::optional<PackedColor> color;
+        float turn = 0;  ///< Degrees.
+        bool destroy = false;
+    };
 
     explicit BulletSet(BulletType type) : type(std::move(type)) {}
 
     void Fire(Vec2 position, float degrees, float speed, float angularSpeed, Color color);
-    /// Modifiers act in the order they were added.
-    void AddModifier(Modifier modifier, Repeat repeat) { modifiers.emplace_back(std::move(modifier), repeat); }
     /// A bullet's `color` for the given tint.
     PackedColor Paint(Color tint) const { return Pack(type.color * tint); }
 
-    /// Runs the modifiers, moves the bullets, and drops those that are destroyed or have left `bounds`.
+    /// Makes the pending change, moves the bullets, and drops those that are destroyed or have left `bounds`.
     void Update(float seconds, const Rect& bounds);
     void Draw(DrawList& list) const;
 
     std::span<Bullet> Bullets() { return bullets; }
 
     const BulletType type;
+    Change pending;
+    /// Degrees a second by which every bullet turns, besides its own angular speed.
+    float steadyTurn = 0;
 
 private:
+    void Apply(const Change& change);
+
     std::vector<Bullet> bullets;
-    std::vector<std::pair<Modifier, Repeat>> modifiers;
 };
 
 }  // namespace vf

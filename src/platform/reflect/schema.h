@@ -44,6 +44,14 @@ public:
         reflect::Inherit(type, TypeOf<B>(), upcast);
     }
 
+    /// Takes over everything that a part describes, for a controller that stands for its parts. `find` is the member
+    /// function that gives the part. Where names clash, the first holds.
+    template <auto find>
+    void Part() {
+        using P = std::remove_reference_t<std::invoke_result_t<decltype(find), T&>>;
+        reflect::Inherit(type, TypeOf<P>(), [](void* owner) -> void* { return &(static_cast<T*>(owner)->*find)(); });
+    }
+
     template <class M, class C>
     void Field(std::string name, M C::*member) {
         AddField<M>(std::move(name), false, [member](void* owner) { return &(static_cast<T*>(owner)->*member); });

@@ -6,18 +6,16 @@ local LEVEL = 2
 stage.start(LEVEL)
 for _, game in ipairs(stage.games) do
     -- Nobody dodges the boss between the games.
-    wait_until(function()
-        set("Player.life", 1000)
-        return stage.beat() >= game.from
-    end, 200)
+    stage.survive(game.from)
     stage.win(game, LEVEL)
 end
-assert(get("CastleSection.castleEnded"), "the princess was not saved")
+assert(get("Mawaru.castleEnded"), "the princess was not saved")
 
 stage.sweep(1035, 0, 6.5, 90)
-assert(get("FinalCatSection.finalCatHit"), "the last cat got away")
+assert(get("Mawaru.finalCatHit"), "the last cat got away")
 stage.till(1037)
 assert(get("StageHud/Congratulations/Mawaru_Sprite.enabled"), "there was no congratulation")
+assert(get("Mawaru.hasPurePerfect"), "a flawless run was not called perfect")
 screenshot("congratulations.png")
 wait_until(function() return scene() == "EvalScene" end, 20)
 expect.equal(get("GameState.failedSong"), false)

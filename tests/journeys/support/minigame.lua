@@ -1,5 +1,6 @@
 -- Plays the minigame stage with fingers. Levels run from 1 (EASY) to 4 (OVERLOAD).
 local expect = require("support.expect")
+local highway = require("support.highway")
 local stage = { LEVELS = { "EASY", "NORMAL", "HARD", "OVERLOAD" } }
 
 local FRAME = 1 / 60
@@ -12,6 +13,14 @@ function stage.beat() return get("GameState.CurrentBeat") end
 
 function stage.till(beat)
     wait_until(function() return stage.beat() >= beat end, 400)
+end
+
+--- The same, whatever hits the avatar meanwhile.
+function stage.survive(beat)
+    wait_until(function()
+        set("Player.life", 1000)
+        return stage.beat() >= beat
+    end, 400)
 end
 
 --- Opens the song with the chart's notes playing themselves.
@@ -73,6 +82,29 @@ function stage.sweep(beat, x, y, angle)
         wait(FRAME)
     end
     release(STEERING_FINGER)
+end
+
+--- Taps the chart's notes between two beats, but for a quiz's wrong answers.
+function stage.tapNotes(from, to)
+    for _, note in ipairs(get("GameState.CurrentChart.noteData")) do
+        if note.fBeat > from and note.fBeat < to and note.isCorrect ~= 0 then
+            local time = note.fTime - get("GameState.GlobalOffset")
+            wait_until(function() return get("GameState.CurrentTime") + FRAME >= time end, 60)
+            highway.tap(note.iCol)
+        end
+    end
+end
+
+--- The boss's slash notes between two beats, as the arguments of a sweep.
+function stage.slashes(from, to)
+    local slashes = {}
+    for _, event in ipairs(get("VerixDanmakuBase.danmakuEvents")) do
+        local beat = event.fBeat + event.beatOffset
+        if event.beatOffset > 0 and beat > from and beat < to then
+            table.insert(slashes, { beat, event.offset[1], event.offset[2], event.angle })
+        end
+    end
+    return slashes
 end
 
 local function byPlans(lastBeat, plans)
@@ -147,12 +179,7 @@ end
 
 --- Leaves it alone, and expects to pay: once, or in the first finale for every hit.
 function stage.neglect(game, level)
-    local hits = stage.hitsDuring(function()
-        wait_until(function()
-            set("Player.life", 1000)
-            return stage.beat() >= game.to
-        end, 60)
-    end)
+    local hits = stage.hitsDuring(function() stage.survive(game.to) end)
     if game.name == "finale1" then hits = math.min(hits, 1) end
     expect.equal(hits, 1, ("the hits for neglecting %s on %s"):format(game.name, stage.LEVELS[level]))
     expectGrade(game, level, false)

@@ -32,13 +32,16 @@ TEST(BulletSet, MovesTurnsAndDropsBulletsKeepingTheirOrder) {
     EXPECT_LT(glm::distance(set.Bullets()[1].position, Vec2(1, 3)), 1e-5);
 }
 
-TEST(BulletSet, ModifiersActInOrderOnceOrForGood) {
+TEST(BulletSet, AChangeActsOnceAndASteadyTurnForGood) {
     BulletSet set({});
     set.Fire({0, 0}, 0, 0, 0, kWhite);
-    set.AddModifier([](auto bullets, float) { bullets[0].speed = 1; }, BulletSet::Repeat::Once);
-    set.AddModifier([](auto bullets, float) { bullets[0].speed *= 2; }, BulletSet::Repeat::Always);
-    for (int i = 0; i < 3; ++i) set.Update(0, kField);
-    EXPECT_EQ(set.Bullets()[0].speed, 8);
+    set.pending = {.speed = 1, .turn = 45};
+    set.steadyTurn = 45;
+    set.Update(1, kField);
+    set.Fire({0, 0}, 45, 2, 0, kWhite);
+    set.Update(1, kField);
+    EXPECT_LT(glm::distance(set.Bullets()[0].position, Vec2(0, 1) + Direction(135)), 1e-5);
+    EXPECT_LT(glm::distance(set.Bullets()[1].position, Vec2(0, 2)), 1e-5);
 }
 
 TEST(DanmakuManager, ReportsEachBulletThatTouchesUntilItIsDestroyed) {
