@@ -8,20 +8,20 @@
 #include "core/hud/glitch_effects.h"
 #include "core/hud/ticker.h"
 #include "core/judging/note_judge.h"
+#include "core/judging/scorekeeping.h"
 #include "core/judging/touch_input.h"
 #include "core/play/game_manager.h"
 #include "core/play/jump_box.h"
 #include "core/play/quiz.h"
+#include "core/state/game_state.h"
 #include "core/tutorial/lesson_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/bullets/danmaku_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
-#include "core/judging/scorekeeping.h"
-#include "core/state/game_state.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen.h"
 
 namespace vf {
 namespace {
@@ -75,6 +75,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("tutorialLog", &GameManager::lessons, &LessonRecord::tutorialLog);
     s.Field("rewindThresholds", &GameManager::lessons, &LessonRecord::rewindThresholds);
     s.Field("tutorialPassed", &GameManager::lessons, &LessonRecord::tutorialPassed);
+    s.Property("tutorialPopupTimer", [](GameManager& gm) { return gm.tutorialScreen->tutorialPopupTimer; });
     s.Field("luaScrollMod", &GameManager::luaScrollMod);
     s.Field("luaScrollAuto", &GameManager::luaScrollAuto);
     s.Field("luaTransparencyMod", &GameManager::luaTransparencyMod);
@@ -94,12 +95,16 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Operation("SetupInput", &GameManager::SetupInput);
     s.Operation("SetupInitialCountdown", &GameManager::SetupInitialCountdown);
     s.Operation("preheatLaser", &GameManager::preheatLaser);
-    s.Operation("initTicker", +[] { Live().ticker->initTicker(); });
+    s.Operation(
+        "initTicker", +[] { Live().ticker->initTicker(); });
     s.Operation("updateHP", &GameManager::updateHP);
-    s.Operation("WaitToGoToEval", +[](float waitTime) { Live().Start(Live().WaitToGoToEval(waitTime)); });
+    s.Operation(
+        "WaitToGoToEval", +[](float waitTime) { Live().Start(Live().WaitToGoToEval(waitTime)); });
     s.Operation("ObfuscateMath", &GameManager::ObfuscateMath);
-    s.Operation("GetTodaysFruit", +[] { return Live().BSFruitString; });
-    s.Operation("ModifyJumpText", +[](float val) { Live().jumpMenu->ModifyJumpText(val); });
+    s.Operation(
+        "GetTodaysFruit", +[] { return Live().BSFruitString; });
+    s.Operation(
+        "ModifyJumpText", +[](float val) { Live().jumpMenu->ModifyJumpText(val); });
     s.Operation("CalculateBossHP", &GameManager::CalculateBossHP);
     s.Operation("endSong", &GameManager::endSong);
     s.Operation("SetMod", &GameManager::SetMod);
@@ -117,6 +122,11 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Operation("ShowSpellcardText", &GameManager::ShowSpellcardText);
     s.Operation("HideSpellcardText", &GameManager::HideSpellcardText);
     s.Operation("HandleScreenshot", &GameManager::HandleScreenshot);
+    s.Operation("checkTutorial", &GameManager::checkTutorial);
+    s.Operation("incrementTutorial", &GameManager::incrementTutorial);
+    s.Operation("failedTutorial", &GameManager::failedTutorial);
+    s.Operation("showTutorialMessage", &GameManager::showTutorialMessage);
+    s.Operation("reloadState", &GameManager::reloadState);
     s.Operation("hideTutorial", &GameManager::hideTutorial);
     s.Operation("ShakeCam", &GameManager::ShakeCam);
 }
@@ -128,16 +138,21 @@ void GameManager::DescribeField(Schema<GameManager>& s) {
     Forward(s, "curHold", &GameManager::noteField, &NoteField::curHold);
     s.Property("drawSize", [](GameManager& gm) { return gm.noteField->DrawSize(); });
     s.Property("drawSizeBack", [] { return NoteField::drawSizeBack; });
-    s.Property("noteCacheSize", [](GameManager& gm) { return static_cast<int>(gm.noteField->Notes(NoteKind::Tap).size()); });
+    s.Property("noteCacheSize",
+               [](GameManager& gm) { return static_cast<int>(gm.noteField->Notes(NoteKind::Tap).size()); });
     s.Property("colScale", [] { return FieldLayout::colScale; });
     s.Property("colSpacing", [] { return FieldLayout::colSpacing; });
 
-    s.Operation("InitMods", +[] { Live().mods = {}; });
-    s.Operation("GetXPosition", +[](float beat, float currentBeat, int column, bool withMods) {
-        return withMods ? LayoutAt(currentBeat).GetXPosition(beat, column) : FieldLayout::ColumnX(column);
-    });
-    s.Operation("GetYPosition", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetYPosition(beat); });
-    s.Operation("GetRotation", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetRotation(beat); });
+    s.Operation(
+        "InitMods", +[] { Live().mods = {}; });
+    s.Operation(
+        "GetXPosition", +[](float beat, float currentBeat, int column, bool withMods) {
+            return withMods ? LayoutAt(currentBeat).GetXPosition(beat, column) : FieldLayout::ColumnX(column);
+        });
+    s.Operation(
+        "GetYPosition", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetYPosition(beat); });
+    s.Operation(
+        "GetRotation", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetRotation(beat); });
 }
 
 void GameManager::DescribeJudging(Schema<GameManager>& s) {
@@ -152,19 +167,30 @@ void GameManager::DescribeJudging(Schema<GameManager>& s) {
         return notes;
     });
 
-    s.Operation("GetColumnForTouch", +[](Vec2 pixel) { return ColumnAt(Live().mainCamera->ScreenToWorld(pixel).x); });
-    s.Operation("TouchPositionIsInBottomArea", +[](Vec2 pixel) { return pixel.y < GameState::BarLine(); });
-    s.Operation("GetTimingWindow", +[](Judgment grade, Looseness loose) { return TimingWindows::InForce().GetTimingWindow(grade, loose); });
-    s.Operation("GetNoteJudgment", +[](float dev) { return TimingWindows::InForce().GetNoteJudgment(dev); });
-    s.Operation("GetOKJudgment", +[](float dev, Looseness loose) { return TimingWindows::InForce().GetOKJudgment(dev, loose); });
-    s.Operation("GetMineJudgment", +[](float dev, Looseness) { return TimingWindows::InForce().GetMineJudgment(dev); });
+    s.Operation(
+        "GetColumnForTouch", +[](Vec2 pixel) { return ColumnAt(Live().mainCamera->ScreenToWorld(pixel).x); });
+    s.Operation(
+        "TouchPositionIsInBottomArea", +[](Vec2 pixel) { return pixel.y < GameState::BarLine(); });
+    s.Operation(
+        "GetTimingWindow",
+        +[](Judgment grade, Looseness loose) { return TimingWindows::InForce().GetTimingWindow(grade, loose); });
+    s.Operation(
+        "GetNoteJudgment", +[](float dev) { return TimingWindows::InForce().GetNoteJudgment(dev); });
+    s.Operation(
+        "GetOKJudgment",
+        +[](float dev, Looseness loose) { return TimingWindows::InForce().GetOKJudgment(dev, loose); });
+    s.Operation(
+        "GetMineJudgment", +[](float dev, Looseness) { return TimingWindows::InForce().GetMineJudgment(dev); });
     s.Operation("processJudgmentBatsu", &processJudgmentBatsu);
-    s.Operation("checkMiss", +[](bool) { return checkMiss().value_or(Judgment::MISS); });
-    s.Operation("_HitNote", +[](Judgment grade, float laserOffset, bool playHitsound, bool slash) {
-        CountHit(grade, {laserOffset, slash}, playHitsound);
-    });
+    s.Operation(
+        "checkMiss", +[](bool) { return checkMiss().value_or(Judgment::MISS); });
+    s.Operation(
+        "_HitNote", +[](Judgment grade, float laserOffset, bool playHitsound, bool slash) {
+            CountHit(grade, {laserOffset, slash}, playHitsound);
+        });
     s.Operation("_Miss", &CountMiss);
-    s.Operation("CheckAnswers", +[](int needed) { Live().quiz->CheckAnswers(needed); });
+    s.Operation(
+        "CheckAnswers", +[](int needed) { Live().quiz->CheckAnswers(needed); });
 }
 
 }  // namespace vf

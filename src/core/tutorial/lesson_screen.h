@@ -19,6 +19,9 @@ public:
     /// False at first, so that a finger which was still playing does not dismiss it unread.
     bool CanBeDismissed() const { return tutorialPopupTimer >= 1; }
 
+    /// Grows by a physics step in each frame since the lesson was shown, up to 1.
+    float tutorialPopupTimer = 0;
+
 private:
     void OnUpdate() override;
 
@@ -28,8 +31,6 @@ private:
     Ref<Object> noteContinueButton, continueButton;
     /// By lesson; null where there is none.
     std::vector<Ref<TutorialAnime>> demonstrations;
-
-    float tutorialPopupTimer = 0;
 };
 
 }  // namespace vf

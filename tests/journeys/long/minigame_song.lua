@@ -1,12 +1,22 @@
--- The whole minigame song, from the count-in to the results.
+-- The whole minigame song, from the count-in to the results, without a flaw.
 local expect = require("support.expect")
 local stage = require("support.minigame")
 
 local LEVEL = 2
+local FINGER = 8
+-- The beats between the games on which the boss aims at the avatar.
+local CAPSULES = { 377, 425, 473, 601, 649, 770, 818, 866 }
+
+local function sidestep(beat)
+    stage.till(beat + 0.3)
+    press(FINGER, 390, 318)
+    stage.till(beat + 7.5)
+    release(FINGER)
+end
 stage.start(LEVEL)
 for _, game in ipairs(stage.games) do
-    -- Nobody dodges the boss between the games.
-    stage.survive(game.from)
+    while CAPSULES[1] and CAPSULES[1] < game.from do sidestep(table.remove(CAPSULES, 1)) end
+    stage.till(game.from)
     stage.win(game, LEVEL)
 end
 assert(get("Mawaru.castleEnded"), "the princess was not saved")
