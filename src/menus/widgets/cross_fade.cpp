@@ -10,6 +10,8 @@ constexpr float kFadeSeconds = 0.3f;
 /// In the world, each copy lies before the picture and behind the older copies.
 constexpr float kFirstDepth = -0.1f, kDepthRatio = 0.99f;
 
+float ProgressOf(const FadeObject& fade) { return Clamp01(fade.curFadeTime / fade.fadeTime); }
+
 }  // namespace
 
 void CrossFade::LeaveCopy(SpriteRenderer& picture, bool doubleFade) {
@@ -33,18 +35,13 @@ void CrossFade::LeaveCopy(SpriteRenderer& picture, bool doubleFade) {
 }
 
 void CrossFade::Step(SpriteRenderer& picture, bool doubleFade) {
-    for (auto fade = fadeObjects.rbegin(); fade != fadeObjects.rend(); ++fade) {
-        fade->curFadeTime += Time::Delta();
-        if (fade->curFadeTime >= fade->fadeTime) {
-            fade->fadeObj->Destroy();
-            continue;
-        }
-        const float left = 1 - fade->curFadeTime / fade->fadeTime;
-        fade->fadeObj->Get<SpriteRenderer>()->color = kWhite.WithAlpha(left);
-        if (doubleFade) picture.color = kWhite.WithAlpha(1 - left);
+    for (FadeObject& fade : fadeObjects) {
+        fade.curFadeTime += Time::Delta();
+        fade.fadeObj->Get<SpriteRenderer>()->color = kWhite.WithAlpha(1 - ProgressOf(fade));
+        if (fade.curFadeTime >= fade.fadeTime) fade.fadeObj->Destroy();
     }
     std::erase_if(fadeObjects, [](const FadeObject& fade) { return !fade.fadeObj; });
-    if (doubleFade && fadeObjects.empty()) picture.color = kWhite;
+    if (doubleFade) picture.color = kWhite.WithAlpha(fadeObjects.empty() ? 1 : ProgressOf(fadeObjects.front()));
 }
 
 }  // namespace vf
