@@ -56,7 +56,11 @@ void PrepareFor(const FirstScript& script) {
 
 }  // namespace
 
-void SetupGame::Describe(Schema<SetupGame>& s) { s.Field("songData", &SetupGame::songData); }
+void SetupGame::Describe(Schema<SetupGame>& s) {
+    s.Field("songData", &SetupGame::songData);
+    s.Field("scriptPreloadTimeFailsafe", &SetupGame::scriptPreloadTimeFailsafe);
+    s.Field("scriptPreloadTimerTicking", &SetupGame::scriptPreloadTimerTicking);
+}
 
 const std::shared_ptr<SongData>& SetupGame::FindSong(std::string_view songCode) const {
     const auto song = std::ranges::find(songData, songCode, &SongData::SongCode);

@@ -1,6 +1,7 @@
 #include "story/story_battle_select.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/chart/chart.h"
@@ -12,7 +13,6 @@
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/novel/novel.h"
-#include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
@@ -39,50 +39,6 @@ bool IsWardrobeOpen() { return SaveManager::save.RailroadOutfit != 0; }
 
 }  // namespace
 
-void StoryBattleSelect::Describe(Schema<StoryBattleSelect>& s) {
-    using Self = StoryBattleSelect;
-    s.Field("bigTickSFX", &Self::bigTickSFX);
-    s.Field("smallTickSFX", &Self::smallTickSFX);
-    s.Field("shatterSFX", &Self::shatterSFX);
-    s.Field("uiElements", &Self::uiElements);
-    s.Field("songNameText", &Self::songNameText);
-    s.Field("songArtistText", &Self::songArtistText);
-    s.Field("characterPWText", &Self::characterPWText);
-    s.Field("outfitNameText", &Self::outfitNameText);
-    s.Field("bossImage", &Self::bossImage);
-    s.Field("characterImage", &Self::characterImage);
-    s.Field("difficultyButtons", &Self::difficultyButtons);
-    s.Field("statRanks", &Self::statRanks);
-    s.Field("wardrobeButton", &Self::wardrobeButton);
-    s.Field("angelButton", &Self::angelButton);
-    s.Field("angelButtonOn", &Self::angelButtonOn);
-    s.Field("angelButtonOff", &Self::angelButtonOff);
-    s.Field("angelPopup", &Self::angelPopup);
-    s.Field("cancelPopup", &Self::cancelPopup);
-    s.Field("fPopup", &Self::fPopup);
-    s.Field("playPopup", &Self::playPopup);
-    s.Field("flashImage", &Self::flashImage);
-    s.Field("bossVerix", &Self::bossVerix);
-    s.Field("verixSprites", &Self::verixSprites);
-    s.Operation("initSong", &Self::initSong);
-    s.Operation("TapDiffButton", &Self::TapDiffButton);
-    s.Operation("ChangeDifficulty", &Self::ChangeDifficulty);
-    s.Operation("toggleAngelMode", &Self::toggleAngelMode);
-    s.Operation("toggleAngelPopup", &Self::toggleAngelPopup);
-    s.Operation("processPlay", &Self::processPlay);
-    s.Operation("toggleFPopup", &Self::toggleFPopup);
-    s.Operation("confirmF", &Self::confirmF);
-    s.Operation("togglePlayPopup", &Self::togglePlayPopup);
-    s.Operation("checkBox", &Self::checkBox);
-    s.Operation("uncheckBox", &Self::uncheckBox);
-    s.Operation("confirmPlay", &Self::confirmPlay);
-    s.Operation("GoToNextScene", &Self::GoToNextScene);
-    s.Operation("backOut", &Self::backOut);
-    s.Operation("toggleCancelPopup", &Self::toggleCancelPopup);
-    s.Operation("cancelStory", &Self::cancelStory);
-    s.Operation("bigTick", &Self::bigTick);
-}
-
 void StoryBattleSelect::OnWake() { ShowElements(false); }
 
 void StoryBattleSelect::ShowElements(bool on) {
@@ -92,7 +48,7 @@ void StoryBattleSelect::ShowElements(bool on) {
 
 void StoryBattleSelect::initSong() {
     const Song& song = *GameState::CurrentSong;
-    difficultyButtons->ShowCharts(song);
+    updateDifficultyButtonVisuals();
     ChangeDifficulty(static_cast<int>(Difficulty::EASY));
     songNameText->SetText(song.title);
     songArtistText->SetText(song.artist);
@@ -137,9 +93,15 @@ void StoryBattleSelect::ChangeDifficulty(int newDifficulty) {
     GameState::SetCurrentChart(GameState::CurrentSong->ChartFor(Difficulty{index}));
     bossVerix->sprite = verixSprites[index];
     updateOutfitStats();
-    difficultyButtons->ShowChoice(*GameState::CurrentSong, Difficulty{index});
-    difficultyButtons->selected->SetAlpha(kBrightestGlow);
+    updateButtons();
     updateAngelButton();
+}
+
+void StoryBattleSelect::updateDifficultyButtonVisuals() { difficultyButtons->ShowCharts(*GameState::CurrentSong); }
+
+void StoryBattleSelect::updateButtons() {
+    difficultyButtons->ShowChoice(*GameState::CurrentSong, GameState::CurrentDifficulty);
+    difficultyButtons->selected->SetAlpha(kBrightestGlow);
 }
 
 void StoryBattleSelect::updateOutfitStats() {
@@ -215,6 +177,8 @@ void StoryBattleSelect::checkBox(const std::string& boxName) {
 void StoryBattleSelect::uncheckBox(const std::string& boxName) {
     if (!SceneChange::BlocksInput()) playPopup->Uncheck(boxName);
 }
+
+void StoryBattleSelect::updatePlayPopupNumbers() { playPopup->ShowCounts(selectedCoinz); }
 
 bool StoryBattleSelect::Pay() const {
     if (selectedCoinz == Payment::Coinz) return Wardrobe::spendCoin();

@@ -49,6 +49,13 @@ public:
     void toggleCancelPopup();
     void cancelStory();
 
+    void updateOutfitStats();
+    void updateWardrobeVisuals();
+    void updateButtons();
+    void updateAngelButton();
+    void updateDifficultyButtonVisuals();
+    void updatePlayPopupNumbers();
+
     void bigTick() const;
     void smallTick() const;
 
@@ -57,9 +64,6 @@ private:
     void OnUpdate() override;
 
     void ShowElements(bool on);
-    void updateOutfitStats();
-    void updateWardrobeVisuals();
-    void updateAngelButton();
     bool Pay() const;
 
     AudioClip bigTickSFX, smallTickSFX, shatterSFX;

@@ -127,6 +127,17 @@ TEST_F(ScriptPlay, ANewcomerReplacesWhoeverHasBeenSilentLonger) {
     EXPECT_EQ(Get("Cast/Hakuno/Model/LayeredModelController.mouthOpening").AsFloat(), 0);
 }
 
+TEST_F(ScriptPlay, ANewAvatarShowsOnItsSpeakersLineAndEndsWithTheScript) {
+    const auto avatar = [] { return Get("Dialogue/Avatar/Image.sprite").AsText(); };
+    Enter();
+    Play("Lantern: Hello.\n| こんばんは。");
+    Call("ScriptPlayer.RunCommand", {"avatar Lantern sprite:faces/Hitori"});
+    Call("ScriptPlayer.RunCommand", {"@avatar Ember sprite:faces/Zadadu"});
+    EXPECT_EQ(avatar(), "faces/Hitori");
+    Play("Lantern: Hello.\n| こんばんは。");
+    EXPECT_EQ(avatar(), "story/voice");
+}
+
 TEST_F(ScriptPlay, TheNameInputRefusesBlankAndBannedNames) {
     Enter();
     Play("@input Joker Name?\n| 名前は？\n@set greeted = Joker");

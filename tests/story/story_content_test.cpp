@@ -8,6 +8,7 @@
 #include "platform/model/model_definition.h"
 #include "platform/novel/novel_setup.h"
 #include "platform/novel/script/commands.h"
+#include "platform/text/label.h"
 #include "progress/wardrobe/materials.h"
 #include "progress/wardrobe/outfit.h"
 #include "story/map/area_conversations.h"
@@ -18,7 +19,15 @@
 namespace vf {
 namespace {
 
-/// Checks that whatever one script names exists.
+Label& LabelAt(const std::string& path) { return *World::Find(path)->Get<Label>(); }
+
+/// A label shrinks what is too long for its box, which only goes unnoticed while it is slight.
+void ExpectFits(Label& label, const std::string& text) {
+    label.SetText(text);
+    EXPECT_GE(label.Layout().scale, 0.9f) << text;
+}
+
+/// Checks that whatever one script names exists, and that its texts fit their boxes with the longest of names.
 struct NameCheck {
     static void Figure(std::string_view speaker, std::string_view expression) {
         ASSERT_TRUE(NovelSetup::Get().SpeakerNamed(speaker).model) << speaker;
@@ -27,9 +36,12 @@ struct NameCheck {
         }
     }
 
-    static void Text(const ScriptText& text, size_t englishLimit, size_t japaneseLimit) {
-        EXPECT_LE(DecodeUtf8(text.english).size(), englishLimit);
-        EXPECT_LE(DecodeUtf8(text.japanese).size(), japaneseLimit);
+    static void Text(const ScriptText& text, Label& english, Label& japanese) {
+        StoryVariables named;
+        named.Set("Joker", "Wilhelmina M");
+        ExpectFits(english, named.Substitute(text.english));
+        named.Set("Joker", "ジュゲムジュゲムゴコウノ");
+        ExpectFits(japanese, named.Substitute(text.japanese));
         EXPECT_FALSE(Contains(Replace(text.english + text.japanese, "{Joker}", ""), "{"));
     }
 
@@ -62,12 +74,14 @@ struct NameCheck {
         if (std::islower(call.name[0])) Commands::Find(call.name)(call);
     }
     void operator()(const Statement::Say& say) const {
-        Text(say.text, 120, 55);
+        Text(say.text, LabelAt(say.fullScreen ? "Page/Text" : "Dialogue/English"),
+             LabelAt(say.fullScreen ? "Page/Text" : "Dialogue/Japanese"));
         if (!say.speaker.empty()) NovelSetup::Get().SpeakerNamed(say.speaker);
         if (!say.expression.empty()) Figure(say.speaker, say.expression);
     }
     void operator()(const Statement::Choice& choice) const {
-        for (const auto& option : choice.options) Text(option.text, 44, 22);
+        Label& button = LabelAt("Option1/Label");
+        for (const auto& option : choice.options) Text(option.text, button, button);
     }
     void operator()(const Statement::Call& call) const {
         if (call.script.empty()) return;
@@ -96,8 +110,9 @@ void ExpectRuns(std::string_view name, std::string_view command) {
 
 using StoryContent = StoryScene;
 
-TEST_F(StoryContent, EveryScriptLoadsInBothLanguagesAndNamesOnlyWhatExists) {
+TEST_F(StoryContent, EveryScriptLoadsInBothLanguagesAndNamesOnlyWhatExistsAndFits) {
     Enter();
+    Play("# Top\n* Any option -> Top\n| 選択肢");
     for (const std::filesystem::path path : Assets::List("story", ".story")) {
         const auto script = Script::Find(path.stem().string() + "_JP");
         ASSERT_EQ(script->file, path) << "two scripts share a name";
@@ -107,6 +122,24 @@ TEST_F(StoryContent, EveryScriptLoadsInBothLanguagesAndNamesOnlyWhatExists) {
             EXPECT_NO_THROW(std::visit(check, statement.action));
         }
     }
+}
+
+TEST_F(StoryContent, TheMapsTextsFitTheirBoxes) {
+    Enter();
+    const auto expectFit = [](const std::string& path, std::initializer_list<std::string> texts) {
+        for (const std::string& text : texts) ExpectFits(LabelAt(path), text);
+    };
+    for (const auto& [name, chapter] : LoadChapterData(Assets::Read("story/tables/chapters.tsv"))) {
+        expectFit(name + "/Open", {chapter.DisplayName});
+        expectFit("Chapter/Info/Description", {chapter.Description, chapter.DescriptionJP});
+        expectFit("Chapter/Info/Bonus", {chapter.ClearBonusText, chapter.ClearBonusTextJP});
+    }
+    for (const auto& [location, area] : LoadAreaData(Assets::Read("story/tables/areas.tsv"))) {
+        expectFit("Places/" + location + "/Open", {area.DisplayName, area.DisplayNameJP});
+        expectFit("Area/Info/Description", {area.Description, area.DescriptionJP});
+    }
+    for (const LostData& piece : LoadLostData(Assets::Read("story/tables/lost_data.tsv")))
+        expectFit(piece.Script + "/Open", {piece.DisplayName, piece.DisplayNameJP});
 }
 
 TEST_F(StoryContent, EverythingOnTheMapHasAScriptThatLeadsBack) {

@@ -90,8 +90,8 @@ Grace.happy: Welcome to RTORVE, {Joker}. No, we can't pronounce it either.
 @if G_chapter_0 < 1
   @hide
   @sound reward
-  > Clear bonus: Silver COINZ x1.
-  | クリアボーナス：シルバーCOINZ ×1
+  > Clear bonus: Silver Coin x1.
+  | クリアボーナス：シルバーコイン ×1
   @set G_chapter_0 = 1
   @ClearBonus Name:silver Amount:1
 @end

@@ -58,8 +58,8 @@ Grace.laugh: To a full house! And may the night never end!
 @if G_chapter_0 < 4
   @hide
   @sound reward
-  > Clear bonus: Gold COINZ x1.
-  | クリアボーナス：ゴールドCOINZ ×1
+  > Clear bonus: Gold Coin x1.
+  | クリアボーナス：ゴールドコイン ×1
   @set G_chapter_0 = 4
   @ClearBonus Name:gold Amount:1
 @end

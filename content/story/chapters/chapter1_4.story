@@ -93,8 +93,8 @@ Stranger: So that is where the rest of my face went.
 @if G_chapter_1 < 4
   @hide
   @sound reward
-  > Clear bonus: Gold COINZ x1.
-  | クリアボーナス：ゴールドCOINZ ×1
+  > Clear bonus: Gold Coin x1.
+  | クリアボーナス：ゴールドコイン ×1
   @set G_chapter_1 = 4
   @ClearBonus Name:gold Amount:1
 @end

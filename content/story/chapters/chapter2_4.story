@@ -84,8 +84,8 @@ Zadadu.laugh: Just tired! Great show, huh? Best one yet.
 @if G_chapter_2 < 4
   @hide
   @sound reward
-  > Clear bonus: Zadadu's outfit Crimson Heat and Gold COINZ x1.
-  | クリアボーナス：ザダドゥの衣装「Crimson Heat」、ゴールドCOINZ ×1
+  > Clear bonus: Zadadu's outfit Crimson Heat and Gold Coin x1.
+  | クリアボーナス：ザダドゥの衣装「Crimson Heat」、ゴールドコイン ×1
   @set G_chapter_2 = 4
   @ClearBonus Name:"outfit,Crimson Heat"
   @ClearBonus Name:gold Amount:1

@@ -48,6 +48,9 @@ Zadadu.happy: Hey. Don't make that face. There's a bit left. It's enough for som
 | よう。そんな顔すんな。まだ少し残ってる。叫ばねえやつなら、これで足りる。
 Lantern: Don't. Zadadu, don't you dare.
 | やめて。ザダドゥ、許さないから。
+@sound chime
+@avatar Lantern sprite:faces/Hitori
+@wait 1
 Zadadu.happy: Guys, this is my sister. She's the funny one. She likes the smell of noodles. Be nice.
 | みんな、オレの妹だ。オレより面白い。うどんの匂いが好きだ。よろしくな。
 Zadadu.laugh: Your turn, Hitori. Sorry I hogged it.
@@ -73,8 +76,8 @@ Hitori.angry: I had one job. It was to not be the reason.
 @if G_chapter_3 < 1
   @hide
   @sound reward
-  > Clear bonus: Ashes x50.
-  | クリアボーナス：灰 ×50
+  > Clear bonus: Ashes x50 and Hitori's outfit Black Heart.
+  | クリアボーナス：灰 ×50、ヒトリの衣装「Black Heart」
   @set G_chapter_3 = 1
   @ClearBonus Name:Ashes Amount:50
 @end

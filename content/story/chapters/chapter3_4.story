@@ -79,8 +79,8 @@ Hitori.happy: You were early. In the second verse.
 @if G_chapter_3 < 4
   @hide
   @sound reward
-  > Clear bonus: Gold COINZ x2.
-  | クリアボーナス：ゴールドCOINZ ×2
+  > Clear bonus: Gold Coinz x2.
+  | クリアボーナス：ゴールドコイン ×2
   @set G_chapter_3 = 4
   @ClearBonus Name:gold Amount:2
 @end

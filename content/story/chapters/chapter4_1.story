@@ -102,8 +102,8 @@ Fermata: Ask them if they want a morning. Ask them what it costs. I shall be ask
 @if G_chapter_4 < 1
   @hide
   @sound reward
-  > Clear bonus: Silver COINZ x3.
-  | クリアボーナス：シルバーCOINZ ×3
+  > Clear bonus: Silver Coinz x3.
+  | クリアボーナス：シルバーコイン ×3
   @set G_chapter_4 = 1
   @ClearBonus Name:silver Amount:3
 @end

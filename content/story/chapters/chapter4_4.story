@@ -80,8 +80,8 @@ Grace.determined: I can't sing it yet. But I want to want to. Is that enough to 
 @if G_chapter_4 < 4
   @hide
   @sound reward
-  > Clear bonus: Gold COINZ x2.
-  | クリアボーナス：ゴールドCOINZ ×2
+  > Clear bonus: Gold Coinz x2.
+  | クリアボーナス：ゴールドコイン ×2
   @set G_chapter_4 = 4
   @ClearBonus Name:gold Amount:2
 @end

@@ -72,8 +72,8 @@ Joker.determined: Play one more song, any you like, for luck. Then meet me where
 @if G_chapter_5 < 4
   @hide
   @sound reward
-  > Clear bonus: Gold COINZ x3.
-  | クリアボーナス：ゴールドCOINZ ×3
+  > Clear bonus: Gold Coinz x3.
+  | クリアボーナス：ゴールドコイン ×3
   @set G_chapter_5 = 4
   @ClearBonus Name:gold Amount:3
 @end

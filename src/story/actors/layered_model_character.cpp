@@ -21,11 +21,18 @@ void LayeredModelCharacter::Describe(Schema<LayeredModelCharacter>& s) {
         "Appearance", [](const Character& actor) { return actor.appearance; }, &Character::SetAppearance);
     s.Property(
         "LookDirection", [](const Character& actor) { return actor.lookDirection; }, &Character::SetLookDirection);
-    s.Property("Visible", [](const Character& actor) { return actor.visible; });
+    s.Property("Visible", [](const Character& actor) { return actor.visible; }, &Character::SetVisibility);
     s.Property("directRendering", [](const Character& actor) { return !actor.Drawer; });
+    s.Property("TintColor", &Character::GetBehaviourTintColor, &Character::SetBehaviourTintColor);
+    s.Operation("SetAppearance", &Character::SetAppearance);
+    s.Operation("SetLookDirection", &Character::SetLookDirection);
+    s.Operation("SetVisibility", &Character::SetVisibility);
+    s.Operation("ChangeVisibilityAsync", &Character::ChangeVisibilityAsync);
+    s.Operation("BlurAsync", &Character::BlurAsync);
+    s.Operation("AllowLipSync", &Character::AllowLipSync);
 }
 
-void LayeredModelCharacter::Initialize(const std::string& id) {
+void LayeredModelCharacter::InitializeAsync(const std::string& id) {
     try {
         Controller->Load(id);
     } catch (const std::exception& error) {
@@ -35,7 +42,7 @@ void LayeredModelCharacter::Initialize(const std::string& id) {
     CreateDrawer();
     Novel::Player().onSpeakerChanged.Listen(
         this, [this, id](const std::string& speaker) { Controller->SetIsSpeaking(lipSyncAllowed && speaker == id); });
-    ChangeVisibility(false, 0);
+    SetVisibility(false);
 }
 
 void LayeredModelCharacter::CreateDrawer() {
@@ -69,14 +76,14 @@ void LayeredModelCharacter::SetLookDirection(LookDirection direction) {
     Controller->SetLookDirection(direction);
 }
 
-void LayeredModelCharacter::ChangeVisibility(bool on, float duration) {
+void LayeredModelCharacter::ChangeVisibilityAsync(bool on, float duration) {
     visible = on;
     const float opacity = on ? GetBehaviourTintColor().a : 0;
-    DirectDrawer ? DirectDrawer->FadeTo(opacity) : Renderer->FadeTo(opacity, duration);
+    DirectDrawer ? DirectDrawer->FadeToAsync(opacity) : Renderer->FadeTo(opacity, duration);
 }
 
-void LayeredModelCharacter::Blur(float duration, float intensity) {
-    DirectDrawer ? DirectDrawer->Blur(intensity, duration) : Renderer->Blur(intensity, duration);
+void LayeredModelCharacter::BlurAsync(float duration, float intensity) {
+    DirectDrawer ? DirectDrawer->BlurAsync(intensity, duration) : Renderer->Blur(intensity, duration);
 }
 
 Color LayeredModelCharacter::GetBehaviourTintColor() const {

@@ -14,11 +14,12 @@ class LayeredModelCharacter final : public CharacterActor {
 public:
     static void Describe(Schema<LayeredModelCharacter>& s);
 
-    void Initialize(const std::string& id) override;
+    void InitializeAsync(const std::string& id) override;
     void SetAppearance(const std::string& expression) override;
     void SetLookDirection(LookDirection direction) override;
-    void ChangeVisibility(bool on, float duration) override;
-    void Blur(float duration, float intensity) override;
+    void ChangeVisibilityAsync(bool on, float duration) override;
+    void SetVisibility(bool on) { ChangeVisibilityAsync(on, 0); }
+    void BlurAsync(float duration, float intensity) override;
     Color GetBehaviourTintColor() const override;
     void SetBehaviourTintColor(Color tint) override;
     void AllowLipSync(bool active) override { lipSyncAllowed = active; }

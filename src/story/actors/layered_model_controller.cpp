@@ -14,6 +14,10 @@ void LayeredModelController::Describe(Schema<LayeredModelController>& s) {
     s.Field("mouthAnimationSpeed", &LayeredModelController::mouthAnimationSpeed);
     s.Field("mouthAnimationLimit", &LayeredModelController::mouthAnimationLimit);
     s.Property("mouthOpening", &LayeredModelController::MouthOpening);
+    s.Field("isSpeaking", &LayeredModelController::isSpeaking);
+    s.Operation("SetAppearance", &LayeredModelController::SetAppearance);
+    s.Operation("SetLookDirection", &LayeredModelController::SetLookDirection);
+    s.Operation("SetIsSpeaking", &LayeredModelController::SetIsSpeaking);
 }
 
 void LayeredModelController::SetAppearance(std::string_view appearance) {

@@ -23,9 +23,9 @@ void LayeredModelDrawer::DrawTo(TransitionalRenderer& renderer, int pixelsPerUni
 
 void LayeredModelDirectDrawer::Draw(DrawList& list) { controller->Model().Draw(list, controller->Owner().ToWorld()); }
 
-void LayeredModelDirectDrawer::FadeTo(float opacity) { controller->Model().opacity = opacity; }
+void LayeredModelDirectDrawer::FadeToAsync(float opacity) { controller->Model().opacity = opacity; }
 
-void LayeredModelDirectDrawer::Blur(float intensity, float duration) {
+void LayeredModelDirectDrawer::BlurAsync(float intensity, float duration) {
     blurring.Complete();
     blurring = Tween(this).Value(BlurIntensity, intensity, duration);
 }

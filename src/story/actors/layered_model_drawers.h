@@ -28,8 +28,8 @@ public:
 
     void Draw(DrawList& list) override;
 
-    void FadeTo(float opacity);
-    void Blur(float intensity, float duration);
+    void FadeToAsync(float opacity);
+    void BlurAsync(float intensity, float duration);
 
     Color TintColor;
     float BlurIntensity = 0;

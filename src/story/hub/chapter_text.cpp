@@ -9,9 +9,12 @@ namespace vf {
 void ChapterText::Describe(Schema<ChapterText>& s) {
     s.Field("chapterText", &ChapterText::chapterText);
     s.Field("CustomVariableName", &ChapterText::CustomVariableName);
+    s.Property("CustomVariableValue", &ChapterText::CustomVariableValue);
     s.Operation("SetValue", &ChapterText::SetValue);
 }
 
-void ChapterText::SetValue() { chapterText->SetText("Chapter " + Novel::Variables().Text(CustomVariableName)); }
+std::string ChapterText::CustomVariableValue() const { return Novel::Variables().Text(CustomVariableName); }
+
+void ChapterText::SetValue() { chapterText->SetText("Chapter " + CustomVariableValue()); }
 
 }  // namespace vf

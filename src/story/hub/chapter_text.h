@@ -13,6 +13,7 @@ class ChapterText final : public Component {
 public:
     static void Describe(Schema<ChapterText>& s);
 
+    std::string CustomVariableValue() const;
     /// Reads the variable again.
     void SetValue();
 

@@ -12,6 +12,7 @@ void StoryButtons::Describe(Schema<StoryButtons>& s) {
     s.Field("disabledOnFirstBoot", &StoryButtons::disabledOnFirstBoot);
     s.Field("disabledDuringCh6", &StoryButtons::disabledDuringCh6);
     s.Field("buttonNotif", &StoryButtons::buttonNotif);
+    s.Field("needsUpdate", &StoryButtons::needsUpdate);
 }
 
 bool StoryButtons::ShouldShow() const {

@@ -18,6 +18,7 @@ constexpr int kMapGuidance = 2;
 
 void StoryUI::Describe(Schema<StoryUI>& s) {
     s.Field("SFX", &StoryUI::SFX);
+    s.Property("sceneTransition", &SceneChange::IsUnderWay);
     s.Operation("ShowMap", &StoryUI::ShowMap);
     s.Operation("Freeplay", &StoryUI::Freeplay);
     s.Operation("GoToNextScene", &StoryUI::GoToNextScene);

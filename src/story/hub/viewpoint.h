@@ -14,6 +14,7 @@ class Viewpoint final : public Component {
 public:
     static void Describe(Schema<Viewpoint>& s);
 
+    std::string CustomVariableValue() const;
     /// Reads the variable again.
     void SetValue();
 

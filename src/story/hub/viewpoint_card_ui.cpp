@@ -1,7 +1,9 @@
 #include "story/hub/viewpoint_card_ui.h"
 
 #include <cmath>
+#include <utility>
 
+#include "platform/base/numbers.h"
 #include "platform/novel/novel.h"
 #include "platform/scene/describe.h"
 #include "platform/time/time.h"
@@ -23,7 +25,10 @@ void ViewpointCardUI::Describe(Schema<ViewpointCardUI>& s) {
     s.Field("cardSprites", &ViewpointCardUI::cardSprites);
     s.Field("card", &ViewpointCardUI::card);
     s.Field("CustomVariableName", &ViewpointCardUI::CustomVariableName);
+    s.Field("targetSprite", &ViewpointCardUI::targetSprite);
+    s.Field("flipTime", &ViewpointCardUI::flipTime);
     s.Field("animationState", &ViewpointCardUI::animationState);
+    s.Property("CustomVariableValue", &ViewpointCardUI::CustomVariableValue);
     s.Operation("SetValue", &ViewpointCardUI::SetValue);
 }
 
@@ -34,8 +39,10 @@ const Sprite& ViewpointCardUI::FaceOf(std::string_view variable) const {
     return index >= 0 && index < std::ssize(cardSprites) ? cardSprites[index] : cardSprites.back();
 }
 
+std::string ViewpointCardUI::CustomVariableValue() const { return Novel::Variables().Text(CustomVariableName); }
+
 void ViewpointCardUI::SetValue() {
-    const std::optional<int> status = Novel::Variables().Number(CustomVariableName);
+    const std::optional<int> status = ParseInt(CustomVariableValue());
     if (!status) return;
     const State former = std::exchange(animationState, State{*status});
     if (animationState == State::Shown) {

@@ -15,6 +15,7 @@ class ViewpointCardUI final : public Component {
 public:
     static void Describe(Schema<ViewpointCardUI>& s);
 
+    std::string CustomVariableValue() const;
     /// Reads the status again.
     void SetValue();
 

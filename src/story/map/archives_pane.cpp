@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -51,6 +52,8 @@ void ExampleStorySelect::DescribeArchives(Schema<ExampleStorySelect>& s) {
     s.Field("unlockButtonOff", &Map::archives, &ArchivesPane::unlockButtonOff);
     s.Field("ashesText", &Map::archives, &ArchivesPane::ashesText);
     s.Field("burstParticles", &Map::archives, &ArchivesPane::burstParticles);
+    s.Field("selectedArchiveEntry", &Map::archives, &ArchivesPane::selectedArchiveEntry);
+    s.Operation("SetArchiveAreaInfo", &Map::SetArchiveAreaInfo);
     s.Operation("archiveTab", &Map::archiveTab);
     s.Operation("unlockLostData", &Map::unlockLostData);
     s.Operation("ChooseAreaStoryArchives", &Map::ChooseAreaStoryArchives);

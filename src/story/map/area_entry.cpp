@@ -1,5 +1,6 @@
 #include "story/map/area_entry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/scene/describe.h"
@@ -18,6 +19,8 @@ void AreaEntry::Describe(Schema<AreaEntry>& s) {
     s.Field("sera", &AreaEntry::sera);
     s.Field("zadadu", &AreaEntry::zadadu);
     s.Field("hakuno", &AreaEntry::hakuno);
+    s.Field("lostData", &AreaEntry::lostData);
+    s.Operation("SetChars", &AreaEntry::SetChars);
     s.Operation("SelectArchiveEntry", &AreaEntry::SelectArchiveEntry);
 }
 
@@ -42,6 +45,8 @@ void AreaEntry::SelectArchiveEntry() {
 void ArchiveHeader::Describe(Schema<ArchiveHeader>& s) {
     s.Field("displayNameText", &ArchiveHeader::displayNameText);
     s.Field("areaEntries", &ArchiveHeader::areaEntries);
+    s.Field("displayName", &ArchiveHeader::displayName);
+    s.Operation("setDisplayName", &ArchiveHeader::setDisplayName);
 }
 
 void ArchiveHeader::setDisplayName(const std::string& name) {

@@ -23,6 +23,8 @@ void ExampleStorySelect::DescribeAreaPane(Schema<ExampleStorySelect>& s) {
     s.Field("AreaDescriptionText", pane, &AreaPane::AreaDescriptionText);
     s.Field("LocationBackground", pane, &AreaPane::LocationBackground);
     s.Field("locationMap", pane, &AreaPane::locationMap);
+    s.Operation("CheckAreaEntries", &ExampleStorySelect::CheckAreaEntries);
+    s.Operation("StartAreaConversation", &StartArea);
     s.Operation("SetAreaInfo", &ExampleStorySelect::SetAreaInfo);
     s.Operation("ChooseAreaStory", &ExampleStorySelect::ChooseAreaStory);
 }

@@ -15,6 +15,11 @@ void ChapterEntry::Describe(Schema<ChapterEntry>& s) {
     s.Field("badgeImage", &ChapterEntry::badgeImage);
     s.Field("requirements", &ChapterEntry::requirements);
     s.Field("Label", &ChapterEntry::Label);
+    s.Field("ClearBonus", &ChapterEntry::ClearBonus);
+    s.Field("ClearBonusJP", &ChapterEntry::ClearBonusJP);
+    s.Operation("SetIsNew", &ChapterEntry::SetIsNew);
+    s.Operation("SetCanResume", &ChapterEntry::SetCanResume);
+    s.Operation("SetBadge", &ChapterEntry::SetBadge);
 }
 
 void ChapterEntry::Toggle(bool e) {

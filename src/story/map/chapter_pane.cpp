@@ -69,6 +69,7 @@ void ExampleStorySelect::DescribeChapterPane(Schema<ExampleStorySelect>& s) {
     s.Field("badges", pane, &ChapterPane::badges);
     s.Field("ScriptName", pane, &ChapterPane::ScriptName);
     s.Field("Label", pane, &ChapterPane::Label);
+    s.Operation("CheckChapterEntries", &ExampleStorySelect::CheckChapterEntries);
     s.Operation("SetChapterInfo", &ExampleStorySelect::SetChapterInfo);
     s.Operation("ChooseChapterStory", &ExampleStorySelect::ChooseChapterStory);
 }

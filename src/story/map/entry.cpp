@@ -14,7 +14,14 @@ void Entry::Describe(Schema<Entry>& s) {
     s.Field("ActiveText", &Entry::ActiveText);
     s.Field("DisabledText", &Entry::DisabledText);
     s.Field("DisplayName", &Entry::DisplayName);
+    s.Field("DisplayNameJP", &Entry::DisplayNameJP);
+    s.Field("Description", &Entry::Description);
+    s.Field("DescriptionJP", &Entry::DescriptionJP);
     s.Field("ScriptName", &Entry::ScriptName);
+    s.Operation("Toggle", &Entry::Toggle);
+    s.Operation("SetDisplayName", &Entry::SetDisplayName);
+    s.Operation("SetDisplayNameJP", &Entry::SetDisplayNameJP);
+    s.Operation("setAlpha", &Entry::setAlpha);
 }
 
 void Entry::Toggle(bool e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
 #include "menus/widgets/sfx_player.h"
 #include "platform/base/log.h"
@@ -53,6 +54,7 @@ void ExampleStorySelect::Describe(Schema<ExampleStorySelect>& s) {
     s.Field("EnglishEntryFont", &Map::EnglishEntryFont);
     s.Field("JapaneseFont", &Map::JapaneseFont);
     s.Field("sfxPlayer", &Map::sfxPlayer);
+    s.Property("sceneTransition", &SceneChange::IsUnderWay);
     s.Operation("SwitchToChapter", &Map::SwitchToChapter);
     s.Operation("SwitchToArea", &Map::SwitchToArea);
     s.Operation("Close", &Map::Close);
@@ -61,7 +63,7 @@ void ExampleStorySelect::Describe(Schema<ExampleStorySelect>& s) {
     DescribeArchives(s);
 }
 
-void ExampleStorySelect::Initialize() {
+void ExampleStorySelect::InitializeAsync() {
     ExportSave();
     Preload();
     CheckChapterEntries();

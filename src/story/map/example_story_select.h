@@ -32,7 +32,7 @@ public:
     static void Describe(Schema<ExampleStorySelect>& s);
 
     /// Hands the save's progress to the story engine, and builds the lists.
-    void Initialize() override;
+    void InitializeAsync() override;
     void SwitchToChapter();
     void SwitchToArea();
     void Close() { SetVisible(false); }

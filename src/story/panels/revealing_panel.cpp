@@ -8,6 +8,7 @@
 #include "platform/novel/novel_setup.h"
 #include "platform/novel/script/script_player.h"
 #include "platform/novel/stage/novel_audio.h"
+#include "platform/novel/stage/novel_stage.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/text/rich_text.h"
@@ -60,9 +61,16 @@ void RevealingPanel::Describe(Schema<RevealingPanel>& s) {
     s.Field("charsSfx", &RevealingPanel::charsSfx);
     s.Field("charsCommands", &RevealingPanel::charsCommands);
     s.Field("onAuthorChanged", &RevealingPanel::onAuthorChanged);
-    s.Property("PrintedText", [](const RevealingPanel& panel) { return panel.RevealableText->Text(); });
+    s.Field("AuthorId", &RevealingPanel::AuthorId);
+    s.Property("PrintedText", &RevealingPanel::PrintedText, &RevealingPanel::SetPrintedText);
+    s.Property("AuthorNameText", &RevealingPanel::AuthorNameText, &RevealingPanel::SetAuthorNameText);
     s.Property("RevealProgress", &RevealingPanel::RevealProgress, &RevealingPanel::SetRevealProgress);
-    s.Property("Appearance", &RevealingPanel::GetActiveAppearance);
+    s.Property("Appearance", &RevealingPanel::GetActiveAppearance, &RevealingPanel::SetActiveAppearance);
+    s.Operation("SetAuthorNameText", &RevealingPanel::SetAuthorNameText);
+    s.Operation("GetActiveAppearance", &RevealingPanel::GetActiveAppearance);
+    s.Operation("SetActiveAppearance", &RevealingPanel::SetActiveAppearance);
+    s.Operation("SetRevealProgress", &RevealingPanel::SetRevealProgress);
+    s.Operation("SetWaitForInputIndicatorVisible", &RevealingPanel::SetWaitForInputIndicatorVisible);
 }
 
 void RevealingPanel::OnWake() {
@@ -75,31 +83,37 @@ void RevealingPanel::OnWake() {
     SetAuthorNameText("");
 }
 
-void RevealingPanel::Initialize() {
-    for (CharsToCommand& entry : charsCommands) {
-        if (entry.CommandText.empty()) continue;
-        const std::string line = entry.CommandText.starts_with('@') ? entry.CommandText : "@" + entry.CommandText;
-        entry.Command = Script::Parse(line, Owner().name).statements.at(0);
-    }
+void RevealingPanel::InitializeAsync() {
+    for (CharsToCommand& entry : charsCommands)
+        if (!entry.CommandText.empty()) entry.Command = Script::ParseCommand(entry.CommandText, Owner().name);
+    Novel::Stage().onAvatarChanged.Listen(
+        this, [this](const std::string& id, const Sprite& avatar) { HandleAvatarChanged(id, avatar); });
 }
 
 void RevealingPanel::HandleVisibilityChanged(bool nowVisible) {
-    if (!nowVisible) ShowAvatar(nullptr);
+    if (!nowVisible) ShowAvatar({});
 }
 
-void RevealingPanel::ShowAvatar(const Speaker* speaker) {
+void RevealingPanel::HandleAvatarChanged(const std::string& characterId, const Sprite& avatar) {
+    if (characterId == AuthorId) ShowAvatar(avatar);
+}
+
+void RevealingPanel::ShowAvatar(const Sprite& avatar) {
     if (!authorAvatarImage) return;
-    authorAvatarImage->sprite = speaker ? speaker->avatar : Sprite();
-    authorAvatarImage->SetEnabled(static_cast<bool>(authorAvatarImage->sprite));
+    authorAvatarImage->sprite = avatar;
+    authorAvatarImage->SetEnabled(static_cast<bool>(avatar));
 }
 
 void RevealingPanel::OnAuthorChanged(const std::string& authorId, const Speaker* authorMeta) {
+    AuthorId = authorId;
     AuthorMeta = authorMeta;
     RevealableText->color = authorMeta ? authorMeta->MessageColor() : defaultMessageColor;
     if (authorNamePanel) authorNamePanel->color = authorMeta ? authorMeta->color : defaultNameColor;
-    ShowAvatar(authorMeta);
+    ShowAvatar(Novel::Stage().AvatarOf(authorId));
     onAuthorChanged(authorId);
 }
+
+std::string RevealingPanel::AuthorNameText() const { return authorNamePanel ? authorNamePanel->Text() : ""; }
 
 void RevealingPanel::SetAuthorNameText(const std::string& name) {
     for (const Ref<Label>& label : {authorNamePanel, authorNamePanel2, authorNamePanel3}) {
@@ -120,6 +134,8 @@ void RevealingPanel::SetActiveAppearance(std::string_view appearance) {
     if (std::ranges::none_of(appearances, isWanted)) return;
     for (const Ref<Group>& look : appearances) look->alpha = isWanted(look) ? 1 : 0;
 }
+
+const std::string& RevealingPanel::PrintedText() const { return RevealableText->Text(); }
 
 void RevealingPanel::SetPrintedText(const std::string& text) { RevealableText->SetText(text); }
 

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/novel/script/script.h"
 #include "platform/novel/ui/printer_panel.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 
 namespace vf {
@@ -40,8 +41,11 @@ public:
 
     static void Describe(Schema<RevealingPanel>& s);
 
-    void Initialize() override;
+    void InitializeAsync() override;
+    const std::string& PrintedText() const;
     void SetPrintedText(const std::string& text) override;
+    /// As it is printed, with its tags.
+    std::string AuthorNameText() const;
     void SetAuthorNameText(const std::string& name) override;
     void OnAuthorChanged(const std::string& authorId, const Speaker* authorMeta) override;
     std::string GetActiveAppearance() const;
@@ -60,7 +64,8 @@ protected:
 private:
     void OnWake() override;
     void HandleVisibilityChanged(bool nowVisible) override;
-    void ShowAvatar(const Speaker* speaker);
+    void HandleAvatarChanged(const std::string& characterId, const Sprite& avatar);
+    void ShowAvatar(const Sprite& avatar);
     void PlayRevealSfxForChar(char32_t character) const;
     Routine ExecuteCommandForCharAsync(char32_t character) const;
 
@@ -79,6 +84,8 @@ private:
     Event<std::string> onAuthorChanged;
 
     Ref<Label> RevealableText;
+    /// Empty and null for narration.
+    std::string AuthorId;
     const Speaker* AuthorMeta = nullptr;
     Color defaultMessageColor, defaultNameColor;
 };

@@ -21,6 +21,7 @@ constexpr const char* titleLabel = "OnNewGame";
 void TitleNewGameButton::Describe(Schema<TitleNewGameButton>& s) {
     s.Field("startScriptName", &TitleNewGameButton::startScriptName);
     s.Operation("OnButtonClick", &TitleNewGameButton::OnButtonClick);
+    s.Operation("StartNewGameAsync", &TitleNewGameButton::StartNewGameAsync);
 }
 
 void TitleNewGameButton::OnWake() {
@@ -44,10 +45,10 @@ Routine TitleNewGameButton::LeaveTitle() {
         co_await Until([] { return !Novel::Player().IsPlaying(); });
     }
     Owner().GetInParents<NovelUI>()->SetVisible(false);
-    StartNewGame();
+    StartNewGameAsync();
 }
 
-void TitleNewGameButton::StartNewGame() {
+void TitleNewGameButton::StartNewGameAsync() {
     Novel::ResetState();
     Novel::Variables().Set("Joker", SaveManager::save.JokerName);
     SetStoryMode(StoryMode::Chapter);

@@ -14,11 +14,12 @@ public:
     static void Describe(Schema<TitleNewGameButton>& s);
 
     void OnButtonClick();
+    /// Clears the stage; the start script plays from the next frame on.
+    void StartNewGameAsync();
 
 private:
     void OnWake() override;
     Routine LeaveTitle();
-    void StartNewGame();
 
     /// The set-up's start script, unless the scene names another.
     std::optional<std::string> startScriptName;

@@ -32,6 +32,13 @@ void StorePlayerName(const std::string& name) {
 
 }  // namespace
 
+void VariableInputPanel::State::Describe(Schema<State>& s) {
+    s.Field("VariableName", &State::VariableName);
+    s.Field("SummaryText", &State::SummaryText);
+    s.Field("InputFieldText", &State::InputFieldText);
+    s.Field("PlayOnSubmit", &State::PlayOnSubmit);
+}
+
 void VariableInputPanel::Describe(Schema<VariableInputPanel>& s) {
     s.Base<NovelUI>();
     s.Field("inputField", &VariableInputPanel::inputField);
@@ -40,7 +47,14 @@ void VariableInputPanel::Describe(Schema<VariableInputPanel>& s) {
     s.Field("submitOnInput", &VariableInputPanel::submitOnInput);
     s.Field("summaryContainer", &VariableInputPanel::summaryContainer);
     s.Field("onSummaryChanged", &VariableInputPanel::onSummaryChanged);
+    s.Field("Summary", &VariableInputPanel::Summary);
+    s.Field("variableName", &VariableInputPanel::variableName);
+    s.Field("playOnSubmit", &VariableInputPanel::playOnSubmit);
     s.Operation("Show", &VariableInputPanel::Show);
+    s.Operation("SetSummary", &VariableInputPanel::SetSummary);
+    s.Operation("HandleInputChanged", &VariableInputPanel::HandleInputChanged);
+    s.Operation("SerializeState", &VariableInputPanel::SerializeState);
+    s.Operation("DeserializeState", &VariableInputPanel::DeserializeState);
     s.Operation("HandleSubmit", &VariableInputPanel::HandleSubmit);
 }
 
@@ -61,16 +75,25 @@ void VariableInputPanel::HandleVisibilityChanged(bool nowVisible) { inputField->
 
 void VariableInputPanel::Show(const std::string& variable, const std::string& summary,
                               const std::string& predefinedValue, bool resumeAfterwards) {
-    variableName = variable;
-    playOnSubmit = resumeAfterwards;
-    SetSummary(summary);
-    inputField->SetText(predefinedValue);
-    HandleInputChanged(predefinedValue);
+    DeserializeState({variable, summary, predefinedValue, resumeAfterwards});
     SetVisible(true);
     if (activateOnShow) inputField->Focus();
 }
 
+VariableInputPanel::State VariableInputPanel::SerializeState() const {
+    return {variableName, Summary, inputField->Text(), playOnSubmit};
+}
+
+void VariableInputPanel::DeserializeState(const State& state) {
+    variableName = state.VariableName;
+    playOnSubmit = state.PlayOnSubmit;
+    SetSummary(state.SummaryText);
+    inputField->SetText(state.InputFieldText);
+    HandleInputChanged(state.InputFieldText);
+}
+
 void VariableInputPanel::SetSummary(const std::string& value) {
+    Summary = value;
     onSummaryChanged(value);
     if (summaryContainer) summaryContainer->SetActive(!IsBlank(value));
 }

@@ -13,12 +13,23 @@ class TextField;
 /// Asks the player for a story variable's value. The answer for `Joker` is their name, which goes into the save.
 class VariableInputPanel final : public VariableInputUI {
 public:
+    /// A question with its unfinished answer, from which it can be put back.
+    struct State {
+        static void Describe(Schema<State>& s);
+
+        std::string VariableName, SummaryText, InputFieldText;
+        bool PlayOnSubmit = false;
+    };
+
     static void Describe(Schema<VariableInputPanel>& s);
 
     void Show(const std::string& variable, const std::string& summary, const std::string& predefinedValue,
               bool resumeAfterwards) override;
     /// Refuses a blank text and the banned names.
     void HandleSubmit();
+
+    State SerializeState() const;
+    void DeserializeState(const State& state);
 
 private:
     void OnWake() override;
@@ -35,7 +46,7 @@ private:
     Ref<Object> summaryContainer;
     Event<std::string> onSummaryChanged;
 
-    std::string variableName;
+    std::string variableName, Summary;
     bool playOnSubmit = false;
 };
 

@@ -16,6 +16,9 @@ void WaitingForInputIndicator::Describe(Schema<WaitingForInputIndicator>& s) {
     s.Field("pingPongTime", &WaitingForInputIndicator::pingPongTime);
     s.Field("revealTime", &WaitingForInputIndicator::revealTime);
     s.Field("rotationSpeed", &WaitingForInputIndicator::rotationSpeed);
+    s.Field("showTime", &WaitingForInputIndicator::showTime);
+    s.Operation("Show", &WaitingForInputIndicator::Show);
+    s.Operation("Hide", &WaitingForInputIndicator::Hide);
 }
 
 void WaitingForInputIndicator::Show() {

@@ -47,9 +47,7 @@ local function take_conversation(suffix)
 end
 
 local function resume_from_title()
-    menus.enter_free_play()
-    tap("Story")
-    story.arrive()
+    story.enter_from_title()
     expect.shown("Tags/Resume")
     story.open_map()
     screenshot("resume.png")

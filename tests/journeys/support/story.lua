@@ -11,6 +11,13 @@ function story.line() return get("RevealableTextPrinterPanel.PrintedText") end
 
 function story.arrive() menus.arrive("ExampleStorySelect") end
 
+-- From a launch, as a player who has a name.
+function story.enter_from_title()
+    menus.enter_free_play()
+    tap("Story")
+    story.arrive()
+end
+
 -- One tap on the text, or on the first option of a choice.
 function story.tap_on()
     if get("ButtonList/ChoicePanel.visible") then

@@ -32,6 +32,8 @@ void HideCharacters(const CommandCall& call) {
     call.value.empty() ? Novel::Stage().HideAllCharacters() : Novel::Stage().HideCharacter(call.value);
 }
 
+void ChangeAvatar(const CommandCall& call) { Novel::Stage().SetAvatar(call.value, Sprite::Load(call.Text("sprite"))); }
+
 void PlaySound(const CommandCall& call) {
     Novel::Audio().PlayEffect(FromValue<AudioClip>("sounds/story/" + call.value));
 }
@@ -41,6 +43,7 @@ std::map<std::string, Commands::Handler, std::less<>>& Handlers() {
         {"scene", ChangeScene},
         {"char", DirectCharacter},
         {"hide", HideCharacters},
+        {"avatar", ChangeAvatar},
         {"hidePrinter", [](const CommandCall&) { Novel::Player().HidePrinters(); }},
         {"music", [](const CommandCall& call) { Novel::Audio().PlayMusic(call.value); }},
         {"stopMusic", [](const CommandCall&) { Novel::Audio().StopMusic(); }},

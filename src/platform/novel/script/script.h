@@ -88,6 +88,8 @@ struct Script {
 
     /// Throws `LoadError` with `file` and the line.
     static Script Parse(std::string_view source, const std::string& file);
+    /// Parses one command line, whose "@" is optional.
+    static Statement ParseCommand(std::string_view line, const std::string& file);
     /// The packaged script of that name, with or without the Japanese suffix; null when there is none. Throws
     /// `LoadError` when it is malformed.
     static std::shared_ptr<const Script> Find(std::string_view name);

@@ -195,4 +195,9 @@ private:
 
 Script Script::Parse(std::string_view source, const std::string& file) { return Parser().Run(source, file); }
 
+Statement Script::ParseCommand(std::string_view line, const std::string& file) {
+    if (line.starts_with('@')) line.remove_prefix(1);
+    return Parse(fmt::format("@{}", line), file).statements.at(0);
+}
+
 }  // namespace vf

@@ -1,6 +1,8 @@
 #include "platform/novel/script/script_player.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/input/input.h"
@@ -39,11 +41,13 @@ void ScriptPlayer::Describe(Schema<ScriptPlayer>& s) {
     s.Field("inputPanel", &ScriptPlayer::inputPanel);
     s.Field("revealDelay", &ScriptPlayer::revealDelay);
     s.Field("skipping", &ScriptPlayer::skipping);
+    s.Field("autoPlay", &ScriptPlayer::autoPlay);
     s.Field("onFailed", &ScriptPlayer::onFailed);
     s.Property("playing", &ScriptPlayer::IsPlaying);
     s.Property("waitingForInput", &ScriptPlayer::IsWaitingForInput);
     s.Operation<void, ScriptPlayer, const std::string&, const std::string&>("Play", &ScriptPlayer::Play);
     s.Operation("Continue", &ScriptPlayer::Continue);
+    s.Operation("RunCommand", &ScriptPlayer::RunCommand);
 }
 
 void ScriptPlayer::OnUpdate() {
@@ -63,7 +67,7 @@ void ScriptPlayer::Play(const std::string& scriptName, const std::string& label)
 
 void ScriptPlayer::Play(std::shared_ptr<const Script> script, std::string_view label, bool inJapanese) {
     Stop();
-    Novel::Stage().Preload(*script);
+    Novel::Stage().PrepareFor(*script);
     Jump(std::move(script), label);
     japanese = inJapanese;
     run = Start(Run(play));
@@ -124,6 +128,10 @@ Routine ScriptPlayer::Execute(Statement statement, std::string file) {
     } catch (const std::exception& error) {
         Report(fmt::format("{}:{}", file, statement.line), error);
     }
+}
+
+void ScriptPlayer::RunCommand(std::string_view line) {
+    Start(Execute(Script::ParseCommand(line, Owner().name), Owner().name));
 }
 
 std::string ScriptPlayer::Shown(const ScriptText& text) const {

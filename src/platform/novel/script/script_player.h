@@ -46,6 +46,8 @@ public:
 
     /// Runs one statement, which may come from outside the script in play.
     Routine Execute(Statement statement, std::string file);
+    /// Starts one command line, such as "EndChapter", in the same way.
+    void RunCommand(std::string_view line);
 
     bool skipping = false;
     bool autoPlay = false;

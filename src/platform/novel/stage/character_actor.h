@@ -18,13 +18,13 @@ inline EnumNames Describe(LookDirection) {
 class CharacterActor : public Component {
 public:
     /// Loads the art of the speaker `id`, and leaves the character hidden. Throws when there is none.
-    virtual void Initialize(const std::string& id) = 0;
+    virtual void InitializeAsync(const std::string& id) = 0;
 
     virtual void SetAppearance(const std::string& expression) = 0;
     virtual void SetLookDirection(LookDirection direction) = 0;
-    virtual void ChangeVisibility(bool on, float duration) = 0;
+    virtual void ChangeVisibilityAsync(bool on, float duration) = 0;
     /// `intensity` runs from 0 to 1.
-    virtual void Blur(float duration, float intensity) = 0;
+    virtual void BlurAsync(float duration, float intensity) = 0;
     virtual Color GetBehaviourTintColor() const = 0;
     virtual void SetBehaviourTintColor(Color tint) = 0;
     /// Whether the mouth moves with the character's lines.

@@ -38,7 +38,8 @@ void NovelStage::Describe(Schema<NovelStage>& s) {
     s.Property("onStage", [](const NovelStage& stage) { return stage.onStage; });
 }
 
-void NovelStage::Preload(const Script& script) {
+void NovelStage::PrepareFor(const Script& script) {
+    avatars.clear();
     for (const Statement& statement : script.statements) {
         if (const auto* say = std::get_if<Statement::Say>(&statement.action)) {
             const Speaker* speaker = NovelSetup::Get().speakers.Find(say->speaker);
@@ -65,7 +66,7 @@ NovelStage::Character& NovelStage::Load(const std::string& id) {
     if (const auto known = characters.find(id); known != characters.end()) return known->second;
     Object& object = actor.Instantiate(cast);
     object.name = id;
-    object.Get<CharacterActor>()->Initialize(id);
+    object.Get<CharacterActor>()->InitializeAsync(id);
     return characters[id] = {object.Get<CharacterActor>()};
 }
 
@@ -79,7 +80,7 @@ void NovelStage::Direct(const std::string& id, const Direction& direction) {
     if (direction.at) Walk(character, *direction.at);
     if (direction.look) character.actor->SetLookDirection(*direction.look);
     if (direction.tint) Tint(character, *direction.tint);
-    if (direction.blur) character.actor->Blur(kCharacterSeconds, *direction.blur);
+    if (direction.blur) character.actor->BlurAsync(kCharacterSeconds, *direction.blur);
 }
 
 void NovelStage::Enter(const std::string& id) {
@@ -96,15 +97,15 @@ void NovelStage::Enter(const std::string& id) {
     newcomer.actor->Owner().SetLocalPosition(Vec2(XOf(mark.at) * (1 + kEntranceStep), 0));
     newcomer.actor->SetAppearance(kFirstExpression);
     newcomer.actor->SetBehaviourTintColor(kWhite);
-    newcomer.actor->Blur(0, 0);
+    newcomer.actor->BlurAsync(0, 0);
     newcomer.actor->AllowLipSync(true);
-    newcomer.actor->ChangeVisibility(true, kCharacterSeconds);
+    newcomer.actor->ChangeVisibilityAsync(true, kCharacterSeconds);
     Arrange();
 }
 
 void NovelStage::Exit(Character& character) {
     character.actor->AllowLipSync(false);
-    character.actor->ChangeVisibility(false, kCharacterSeconds);
+    character.actor->ChangeVisibilityAsync(false, kCharacterSeconds);
 }
 
 void NovelStage::HideCharacter(std::string_view id) {
@@ -115,6 +116,17 @@ void NovelStage::HideCharacter(std::string_view id) {
 
 void NovelStage::HideAllCharacters() {
     for (const std::string& id : std::exchange(onStage, {})) Exit(Load(id));
+}
+
+Sprite NovelStage::AvatarOf(std::string_view id) const {
+    if (const auto given = avatars.find(id); given != avatars.end()) return given->second;
+    const Speaker* speaker = NovelSetup::Get().speakers.Find(id);
+    return speaker ? speaker->avatar : Sprite();
+}
+
+void NovelStage::SetAvatar(const std::string& id, const Sprite& avatar) {
+    avatars[id] = avatar;
+    onAvatarChanged(id, avatar);
 }
 
 void NovelStage::Arrange() {

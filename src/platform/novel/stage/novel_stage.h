@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/novel/stage/character_actor.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/event.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
 
@@ -29,8 +31,8 @@ public:
 
     static void Describe(Schema<NovelStage>& s);
 
-    /// Starts decoding the backgrounds and the characters that the script shows.
-    void Preload(const Script& script);
+    /// Gives the speakers their own avatars back, and starts decoding the pictures that the script shows.
+    void PrepareFor(const Script& script);
 
     /// Cross-fades to the sprite "backgrounds/<name>".
     void SetBackground(std::string_view name);
@@ -39,6 +41,12 @@ public:
     void Direct(const std::string& id, const Direction& direction);
     void HideCharacter(std::string_view id);
     void HideAllCharacters();
+
+    /// The picture beside a speaker's name: that of the set-up, unless the script in play has given them another.
+    Sprite AvatarOf(std::string_view id) const;
+    void SetAvatar(const std::string& id, const Sprite& avatar);
+
+    Event<std::string, Sprite> onAvatarChanged;
 
 private:
     struct Character {
@@ -63,6 +71,7 @@ private:
     std::map<std::string, Character, std::less<>> characters;
     /// From left to right.
     std::vector<std::string> onStage;
+    std::map<std::string, Sprite, std::less<>> avatars;
     int turn = 0;
     TweenHandle crossFade;
 };

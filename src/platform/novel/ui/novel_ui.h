@@ -11,7 +11,7 @@ public:
     static void Describe(Schema<NovelUI>& s);
 
     /// Runs once when the story engine starts, before the first script.
-    virtual void Initialize() {}
+    virtual void InitializeAsync() {}
 
     /// It counts as visible, and takes touches, from the call to show it until the call to hide it.
     bool IsVisible() const { return visible; }
