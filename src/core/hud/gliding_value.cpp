@@ -1,10 +1,12 @@
 #include "core/hud/gliding_value.h"
 
+#include <cstddef>
+
 namespace vf {
 namespace {
 
 /// There is at most one for each frame of the glide.
-constexpr size_t kUsualChanges = 64;
+constexpr std::size_t kUsualChanges = 64;
 
 }  // namespace
 
