@@ -48,9 +48,11 @@ using StoryCommands = StoryScene;
 TEST_F(StoryCommands, EndChapterSavesProgressChoicesAndTheTwinsTurn) {
     save.Chapter2Progress = 4;
     save.ContinueChapter = "chapter3_1";
+    Wardrobe::getFolder("Zadadu")->level = 30;
     Enter();
     Play("@set G_chapter_2 = 3\n@set G_chapter_3 = 1\n@set G_family = 2\n@EndChapter\n@set after = 1");
     EXPECT_EQ(Variable("after"), "");
+    EXPECT_EQ(Get("Levels/Zadadu/Level/Label.text").AsText(), "LV22") << "the hub shows the level from before";
 
     Relaunch();
     Wardrobe::EnsureLoaded();

@@ -16,11 +16,10 @@ void ChoicePanel::Describe(Schema<ChoicePanel>& s) {
 Task<size_t> ChoicePanel::Ask(std::vector<std::string> options) {
     taken.reset();
     list->DestroyChildren();
-    const float top = spacing * static_cast<float>(options.size() - 1) / 2;
     for (size_t i = 0; i < options.size(); ++i) {
         Object& button = option.Instantiate(list);
         button.name = "Option" + std::to_string(i + 1);
-        button.SetLocalPosition(Vec2(0, top - spacing * static_cast<float>(i)));
+        button.SetLocalPosition(Vec2(0, spacing * static_cast<float>(options.size() - 1 - i)));
         button.GetInChildren<Label>()->SetText(options[i]);
         button.Get<Button>()->onClick.Listen(this, [this, i] { taken = i; });
     }

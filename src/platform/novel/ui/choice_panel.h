@@ -20,7 +20,7 @@ public:
 private:
     /// A `Button` with a `Label` below it. The copies are named "Option1", "Option2" and so on.
     Template option;
-    /// The column is centred on this.
+    /// The last option lies on this, so a long column grows away from the dialogue box.
     Ref<Object> list;
     float spacing = 80;
     std::optional<size_t> taken;
