@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avatar/animate.h"
 #include "core/chart/chart.h"
 #include "core/gates/spinny.h"
 #include "core/gates/title_card.h"
@@ -11,7 +12,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
 #include "platform/scene/describe.h"
-#include "platform/time/time.h"
 #include "platform/tween/timeline.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -165,20 +165,11 @@ void TransitionGates::FadeLogo(bool showing) {
 
 Routine TransitionGates::FadeSpinnerIn() {
     co_await Seconds(transitionTime - kSpinnyFadeTime);
-    for (float elapsed = 0; elapsed < kSpinnyFadeTime; elapsed += Time::Delta()) {
-        spinny->fadeRatio = std::sqrt(elapsed / kSpinnyFadeTime);
-        co_await NextFrame();
-    }
-    spinny->fadeRatio = 1;
+    co_await AnimateSeconds(kSpinnyFadeTime, [this](float t) { spinny->fadeRatio = std::sqrt(t); });
 }
 
 Routine TransitionGates::FadeSpinnerOut() {
-    for (float elapsed = 0; elapsed < kSpinnyFadeTime; elapsed += Time::Delta()) {
-        const float progress = elapsed / kSpinnyFadeTime;
-        spinny->fadeRatio = 1 - progress * progress;
-        co_await NextFrame();
-    }
-    spinny->fadeRatio = 0;
+    co_await AnimateSeconds(kSpinnyFadeTime, [this](float t) { spinny->fadeRatio = 1 - t * t; });
     co_await Seconds(transitionTime - kSpinnyFadeTime);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatar/animate.h"
 #include "core/gates/scene_change.h"
 #include "core/hud/glitch_effects.h"
 #include "core/play/game_manager.h"
@@ -8,7 +9,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/label.h"
-#include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
 
@@ -48,13 +48,8 @@ void GameManager::BeginEnd(float waitTime) {
 
 /// There are no gates on the way to the results, and the per-song state stays for them to read.
 Routine GameManager::WaitToGoToEval(float waitTime) {
-    if (!GameState::StoryBattle) {
-        for (float elapsed = 0; elapsed < waitTime; elapsed += Time::Delta()) {
-            setFade(std::max(GOFade->color.a, elapsed / waitTime));
-            co_await NextFrame();
-        }
-        setFade(1);
-    }
+    if (!GameState::StoryBattle)
+        co_await AnimateSeconds(waitTime, [this](float t) { setFade(std::max(GOFade->color.a, t)); });
     if (GameState::Tutorial) {
         LeaveTutorial();
     } else if (GameState::IsPractising()) {
@@ -71,8 +66,7 @@ Routine GameManager::DamageDistort(float distortionPeak, int life) {
     analogGlitchController->SetEnabled(true);
     digitalGlitchController->SetEnabled(true);
 
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
-        const float progress = elapsed / seconds;
+    co_await AnimateSeconds(seconds, [&](float progress) {
         if (dead) {
             ShowGlitch(std::sin(std::min(progress, 0.5f) * kPi) * distortionPeak, DeathTearing(progress));
             ShowDeath(progress);
@@ -80,14 +74,13 @@ Routine GameManager::DamageDistort(float distortionPeak, int life) {
             const float strength = std::cos(progress * kPi / 2) * distortionPeak;
             ShowGlitch(strength, strength - kSevereGlitch);
         }
-        co_await NextFrame();
-    }
+    });
 
     ShowGlitch(0, 0);
+    analogGlitchController->verticalJump = 0;
     analogGlitchController->SetEnabled(false);
     digitalGlitchController->SetEnabled(false);
     if (!dead) co_return;
-    ShowDeath(1);
     GameState::CurrentStar() = Star::NONE;
     GameState::failedSong = true;
     if (!goToEval) Start(WaitToGoToEval(0));
