@@ -15,10 +15,11 @@ function stage.till(beat)
     wait_until(function() return stage.beat() >= beat end, 400)
 end
 
---- The same, whatever hits the avatar meanwhile.
+--- The same, whatever hits the avatar meanwhile. It keeps no burst, which a hit would set off to play the notes for it.
 function stage.survive(beat)
     wait_until(function()
         set("Player.life", 1000)
+        set("Player.heldBursts", 0)
         return stage.beat() >= beat
     end, 400)
 end
