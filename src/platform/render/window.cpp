@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <stdexcept>
-#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -18,11 +17,9 @@ namespace {
 
 SDL_Window* window = nullptr;
 
-/// Closes the window before the statics that were made earlier, and may hold textures, are destroyed.
-void Close() {
-    SDL_DestroyWindow(std::exchange(window, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+/// From here on the statics that hold textures leave GL alone. The system takes the window down with the process:
+/// unloading the driver first would only turn its globals into leaks.
+void Close() { window = nullptr; }
 
 Vec2 ConfiguredSize() {
     const Value& setting = ProductSettings::Get("window_size");

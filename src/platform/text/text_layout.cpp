@@ -48,7 +48,9 @@ bool IsBlank(char32_t character) { return character <= U' ' || character == U'\u
 
 std::vector<char> FindBreaks(const std::u32string& characters) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    const std::vector<utf32_t> codes(characters.begin(), characters.end());
+    std::vector<utf32_t> codes(characters.begin(), characters.end());
+    // The library takes U+FFFF for the end of the text, and aborts when more follows.
+    std::ranges::replace(codes, 0xFFFFu, 0xFFFDu);
     std::vector<char> breaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), "en", breaks.data());
     return breaks;

@@ -30,6 +30,7 @@ TEST(TextLayout, WrapsWhereTheLanguageAllows) {
     EXPECT_THAT(Lines(LayOut("0123456789   next", options)), ElementsAre("0123456789   ", "next"));
     EXPECT_THAT(Lines(LayOut("a <i>stage</i>light", options)), ElementsAre("a ", "stagelight"));
     EXPECT_THAT(Lines(LayOut("unbreakableword", options)), ElementsAre("unbreakabl", "eword"));
+    EXPECT_THAT(Lines(LayOut("a\uFFFFb", options)), ElementsAre("a\uFFFFb"));
     EXPECT_THAT(Lines(LayOut("a\n\nb", options)), ElementsAre("a\n", "\n", "b"));
     EXPECT_THAT(Lines(LayOut("夜の舞台だ。歌おう", options)), ElementsAre("夜の舞台", "だ。歌おう"));
     EXPECT_THAT(Lines(LayOut("夜の舞台「歌」", options)), ElementsAre("夜の舞台", "「歌」"));
