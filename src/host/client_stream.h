@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "platform/net/file_descriptor.h"
+#include "platform/base/file_descriptor.h"
 
 namespace vf::host {
 

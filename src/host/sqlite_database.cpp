@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "host/database.h"
+#include "platform/base/owned.h"
 
 namespace vf::host {
 namespace {
@@ -41,7 +42,7 @@ public:
 
     std::vector<SqlRow> Execute(const std::string& text, const std::vector<SqlValue>& values) override {
         sqlite3_stmt* statement = Prepared(text);
-        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> rewind(statement, sqlite3_reset);
+        const Owned<sqlite3_stmt, sqlite3_reset> rewind(statement);
         for (int i = 0; i < std::ssize(values); ++i)
             Check(std::visit([&](const auto& value) { return Bind(statement, i + 1, value); }, values[i]));
 
@@ -55,7 +56,7 @@ public:
     }
 
 private:
-    using PreparedStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+    using PreparedStatement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
     void Check(int status) const {
         if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(file.get()));
@@ -65,11 +66,11 @@ private:
         if (const auto known = statements.find(text); known != statements.end()) return known->second.get();
         sqlite3_stmt* statement = nullptr;
         Check(sqlite3_prepare_v2(file.get(), text.c_str(), -1, &statement, nullptr));
-        statements.emplace(text, PreparedStatement(statement, sqlite3_finalize));
+        statements.emplace(text, PreparedStatement(statement));
         return statement;
     }
 
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> file{nullptr, sqlite3_close};
+    Owned<sqlite3, sqlite3_close> file;
     std::map<std::string, PreparedStatement> statements;
 };
 

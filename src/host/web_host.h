@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/store.h"
-#include "platform/net/file_descriptor.h"
+#include "platform/base/file_descriptor.h"
 
 namespace vf::host {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/file_descriptor.h"
+#include "platform/base/file_descriptor.h"
 #include "platform/net/http_request.h"
 
 namespace vf {

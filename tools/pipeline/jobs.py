@@ -68,6 +68,8 @@ def _files(folder):
 
 
 class Builder:
+    """Keeps a build folder's assets up to date, kind by kind, from a cache of finished jobs."""
+
     def __init__(self, project, build):
         self.project = project
         self.content = project / "content"
@@ -76,9 +78,11 @@ class Builder:
         self.cache = Path(os.environ.get("VERSEFALL_CONTENT_CACHE", project / "build" / "content-cache"))
         for folder in (self.assets, self.records, self.cache):
             folder.mkdir(parents=True, exist_ok=True)
-        # Scenes, tables and scripts are read as they are.
-        (build / "content").unlink(missing_ok=True)
-        (build / "content").symlink_to(os.path.relpath(self.content, build))
+        # Scenes, tables and scripts are read as they are, through a link that a running game may be using.
+        link = build / "content"
+        if link.resolve() != self.content.resolve():
+            link.unlink(missing_ok=True)
+            link.symlink_to(os.path.relpath(self.content, build))
 
     def build(self, name, kind):
         record = self.records / f"{name}.json"

@@ -98,6 +98,9 @@ void OptionsManager::Describe(Schema<OptionsManager>& s) {
     s.Operation("CloudLoad", &Self::CloudLoad);
     s.Operation("CloudUndo", &Self::CloudUndo);
     s.Operation("SignInApple", &Self::SignInApple);
+    s.Operation("CloudSaveCallback", &Self::CloudSaveCallback);
+    s.Operation("CloudLoadCallback", &Self::CloudLoadCallback);
+    s.Operation("SignInCallback", &Self::SignInCallback);
     s.Operation("DeleteInit", &Self::DeleteInit);
     s.Operation("DeletePressed", &Self::DeletePressed);
     s.Operation("DeleteReleased", &Self::DeleteReleased);

@@ -13,6 +13,9 @@
 namespace vf {
 namespace {
 
+/// Seconds. A process that was suspended for an hour must not mix that hour, in a gigabyte, when it goes on.
+constexpr double kLongestMix = 60;
+
 double ToSeconds(std::int64_t samples) { return static_cast<double>(samples) / kMixRate; }
 
 }  // namespace
@@ -48,7 +51,7 @@ double AudioOutput::Now() const { return ToSeconds(clockSamples) + (card ? CardS
 
 void AudioOutput::Advance(double seconds) {
     if (!card) {
-        unmixedSamples += seconds * kMixRate;
+        unmixedSamples += std::min(seconds, kLongestMix) * kMixRate;
         const std::int64_t count = std::max(std::llround(unmixedSamples), 0LL);
         unmixedSamples -= static_cast<double>(count);
         lastMix.resize(count);

@@ -8,6 +8,8 @@
 
 #include <sndfile.h>
 
+#include "platform/base/owned.h"
+
 namespace vf {
 namespace {
 
@@ -21,7 +23,7 @@ float Sane(float sample) { return std::isfinite(sample) ? std::clamp(sample, -kL
 }  // namespace
 
 struct SoundFile::Decoder {
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> file{nullptr, sf_close};
+    Owned<SNDFILE, sf_close> file;
     SF_INFO info{};
     std::vector<float> interleaved;
 };

@@ -3,10 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <numbers>
 
 #include <kiss_fftr.h>
+
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -29,8 +30,8 @@ std::array<float, kSpectrumWindow> MakeWindow() {
 
 void MeasureSpectrum(std::span<const float, kSpectrumWindow> samples, std::span<float, kSpectrumBins> bins) {
     static const auto window = MakeWindow();
-    static const std::unique_ptr<kiss_fftr_state, decltype(&std::free)> transform(
-        kiss_fftr_alloc(kSpectrumWindow, 0, nullptr, nullptr), std::free);
+    static const Owned<kiss_fftr_state, std::free> transform(
+        kiss_fftr_alloc(kSpectrumWindow, 0, nullptr, nullptr));
 
     std::array<float, kSpectrumWindow> windowed;
     for (std::size_t i = 0; i < kSpectrumWindow; ++i) windowed[i] = samples[i] * window[i];

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <climits>
-#include <memory>
 #include <new>
 
 #include <zlib.h>
+
+#include "platform/base/owned.h"
 
 namespace vf {
 
@@ -22,7 +23,7 @@ std::string Deflate(std::string_view bytes) {
 std::optional<std::string> Inflate(std::string_view stream, size_t maxBytes) {
     z_stream state{};
     if (stream.size() > UINT_MAX || inflateInit(&state) != Z_OK) return std::nullopt;
-    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanUp(&state, inflateEnd);
+    const Owned<z_stream, inflateEnd> cleanUp(&state);
     state.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
     state.avail_in = stream.size();
 

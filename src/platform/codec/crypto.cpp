@@ -1,11 +1,12 @@
 #include "platform/codec/crypto.h"
 
 #include <climits>
-#include <memory>
 #include <stdexcept>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -29,8 +30,7 @@ std::optional<std::string> DecryptAes(std::string_view cipherText, std::string_v
     if (key.size() != kAesBlockBytes || vector.size() != kAesBlockBytes) return std::nullopt;
     if (cipherText.size() % kAesBlockBytes != 0 || cipherText.size() > INT_MAX) return std::nullopt;
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+    const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> cipher(EVP_CIPHER_CTX_new());
     std::string plainText(cipherText.size(), '\0');
     int size = static_cast<int>(cipherText.size());
     const bool decrypted = cipher &&

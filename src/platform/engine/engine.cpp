@@ -52,8 +52,6 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Operation("SetKey", &Input::SetKey);
     s.Operation("Pause", &World::NotifyPause);
     s.Operation("MeasureFrame", &MeasureFrame);
-    s.Operation(
-        "CountDrawCalls", +[] { return PaintFrame(nullptr); });
 }
 
 void Engine::Step(double seconds) {

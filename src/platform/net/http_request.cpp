@@ -7,17 +7,10 @@
 #include <fmt/core.h>
 
 #include "platform/net/network.h"
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* handle) const { Release(handle); }
-};
-
-template <typename Handle, auto Release>
-using Owned = std::unique_ptr<Handle, Releaser<Release>>;
 
 /// The host as libcurl itself reads it, so that no address can look local here and lead elsewhere there.
 std::string HostOf(const std::string& url) {

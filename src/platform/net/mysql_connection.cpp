@@ -8,10 +8,12 @@
 
 #include <mysql.h>
 
+#include "platform/base/owned.h"
+
 namespace vf {
 namespace {
 
-using PreparedStatement = std::unique_ptr<MYSQL_STMT, decltype(&mysql_stmt_close)>;
+using PreparedStatement = Owned<MYSQL_STMT, mysql_stmt_close>;
 
 void Check(MYSQL_STMT* statement, int status) {
     if (status != 0) throw std::runtime_error(mysql_stmt_error(statement));
@@ -104,13 +106,13 @@ public:
 private:
     MYSQL_STMT* Prepared(const std::string& text) {
         if (const auto known = statements.find(text); known != statements.end()) return known->second.get();
-        PreparedStatement statement(mysql_stmt_init(link.get()), mysql_stmt_close);
+        PreparedStatement statement(mysql_stmt_init(link.get()));
         if (!statement) throw std::bad_alloc();
         Check(statement.get(), mysql_stmt_prepare(statement.get(), text.data(), text.size()));
         return statements.emplace(text, std::move(statement)).first->second.get();
     }
 
-    std::unique_ptr<MYSQL, decltype(&mysql_close)> link{mysql_init(nullptr), mysql_close};
+    Owned<MYSQL, mysql_close> link{mysql_init(nullptr)};
     std::map<std::string, PreparedStatement> statements;
 };
 

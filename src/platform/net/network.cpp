@@ -5,10 +5,11 @@
 #include <net/if.h>
 
 #include <charconv>
-#include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
+
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::chrono::seconds kInterfaceCheckInterval{1};
 bool HasOutsideInterface() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> cleanUp(first, freeifaddrs);
+    const Owned<ifaddrs, freeifaddrs> cleanUp(first);
     for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
         const bool running = (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
         const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;

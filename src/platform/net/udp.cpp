@@ -6,14 +6,14 @@
 #include <sys/socket.h>
 
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "platform/net/detached.h"
-#include "platform/net/file_descriptor.h"
+#include "platform/base/file_descriptor.h"
 #include "platform/net/network.h"
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> AskResolver(const std::string& host) {
     addrinfo* first = nullptr;
     if (const int status = getaddrinfo(host.c_str(), nullptr, &hints, &first); status != 0)
         throw std::runtime_error(fmt::format("Could not look up {}: {}", host, gai_strerror(status)));
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> cleanUp(first, freeaddrinfo);
+    const Owned<addrinfo, freeaddrinfo> cleanUp(first);
 
     std::vector<std::string> addresses;
     for (const addrinfo* entry = first; entry; entry = entry->ai_next) {

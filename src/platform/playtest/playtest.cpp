@@ -1,6 +1,5 @@
 #include "platform/playtest/playtest.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -18,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/text/label.h"
 #include "platform/ui/pointers.h"
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -153,7 +153,7 @@ void Register(lua_State* lua, const std::filesystem::path& folder) {
 }  // namespace
 
 void RunPlaytest(const std::filesystem::path& script) {
-    const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), &lua_close);
+    const Owned<lua_State, lua_close> state(luaL_newstate());
     lua_State* lua = state.get();
     Register(lua, std::filesystem::absolute(script).parent_path());
     lua_pushcfunction(lua, AddTraceback);

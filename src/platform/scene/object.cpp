@@ -96,6 +96,7 @@ void Object::Detach() {
 }
 
 void Object::SetParent(Ref<Object> newParent, bool keepWorld) {
+    if (destroyed) return;  // its memory is about to go, so the tree must not take it back
     Object& target = newParent ? *newParent : World::Root();
     for (const Object* above = &target; above; above = above->parent)
         if (above == this) throw std::logic_error("an object cannot be put below itself");
@@ -117,6 +118,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
+    if (destroyed) return;
     Detach();
     auto& siblings = parent->children;
     siblings.insert(siblings.begin() + std::clamp<ptrdiff_t>(index, 0, std::ssize(siblings)), this);

@@ -1,6 +1,7 @@
 #include "platform/scene/routine.h"
 
 #include <vector>
+#include <optional>
 
 #include "platform/scene/component.h"
 #include "platform/scene/guard.h"
@@ -29,13 +30,10 @@ struct RunningRoutine {
 
     void ResumeIfDue() {
         if (waitingSince == Time::Frame() || !IsRunning()) return;
-        bool over = false;
-        stopped = true;  // and stays so if the wait's condition throws
-        Guarded(owner.Get(), [&] {
-            over = wait->IsOver();
-            stopped = false;
-        });
-        if (over) Resume();
+        std::optional<bool> over;
+        Guarded(owner.Get(), [&] { over = wait->IsOver(); });
+        if (!over) stopped = true;  // its condition threw
+        if (IsRunning() && *over) Resume();
     }
 
     static inline RunningRoutine* current = nullptr;

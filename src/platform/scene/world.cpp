@@ -95,8 +95,12 @@ void World::NotifyQuit() {
 }
 
 void World::Clear(bool all) {
-    for (Object* object : std::vector(Root().Children()))
-        if (all || !object->kept) object->Destroy();
+    // What an object makes as it goes belongs to the old scene too, so the list is read afresh each time.
+    for (const std::vector<Object*>& tops = Root().Children();;) {
+        const auto next = std::ranges::find_if(tops, [all](const Object* object) { return all || !object->kept; });
+        if (next == tops.end()) return;
+        (*next)->Destroy();
+    }
 }
 
 }  // namespace vf

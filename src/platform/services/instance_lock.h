@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/file_descriptor.h"
+#include "platform/base/file_descriptor.h"
 
 namespace vf {
 

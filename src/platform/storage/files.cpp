@@ -8,31 +8,26 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/base/file_descriptor.h"
+
 namespace vf {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-
-    const int number;
-};
+FileDescriptor Open(const fs::path& path, int flags) {
+    return FileDescriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR));
+}
 
 bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (file.number < 0) return false;
+    const FileDescriptor file = Open(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file) return false;
     while (!bytes.empty()) {
-        const ssize_t written = write(file.number, bytes.data(), bytes.size());
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(file.number) == 0;
+    return fsync(file.Get()) == 0;
 }
 
 fs::path DefaultDataFolder() {
@@ -46,11 +41,11 @@ fs::path dataFolder = DefaultDataFolder();
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (file.number < 0) return std::nullopt;
+    const FileDescriptor file = Open(path, O_RDONLY);
+    if (!file) return std::nullopt;
     std::string bytes;
     char block[1 << 16];
-    while (const ssize_t count = read(file.number, block, sizeof block)) {
+    while (const ssize_t count = read(file.Get(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(block, count);
     }
@@ -66,7 +61,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
     }
     // The rename itself lasts through a power cut only once the folder is synced.
-    fsync(Descriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).number);
+    fsync(Open(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Get());
 }
 
 const fs::path& DataFolder() { return dataFolder; }

@@ -11,7 +11,7 @@ namespace vf {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "versefall-XXXXXX";
+        std::string pattern = std::filesystem::temp_directory_path() / "scratch-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path = pattern;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,8 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+
+#include "platform/base/owned.h"
 
 namespace vf {
 namespace {
@@ -32,14 +33,6 @@ constexpr std::array<hb_feature_t, 2> kFeatures{{
 
 /// Twelve degrees, the slant of the game's panels, in 16.16 fixed point.
 constexpr FT_Matrix kItalicShear{0x10000, 0x366A, 0, 0x10000};
-
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
 

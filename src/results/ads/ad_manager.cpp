@@ -4,7 +4,6 @@
 
 #include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
-#include "platform/assets/product_settings.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
@@ -26,6 +25,7 @@ void PayDailySilver() {
 }  // namespace
 
 void AdManager::Describe(Schema<AdManager>& s) {
+    s.Field("gameId", &AdManager::gameId);
     s.Field("rewardedUnitID", &AdManager::rewardedUnitID);
     s.Field("internalBanner", &AdManager::internalBanner);
     s.Operation("ShowRewardedVideo", &AdManager::ShowRewardedVideo);
@@ -37,7 +37,7 @@ void AdManager::Describe(Schema<AdManager>& s) {
 
 void AdManager::OnWake() {
     hideBannerAd();
-    if (!AdService::IsInitialized()) AdService::Initialize(ProductSettings::Text("ad_game_id"));
+    if (!AdService::IsInitialized()) AdService::Initialize(gameId);
     AdService::onError.Listen(this, [](const std::string& message) { Log::Warn("{}", message); });
     AdService::onFinish.Listen(this, std::bind_front(&AdManager::OnAdFinished, this));
     SceneChange::onHideBanner.Listen(this, [this] { hideBannerAd(); });

@@ -4,6 +4,7 @@
 
 #include "platform/scene/event.h"
 #include "platform/services/ad_service.h"
+#include "platform/assets/product_settings.h"
 
 namespace vf {
 
@@ -27,6 +28,7 @@ private:
     void OnWake() override;
     void OnAdFinished(const std::string& placement, AdResult result);
 
+    std::string gameId = ProductSettings::Text("ad_game_id");
     std::string rewardedUnitID = std::string(AdService::kRewardedPlacement);
     /// The game's own banner, where a scene has one.
     Ref<Renderer> internalBanner;

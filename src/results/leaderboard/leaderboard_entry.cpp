@@ -25,16 +25,25 @@ void LeaderboardEntry::Describe(Schema<LeaderboardEntry>& s) {
     s.Field("rankText", &LeaderboardEntry::rankText);
     s.Field("styleText", &LeaderboardEntry::styleText);
     s.Field("titleDisplay", &LeaderboardEntry::titleDisplay);
+    s.Field("rank", &LeaderboardEntry::rank);
+    s.Field("playerName", &LeaderboardEntry::line, &BoardLine::playerName);
+    s.Field("score", &LeaderboardEntry::line, &BoardLine::score);
+    s.Field("title", &LeaderboardEntry::line, &BoardLine::title);
+    s.Field("style", &LeaderboardEntry::line, &BoardLine::style);
+    s.Operation("Refresh", &LeaderboardEntry::Refresh);
 }
 
-void LeaderboardEntry::SetRank(int rank) { rankText->SetText(std::to_string(rank)); }
+void LeaderboardEntry::SetRank(int place) {
+    rank = place;
+    rankText->SetText(std::to_string(rank));
+}
 
-void LeaderboardEntry::Refresh(const BoardLine& line) {
+void LeaderboardEntry::Refresh() {
     playerNameText->SetText(line.playerName);
     scoreText->SetText(FormatNumber(line.score, "00000000"));
     titleDisplay->SetTitle(line.title);
     titleDisplay->Owner().SetActive(line.style < 0);
-    styleText->SetText(std::string(ArcadeStyleName(line.style)));
+    styleText->SetText(ArcadeStyleName(line.style));
     styleText->Owner().SetActive(line.style >= 0);
 }
 

@@ -21,12 +21,16 @@ class LeaderboardEntry final : public Component {
 public:
     static void Describe(Schema<LeaderboardEntry>& s);
 
-    void SetRank(int rank);
-    void Refresh(const BoardLine& line);
+    void SetRank(int place);
+    /// Shows `line`.
+    void Refresh();
+
+    BoardLine line;
 
 private:
     Ref<Label> playerNameText, scoreText, rankText, styleText;
     Ref<LeaderboardTitleDisplay> titleDisplay;
+    int rank = 0;
 };
 
 }  // namespace vf

@@ -14,11 +14,14 @@
 #include "results/leaderboard/arcade_songs.h"
 #include "results/leaderboard/leaderboard_entry.h"
 #include "results/online/sql_handler.h"
+#include "platform/base/log.h"
 
 namespace vf {
 namespace {
 
 constexpr std::string_view kArcadeFolder = "BX";
+
+bool IsDifficulty(int number) { return number >= 0 && number < kDifficultyCount; }
 
 /// Any folder but these four stands for all of them.
 SongRow SongsOfFolder(std::string_view folder) {
@@ -47,10 +50,14 @@ void LeaderboardPane::Describe(Schema<LeaderboardPane>& s) {
     s.Field("smallTickSFX", &Self::smallTickSFX);
     s.Field("bigTickSFX", &Self::bigTickSFX);
     s.Field("chosenFolder", &Self::chosenFolder);
+    s.Field("songScrolls", &Self::songScrolls);
+    s.Field("songNames", &Self::songNames);
     s.Field("songIndex", &Self::songIndex);
     s.Field("chosenSongCode", &Self::chosen, &Board::songCode);
     s.Field("chosenDifficulty", &Self::chosen, &Board::difficulty);
     s.Field("onBX", &Self::chosen, &Board::isBX);
+    s.Field("leaderboard", &Self::leaderboard);
+    s.Property("LIMIT", [] { return LIMIT; });
 
     s.Operation("Open", &Self::Open);
     s.Operation("Close", &Self::Close);
@@ -63,6 +70,15 @@ void LeaderboardPane::Describe(Schema<LeaderboardPane>& s) {
     s.Operation("IncreaseSong", &Self::IncreaseSong);
     s.Operation("DecreaseDifficulty", &Self::DecreaseDifficulty);
     s.Operation("IncreaseDifficulty", &Self::IncreaseDifficulty);
+    s.Operation("LoadData", &Self::LoadData);
+    s.Operation("SetSongIndex", &Self::SetSongIndex);
+    s.Operation("FetchQMLeaderboard", &Self::FetchQMLeaderboard);
+    s.Operation("FetchBXLeaderboard", &Self::FetchBXLeaderboard);
+    s.Operation("FetchLeaderboard", &Self::FetchLeaderboard);
+    s.Operation("LeaderboardCallback", &Self::LeaderboardCallback);
+    s.Operation("LeaderboardBXCallback", &Self::LeaderboardBXCallback);
+    s.Operation("SetLeaderboardData", &Self::SetLeaderboardData);
+    s.Operation("smallTick", &Self::smallTick);
     s.Operation("bigTick", &Self::bigTick);
 }
 
@@ -72,78 +88,112 @@ void LeaderboardPane::OnWake() {
 }
 
 void LeaderboardPane::Open() {
+    const std::string songCode = GameState::CurrentSongData ? GameState::CurrentSongData->SongCode : "";
     LoadData(GameState::Folder);
-    const auto current = std::ranges::find(songs, GameState::CurrentSongData ? GameState::CurrentSongData->SongCode : "",
-                                           &ListedSong::code);
-    songIndex = current == songs.end() ? kNotListed : static_cast<int>(current - songs.begin());
-    FetchLeaderboard(static_cast<int>(GameState::CurrentDifficulty));
+    SetSongIndex(songCode);
+    FetchQMLeaderboard(songCode, static_cast<int>(GameState::CurrentDifficulty));
 }
 
 void LeaderboardPane::Switch(std::string_view folder) {
     if (folder == chosenFolder) return;
     smallTick();
     LoadData(folder);
-    FetchLeaderboard(static_cast<int>(GameState::CurrentDifficulty));
+    FetchListed(songScrolls.at(songIndex), static_cast<int>(GameState::CurrentDifficulty));
 }
 
 void LeaderboardPane::StepSong(int step) {
     if (songIndex == kNotListed) return;
     smallTick();
-    const int count = static_cast<int>(songs.size());
+    const int count = static_cast<int>(songScrolls.size());
     songIndex = (songIndex + step + count) % count;
-    FetchLeaderboard(chosen.difficulty);
+    FetchListed(songScrolls.at(songIndex), chosen.difficulty);
 }
 
 void LeaderboardPane::StepDifficulty(int step) {
-    const int difficulty = chosen.difficulty + step;
-    if (difficulty < 0 || difficulty >= kDifficultyCount) return;
+    if (!IsDifficulty(chosen.difficulty + step)) return;
     smallTick();
-    FetchLeaderboard(difficulty);
+    FetchListed(chosen.songCode, chosen.difficulty + step);
 }
 
 void LeaderboardPane::LoadData(std::string_view folder) {
     chosenFolder = folder;
-    songs.clear();
-    if (folder == kArcadeFolder) {
-        for (const auto& [code, title] : ArcadeSongs()) songs.push_back({std::string(code), std::string(title), nullptr});
-    } else {
-        for (const auto& data : SongsOfFolder(folder)) songs.push_back({data->SongCode, "", data});
-    }
     songIndex = 0;
+    songScrolls.clear();
+    songNames.clear();
+    songData = folder == kArcadeFolder ? SongRow() : SongsOfFolder(folder);
+    for (const auto& data : songData) songScrolls.push_back(data->SongCode);
+    songNames.resize(songData.size());
+    if (folder == kArcadeFolder) {
+        for (const auto& [code, title] : ArcadeSongs()) {
+            songScrolls.emplace_back(code);
+            songNames.emplace_back(title);
+        }
+    }
     for (const auto& tab : tabs) tab->Child("Chosen").SetActive(tab->name == folder);
 }
 
-void LeaderboardPane::FetchLeaderboard(int difficulty) {
-    if (songIndex == kNotListed) return;
-    ListedSong& song = songs.at(songIndex);
-    const bool isBX = chosenFolder == kArcadeFolder, isCourse = isBX && Contains(song.code, "course");
-    const Board board{song.code, isCourse ? 0 : difficulty, isBX};
-    if (settled && board == chosen) return;
+void LeaderboardPane::SetSongIndex(std::string_view songCode) {
+    const auto found = std::ranges::find(songScrolls, songCode);
+    songIndex = found == songScrolls.end() ? kNotListed : static_cast<int>(found - songScrolls.begin());
+}
+
+void LeaderboardPane::FetchListed(const std::string& songCode, int difficulty) {
+    chosenFolder == kArcadeFolder ? FetchBXLeaderboard(songCode, difficulty) : FetchQMLeaderboard(songCode, difficulty);
+}
+
+void LeaderboardPane::FetchQMLeaderboard(const std::string& songCode, int difficulty) {
+    difficultySelector->SetActive(true);
+    FetchLeaderboard(songCode, difficulty, false);
+}
+
+void LeaderboardPane::FetchBXLeaderboard(const std::string& songCode, int difficulty) {
+    const bool isCourse = Contains(songCode, "course");
+    Log::Info("{} {}", songCode, isCourse ? "True" : "False");
+    difficultySelector->SetActive(!isCourse);
+    FetchLeaderboard(songCode, isCourse ? 0 : difficulty, true);
+}
+
+void LeaderboardPane::FetchLeaderboard(const std::string& songCode, int difficulty, bool isBX) {
+    const Board board{songCode, difficulty, isBX};
+    if (songIndex == kNotListed || (settled && board == chosen)) return;
 
     chosen = board;
     settled = true;
-    difficultySelector->SetActive(!isCourse);
-    ShowHeading(song);
+    ShowHeading();
     ShowNotice("online.fetching");
     const auto read = isBX ? SQLHandler::ReadBXHighScores : SQLHandler::ReadQMHighScores;
-    read(board.songCode, board.difficulty, LIMIT, [this, board](const std::vector<std::string>& lines) {
-        if (board == chosen) SetLeaderboardData(lines);
+    read(board.songCode, difficulty, LIMIT, [this, board](const std::vector<std::string>& lines) {
+        if (board == chosen) board.isBX ? LeaderboardBXCallback(lines) : LeaderboardCallback(lines);
     });
 }
 
-void LeaderboardPane::ShowHeading(ListedSong& song) {
-    if (song.title.empty()) song.title = ChartLoader::LoadShallow(*song.data).title;
-    songText->SetText(song.title);
-    difficultyText->SetText(std::string(kDifficultyNames[chosen.difficulty]));
+void LeaderboardPane::ShowHeading() {
+    std::string& title = songNames.at(songIndex);
+    if (title.empty()) title = ChartLoader::LoadShallow(*songData.at(songIndex)).title;
+    songText->SetText(title);
+    if (!IsDifficulty(chosen.difficulty)) return;
+    difficultyText->SetText(kDifficultyNames[chosen.difficulty]);
     difficultyPlate->color = difficultyColors[chosen.difficulty];
 }
 
-void LeaderboardPane::SetLeaderboardData(const std::vector<std::string>& lines) {
+void LeaderboardPane::LeaderboardCallback(const std::vector<std::string>& lines) {
+    leaderboard = lines;
+    SetLeaderboardData(false);
+}
+
+void LeaderboardPane::LeaderboardBXCallback(const std::vector<std::string>& lines) {
+    leaderboard = lines;
+    SetLeaderboardData(true);
+}
+
+void LeaderboardPane::SetLeaderboardData(bool isBX) {
     ShowNotice("online.noScores");
-    for (size_t row = 0; row < std::min(lines.size(), entries.size()); ++row) {
-        const auto line = ParseBoardLine(lines[row], chosen.isBX);
+    for (size_t row = 0; row < std::min(leaderboard.size(), entries.size()); ++row) {
+        const auto line = ParseBoardLine(leaderboard[row], isBX);
         if (!line) continue;
-        entries[row]->Refresh(*line);
+        Log::Info("{}", leaderboard[row]);
+        entries[row]->line = *line;
+        entries[row]->Refresh();
         entries[row]->Owner().SetActive(true);
         hasRows = true;
     }

@@ -38,19 +38,24 @@ public:
     void IncreaseSong() { StepSong(1); }
     void DecreaseDifficulty() { StepDifficulty(-1); }
     void IncreaseDifficulty() { StepDifficulty(1); }
+
+    /// Lists a folder's songs, starting at the first.
+    void LoadData(std::string_view folder);
+    void SetSongIndex(std::string_view songCode);
+    /// These three head the board with the title at `songIndex`. A course has no difficulties.
+    void FetchQMLeaderboard(const std::string& songCode, int difficulty);
+    void FetchBXLeaderboard(const std::string& songCode, int difficulty);
+    void FetchLeaderboard(const std::string& songCode, int difficulty, bool isBX);
+    void LeaderboardCallback(const std::vector<std::string>& lines);
+    void LeaderboardBXCallback(const std::vector<std::string>& lines);
+    void SetLeaderboardData(bool isBX);
+
     void smallTick() { Tick(smallTickSFX); }
     void bigTick() { Tick(bigTickSFX); }
 
 private:
     static constexpr int LIMIT = 5;
     static constexpr int kNotListed = -1;
-
-    struct ListedSong {
-        std::string code;
-        /// Of the game's own songs, read from `data` when it is first shown.
-        std::string title;
-        std::shared_ptr<SongData> data;
-    };
 
     struct Board {
         std::string songCode;
@@ -65,11 +70,9 @@ private:
     void Switch(std::string_view folder);
     void StepSong(int step);
     void StepDifficulty(int step);
-    void LoadData(std::string_view folder);
-    /// Of the song at `songIndex`.
-    void FetchLeaderboard(int difficulty);
-    void ShowHeading(ListedSong& song);
-    void SetLeaderboardData(const std::vector<std::string>& lines);
+    /// Of the kind of board that the list shown has.
+    void FetchListed(const std::string& songCode, int difficulty);
+    void ShowHeading();
     /// Hides the rows, and says why there are none.
     void ShowNotice(std::string_view key);
     void Tick(const AudioClip& clip);
@@ -84,10 +87,13 @@ private:
     AudioClip smallTickSFX, bigTickSFX;
 
     std::string chosenFolder;
-    std::vector<ListedSong> songs;
+    /// Codes and titles. The game's own songs have `songData`, from which a title is read when it is first shown.
+    std::vector<std::string> songScrolls, songNames;
+    std::vector<std::shared_ptr<SongData>> songData;
     int songIndex = kNotListed;
 
     Board chosen;
+    std::vector<std::string> leaderboard;  ///< The lines of the last reply.
     bool settled = false;  ///< It is shown or on its way, and need not be asked for.
     bool hasRows = false;
 };

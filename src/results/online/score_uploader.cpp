@@ -13,6 +13,7 @@
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "results/online/sql_handler.h"
+#include "platform/time/time.h"
 
 namespace vf {
 namespace {
@@ -68,29 +69,31 @@ Routine ScoreUploader::BulkUploadQM() {
         co_return;
     }
     blocker->SetActive(true);
-    GameState::debugMessage = Locale::Text("online.uploading");
+    const std::string announcement = GameState::debugMessage = Locale::Text("online.uploading");
     LoadWardrobe();
-
+    secondsInVain = 0;
     // A record that the cloud brings meanwhile has scores of its own.
     for (int walked = -1; std::exchange(walked, GameState::WardrobeLoadedCount) != GameState::WardrobeLoadedCount;) {
-        allArrived = true;
+        allArrived = !HasGivenUp();
         co_await UploadSongRecords();
         co_await UploadArcadeRecords();
     }
-
     SaveManager::save.scoresUploaded = allArrived;
     SaveManager::SaveData();
-    GameState::debugMessage = Locale::Text(allArrived ? "online.uploaded" : "online.uploadFailed");
+    // A cloud save or load that signed in, and so set this run off, may have reported by now. That matters more.
+    if (GameState::debugMessage == announcement)
+        GameState::debugMessage = Locale::Text(allArrived ? "online.uploaded" : "online.uploadFailed");
     blocker->SetActive(false);
 }
 
 Routine ScoreUploader::UploadSongRecords() {
     for (const std::string& key : KeysOf(SaveManager::save.songRecords)) {
+        if (HasGivenUp()) break;
         const SongRecord* record = SaveManager::save.songRecords.Find(key);
         const auto difficulty = key.empty() ? std::nullopt : ParseInt(key.substr(key.size() - 1));
         if (!record || !difficulty) continue;
         Log::Info("{} {}", key, record->BestTotalScore);
-        locked = true;
+        Lock();
         SQLHandler::WriteQM(*record, key.substr(0, key.size() - 1), *difficulty,
                             std::bind_front(&ScoreUploader::UploadCallback, this));
         co_await Until([this] { return !locked; });
@@ -100,27 +103,37 @@ Routine ScoreUploader::UploadSongRecords() {
 Routine ScoreUploader::UploadArcadeRecords() {
     for (const std::string& payload : Wardrobe::wardrobeRecords->brelRecords)
         Log::Info("{} holds {} records", payload, Wardrobe::brelConvert(payload).size());
-
     for (const std::string& key : KeysOf(SaveManager::save.brelRecords)) {
+        if (HasGivenUp()) break;
         Log::Info("{}", key);
-        locked = true;
+        Lock();
         Wardrobe::brelHandle(key, std::bind_front(&ScoreUploader::UploadBXCallback, this));
         co_await Until([this] { return !locked; });
     }
 }
 
 void ScoreUploader::UploadCallback(const std::string& songDiffCode, bool success) {
-    locked = false;
+    Unlock(success);
     if (success) return MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode));
-    allArrived = false;
     Log::Warn("Failed to upload {} - try again later", songDiffCode);
 }
 
 void ScoreUploader::UploadBXCallback(const std::string& songDiffCode, bool success) {
-    locked = false;
+    Unlock(success);
     if (success) return MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode));
-    allArrived = false;
     Log::Warn("Failed to upload BX {} - try again later", songDiffCode);
+}
+
+void ScoreUploader::Lock() {
+    locked = true;
+    lockedAt = Time::Real();
+}
+
+void ScoreUploader::Unlock(bool success) {
+    locked = false;
+    if (success) return;
+    allArrived = false;
+    secondsInVain += Time::Real() - lockedAt;
 }
 
 }  // namespace vf

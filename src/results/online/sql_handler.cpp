@@ -21,6 +21,9 @@ namespace {
 constexpr std::string_view kSuccess = "success";
 constexpr std::string_view kWithheld = "...";
 
+/// A board's rows are laid out as text within a frame, so a faulty host must not fill them with megabytes.
+constexpr HttpLimits kBoardLimits{.maxReplyBytes = 16 << 10};
+
 constexpr std::string_view kMainBoardPath = "/sql/ahethe6.php";
 constexpr std::string_view kArcadeBoardPath = "/sql/ahethe4.php";
 constexpr std::string_view kCloudLoadPath = "/sql/ahethe1.php";
@@ -63,7 +66,7 @@ Task<std::string> ReplyTo(HttpRequest request, std::string_view errand) {
 
 Routine ReadHighScores(std::string query, std::string_view path, SQLHandler::ReadCallback callback) {
     LogQuery(query);
-    const std::string reply = co_await ReplyTo(HttpRequest::Get(AddressOf(path, query)), "getting the high score");
+    const std::string reply = co_await ReplyTo(HttpRequest::Get(AddressOf(path, query), kBoardLimits), "getting the high score");
     Log::Info("{}", reply);
     const std::vector<std::string_view> lines = Split(reply, '\n');
     callback(std::vector<std::string>(lines.begin(), lines.end()));

@@ -73,6 +73,20 @@ TEST_F(LifeCycle, ADestroyedObjectIsGoneAtOnceAndItsSlotFoolsNoOne) {
     EXPECT_THAT(trace, ElementsAre("b wake", "b disable", "b destroy", "c wake", "c disable"));
 }
 
+TEST_F(LifeCycle, NothingComesBackFromDestruction) {
+    struct Litterer : Component {
+        void OnDestroy() override { Object::Create("litter"); }
+    };
+    Object& gone = Add("{name: gone}");
+    gone.Destroy();
+    gone.SetSiblingIndex(0);
+    gone.KeepAcrossScenes();
+    Add("{name: last}").Add<Litterer>();
+    World::Clear(false);
+    EXPECT_FALSE(World::Find("litter"));
+    EXPECT_THAT(World::Root().Children(), testing::Not(testing::Contains(&gone)));
+}
+
 TEST_F(LifeCycle, AFailureEndsOnlyItsOwnCallback) {
     const CapturedLog log;
     Add("{name: a, children: [{name: b, tag: faulty, Probe: {}}, {name: c, Probe: {}}]}");

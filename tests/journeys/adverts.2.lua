@@ -1,0 +1,27 @@
+-- arguments: --scene ExampleStorySelect --data story
+-- The story's coin pane offers the advert too, and the story keeps quiet and still beneath it.
+local expect = require("support.expect")
+local story = require("support.story")
+
+story.arrive()
+story.raise_folders(6)
+story.begin_with {Locale = "en", Railroad = 3, RailroadOutfit = 4, Chapter0Progress = 4, Chapter1Progress = 1}
+story.play_part("chapter1_1")
+story.read_until(story.at_battle)
+wait(1.5)
+tap("Coinz")
+wait(0.3)
+local silver, line = get("Wardrobe.SilverCoinz"), story.line()
+tap("SilverAdButton")
+wait(1)
+assert(call("AdService.IsShowing"))
+screenshot("story_advert.png")
+press(0, 270, 150)
+release(0)
+wait_until(function() return not call("AdService.IsShowing") end, 20)
+wait(0.1)
+screenshot("story_paid.png")
+expect.equal(story.line(), line)
+expect.equal(text("SilverAdCount"), "3/4 left today")
+call("SaveManager.LoadData")
+expect.equal(get("SaveManager.save.wardrobeRecords.silverCoinz"), silver + 1)
