@@ -74,9 +74,8 @@ void PayCrown(const PlayResult& result, CrownEvent& event, Rewards& rewards) {
 }  // namespace
 
 Rewards NoRewards() {
-    const std::string& character = Wardrobe::Outfit().character;
     Rewards rewards;
-    rewards.owners.outfit = character == "Hitori" ? "Zadadu" : character;
+    rewards.owners.outfit = Wardrobe::Outfit().MaterialOwner();
     rewards.owners.folder = GameState::Folder == "None" ? rewards.owners.outfit : GameState::Folder;
     MarkNewLevels(rewards);
     for (LevelChange* change : {&rewards.outfitLevel, &rewards.outfitBond, &rewards.folderBond}) change->from = change->to;

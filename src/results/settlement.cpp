@@ -37,19 +37,6 @@ void GradeAndMerge(PlayResult& result) {
     LogMerge(result.previous, result.best);
 }
 
-void UploadCallback(const std::string& songDiffCode, bool success) {
-    if (!success) return Log::Info("Failed to upload - try again later");
-    SongRecord* record = SaveManager::save.songRecords.Find(songDiffCode);
-    if (!record || record->Uploaded) return;
-    record->Uploaded = true;
-    SaveManager::SaveData();
-    Log::Info("Marked as uploaded - future queries will update");
-}
-
-void SubmitLeaderboardScore(const SongRecord& newRecord, const std::string& songCode, Difficulty difficulty) {
-    if (!GameState::uglySongSelect) SQLHandler::WriteQM(newRecord, songCode, static_cast<int>(difficulty), UploadCallback);
-}
-
 void StoreRecord(const PlayResult& result) {
     const FinishedPlay& play = result.play;
     SaveManager::save.songRecords[SongRecord::Key(play.songCode, play.difficulty)] = result.best;
@@ -72,6 +59,19 @@ void LeaveMarks(const PlayResult& result) {
 }
 
 }  // namespace
+
+void UploadCallback(const std::string& songDiffCode, bool success) {
+    if (!success) return Log::Info("Failed to upload - try again later");
+    SongRecord* record = SaveManager::save.songRecords.Find(songDiffCode);
+    if (!record || record->Uploaded) return;
+    record->Uploaded = true;
+    SaveManager::SaveData();
+    Log::Info("Marked as uploaded - future queries will update");
+}
+
+void SubmitLeaderboardScore(const SongRecord& newRecord, const std::string& songCode, Difficulty difficulty) {
+    if (!GameState::uglySongSelect) SQLHandler::WriteQM(newRecord, songCode, static_cast<int>(difficulty), UploadCallback);
+}
 
 PlayResult SettlePlay(FinishedPlay play) {
     Wardrobe::EnsureLoaded();

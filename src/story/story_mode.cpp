@@ -55,7 +55,7 @@ std::string InSavedLanguage(std::string_view script) {
 }
 
 void SaveStory() {
-    SaveManager::SaveStoryGlobals([](const std::string& name) { return Novel::Variables().Find(name); });
+    SaveManager::SaveStoryGlobals();
     Wardrobe::saveWardrobeData();
 }
 

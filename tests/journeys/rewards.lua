@@ -21,7 +21,7 @@ end
 results.stage(play, {
     ["GameState.Folder"] = "Sera", ["GameState.DropBoost"] = true, ["GameState.CoinzEXPMod"] = 1,
     ["GameState.CoinzDropMod"] = 2, ["GameState.CurrentChallenge"] = {ID = "Mirror", multiplier = 2},
-    ["GameState.JudgmentCounts"] = {{S_RADIANT = 412, OK = 96, RADIANT = 3, SPARK = 1}, {}, {}, {}, {}, {}},
+    ["GameState.JudgmentCounts.0"] = {S_RADIANT = 412, OK = 96, RADIANT = 3}, ["GameState.JudgmentCounts.1.SPARK"] = 1,
     ["GameState.OffsetLog"] = {RADIANT = {0, 0.05, -0.06}, SPARK = {-0.12}},
 })
 menus.screenshots("grade")
@@ -47,13 +47,13 @@ local dropped = 0
 for _, kind in ipairs({"Dust", "Bit", "Chip"}) do
     for box, character in pairs({First = "Sera", Second = "Grace"}) do
         local held = call("Wardrobe.getItems", character .. kind)
-        expect.equal(text(kind .. "/" .. box .. "/Contents/Count/Number"), tostring(held))
+        expect.equal(text(("%s/%s/Count/%sNumber"):format(box, kind, kind)), tostring(held))
         dropped = dropped + held
     end
 end
 -- 3.5 x (6 + luck) x 2 makes 42 to 56 rolls, of which four in five give something.
 expect.near(dropped, 42, 14, "the number of drops")
-expect.hidden("Gem/First") -- Gems need a rating of 6.
+expect.hidden("GemSlot/First") -- Gems need a rating of 6.
 
 -- A crown event pays a crown instead, and spent coins forbid a retry.
 tap("Retry")

@@ -1,5 +1,6 @@
 #include "results/settlement.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,10 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/chart/song_list.h"
 #include "core/state/game_state.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "support/fresh_game.h"
+#include "support/network_clock.h"
 
 namespace vf {
 namespace {
@@ -104,9 +107,13 @@ TEST_F(Settlement, FeatsEarnTheirTitlesAndNearMissesDoNot) {
     };
     const auto under = [](const char* id) { return [id](FinishedPlay& p) { p.challenge = Challenge{.ID = id}; }; };
     for (const Case& c : {
+             Case{"Bad Player", 0, [](FinishedPlay& p) { p.verses[0].tp = -10; }},
              Case{"Badder Player", 5, [](FinishedPlay& p) { p.verses[0].tp = -10; }},
              Case{"OK Player", 5, [](FinishedPlay& p) { p.judgments = {.ok = 3, .spark = 9}; }},
              Case{"GalaXXy Brain", 0, [](FinishedPlay& p) { p.songCode = "gxx", p.difficulty = Difficulty::HARD; }},
+             Case{"Brain Genius", 0, [](FinishedPlay& p) { p.songCode = "gxx", p.difficulty = Difficulty::OVERLOAD; }},
+             Case{"Mirror Force", 0, [](FinishedPlay& p) { p.songCode = "true", p.challenge = Challenge{.ID = "Mirror"}; }},
+             Case{"Life Support", 0, [](FinishedPlay& p) { p.lifeSupport = true; }},
              Case{"  ", 11, under("Memory")},
              Case{"Speedrunner", 7, under("PentaAccel")},
              Case{"Fatalist", 0, [](FinishedPlay& p) { p.fatalist = true; }},
@@ -134,6 +141,52 @@ TEST_F(Settlement, CountedFeatsNeedTheirNumber) {
         SettlePlay(gamble);
     }
     EXPECT_TRUE(Wardrobe::hasTitle("Demonic Gambler"));
+}
+
+TEST_F(Settlement, TheHalloweenSongEarnsItsTitleOnTheDayInAnyTimeZone) {
+    using namespace std::chrono;
+    const Date noonBefore = sys_days(2031y / October / 30) + 12h;
+    NetworkClock clock;
+    for (const auto& [time, earned] : {std::pair(noonBefore - 1min, false), {noonBefore + 48h + 1min, false},
+                                       {noonBefore + 1min, true}, {noonBefore + 48h - 1min, true}}) {
+        clock.Set(time);
+        std::erase(Wardrobe::wardrobeRecords->unlockedTitles, "Trick or Treat");
+        SettlePlay(Pass("halloween"));
+        EXPECT_EQ(Wardrobe::hasTitle("Trick or Treat"), earned);
+    }
+}
+
+TEST_F(Settlement, ALevelReachedInThePlayCountsForItsTitle) {
+    for (const char* name : {"Summer Breeze", "Divine Judgment"}) Wardrobe::getOutfitByName("Grace", name)->SetLevel(44);
+    Wardrobe::getOutfitByName("Grace", "Attitude Mint")->SetLevel(44);  // It is still locked.
+    Wardrobe::Outfit().ignitions = 1;
+    Wardrobe::Outfit().gainEXP(1127);
+    SettlePlay(Failure());
+    EXPECT_FALSE(Wardrobe::hasTitle("Grace Fan"));
+    SettlePlay(Pass());
+    EXPECT_EQ(Wardrobe::OutfitLevelSum("Grace"), 100);
+    EXPECT_TRUE(Wardrobe::hasTitle("Grace Fan"));
+}
+
+TEST_F(Settlement, ThePackagedOutfitsAndSongsAreEnoughForTheTitlesThatCountThem) {
+    for (const auto& outfit : Wardrobe::Collection()) {
+        if (outfit->name == "Reminiscence") continue;  // Only a link brings these.
+        outfit->unlock();
+        outfit->SetLevel(Outfit::kMaxLevel);
+    }
+    GameState::initHerzSettings(SongList::Catalogue());
+    for (const auto& song : SongList::Catalogue().All()) {
+        for (const Difficulty difficulty : {Difficulty::HARD, Difficulty::OVERLOAD}) {
+            FinishedPlay play = Pass(song->SongCode);
+            play.difficulty = difficulty;
+            GameState::StoryBattle = true;
+            SettlePlay(play);
+        }
+    }
+    GameState::resetHerzSettings();
+    EXPECT_THAT(Wardrobe::wardrobeRecords->unlockedTitles,
+                testing::IsSupersetOf({"Grace is #1", "Sera is #1", "Zadadu is #1", "Hakuno is #1", "Hitori is #1", "Hitori Fan",
+                                       "Style Seeker", "First Step", "Hardcore", "Perfectionist", "Lv. Black", "Ch1 Master", "Ch2 Master", "Ch3 Master", "Ch4 Master", "Ch5 Master"}));
 }
 
 TEST_F(Settlement, APassBreaksAChainOfFailures) {

@@ -57,6 +57,12 @@ def hanger():
                    'stroke="#fff" stroke-width="2.5"/>')
 
 
+def next_icon(shapes):
+    """A figure on the left, and a chevron that asks for the next of its kind."""
+    return picture(34, 32, f'<g fill="#fff">{shapes}</g>'
+                   '<path d="M27 11l5 5-5 5" fill="none" stroke="#fff" stroke-width="2.5"/>')
+
+
 def sprites():
     """Every sprite below wardrobe/."""
     for stat, colour in STATS.items():
@@ -70,5 +76,7 @@ def sprites():
     yield "wardrobe/flame", picture(28, 28, f'<path d="{FLAME}" fill="#fff"/>')
     yield "wardrobe/marker", picture(14, 16, '<path d="M2 8 12 2V14z" fill="#fff" stroke="#fff" stroke-width="2"/>')
     yield "wardrobe/tail", picture(28, 28, '<path d="M0 28 8 0H28z" fill="#fff"/>', 'data-pivot="0 0"')
+    yield "wardrobe/icon_next_character", next_icon('<circle cx="12" cy="10" r="4.5"/><path d="M3 26q0-8 9-8t9 8z"/>')
+    yield "wardrobe/icon_next_outfit", next_icon('<path d="M8 7q4 4 8 0l7 4-2 5-3-1V26H6V15L3 16 1 11z"/>')
     yield "wardrobe/icon_swap", picture(28, 28, '<path d="M5 10H22L17 5M23 18H6l5 5" fill="none" stroke="#fff" '
                                         'stroke-width="3"/>')

@@ -7,6 +7,7 @@
 #include "results/leaderboard/leaderboard_pane.h"
 #include "results/online/database_trials.h"
 #include "results/online/score_uploader.h"
+#include "results/online/sql_handler.h"
 #include "results/screen/boss_healthbar.h"
 #include "results/screen/eval_scene.h"
 #include "results/screen/grade_pane.h"
@@ -15,7 +16,7 @@
 namespace vf {
 
 void RegisterResults() {
-    Registry::Add<EvalScene, GradePane, LootPane, BossHealthbar>();
+    Registry::Add<SQLHandler, EvalScene, GradePane, LootPane, BossHealthbar>();
     Registry::Add<AdManager, CoinzAdControl>();
     Registry::Add<LeaderboardPane, LeaderboardEntry, LeaderboardTitleDisplay>();
     Registry::Add<ScoreUploader, Read, Write>();

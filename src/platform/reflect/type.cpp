@@ -15,7 +15,6 @@ namespace vf {
 namespace {
 
 using Kind = Type::Kind;
-using Path = std::span<const std::string_view>;
 
 template <class T>
 T& As(void* item) {
@@ -77,33 +76,6 @@ Value WriteContainer(const Type& type, void* container) {
     return result;
 }
 
-/// Calls `visit` with the element that `path` leads into and the rest of the path. False when there is none.
-bool EnterContainer(const Type& type, void* container, Path path, const std::function<void(void*, Path)>& visit) {
-    if (!type.each) throw LoadError(fmt::format("{} has no part '{}'", type.name, path.front()));
-    const bool single = type.kind != Kind::List && type.kind != Kind::Map;
-    bool found = false;
-    int index = 0;
-    type.each(container, [&](void* key, void* element) {
-        if (!single && path.front() != (key ? type.key().Write(key) : Value(index++)).AsText()) return;
-        found = true;
-        visit(element, single ? path : path.subspan(1));
-    });
-    return found;
-}
-
-const FieldInfo& RequireField(const Type& type, std::string_view name) {
-    const FieldInfo* field = type.FindField(name);
-    return field ? *field : throw LoadError(fmt::format("{} has no field '{}'", type.name, name));
-}
-
-Value PartOf(const Value& value, Path path) {
-    if (path.empty()) return value;
-    const Value* part = value.Find(path.front());
-    const int index = ParseInt(path.front()).value_or(-1);
-    if (value.IsList() && index >= 0 && index < std::ssize(value.AsList())) part = &value.AsList()[index];
-    return part ? PartOf(*part, path.subspan(1)) : Value();
-}
-
 }  // namespace
 
 const FieldInfo* Type::FindField(std::string_view field) const { return FindNamed(fields, field); }
@@ -154,32 +126,6 @@ Value Type::Write(const void* constItem) const {
     Value record = Value::Map();
     for (const FieldInfo& field : fields) record.Set(field.name, WriteField(field, item));
     return record;
-}
-
-Value Type::Get(void* item, Path path) const {
-    if (path.empty()) return Write(item);
-    if (kind == Kind::Record) {
-        const FieldInfo& field = RequireField(*this, path.front());
-        return field.address ? field.type().Get(field.address(item), path.subspan(1))
-                             : PartOf(field.get(item), path.subspan(1));
-    }
-    if (!each) return PartOf(Write(item), path);
-    Value result;
-    EnterContainer(*this, item, path, [&](void* part, Path rest) { result = element().Get(part, rest); });
-    return result;
-}
-
-void Type::Set(void* item, Path path, const Value& value) const {
-    if (path.empty()) return Read(item, value);
-    if (kind == Kind::Record) {
-        if (path.size() == 1) return ReadField(item, path.front(), value, nullptr);
-        const FieldInfo& field = RequireField(*this, path.front());
-        if (!field.address) value.Fail(fmt::format("{}.{} cannot be set in part", name, field.name));
-        return field.type().Set(field.address(item), path.subspan(1), value);
-    }
-    if (EnterContainer(*this, item, path, [&](void* part, Path rest) { element().Set(part, rest, value); })) return;
-    if (kind != Kind::Map || path.size() > 1) value.Fail(fmt::format("there is no '{}' to set", path.front()));
-    AddElement(*this, item, std::string(path.front()), value, nullptr);
 }
 
 void reflect::Inherit(Type& type, const Type& base, void* (*upcast)(void*)) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/strings.h"
+#include "platform/reflect/parts.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/world.h"
 
@@ -61,6 +62,8 @@ const OperationInfo& Member::Operation() const {
 }
 
 Value Member::Call(std::span<const Value> arguments) const {
+    if (const auto path = Split(member, '.'); path.size() > 1)
+        return CallOnPart(entry->type(), FieldOwner(path.front()), path, arguments, holder.Get());
     const OperationInfo& operation = Operation();
     return operation.invoke(Instance(operation.isStatic), arguments, holder.Get());
 }

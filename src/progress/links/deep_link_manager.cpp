@@ -22,6 +22,9 @@ void DeepLinkManager::Describe(Schema<DeepLinkManager>& s) {
     s.Field("ePopup", &DeepLinkManager::ePopup);
     s.Field("rPopup", &DeepLinkManager::rPopup);
     s.Operation("onDeepLinkActivated", &DeepLinkManager::onDeepLinkActivated);
+    s.Operation("brelPopup", &DeepLinkManager::brelPopup);
+    s.Operation("eventPopup", &DeepLinkManager::eventPopup);
+    s.Operation("remPopup", &DeepLinkManager::remPopup);
 }
 
 void DeepLinkManager::OnWake() {

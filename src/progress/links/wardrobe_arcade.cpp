@@ -39,7 +39,7 @@ void Wardrobe::brel(std::string_view intel, bool course) {
         if (std::find(keys.begin(), key, *key) == key) brelHandle(*key, BrelCallback);
     wardrobeRecords->brelRecords.push_back(logged);
     saveWardrobeData();
-    DeepLinkManager::Instance->brelPopup();
+    if (DeepLinkManager::Instance) DeepLinkManager::Instance->brelPopup();
     Log::Info("Logged BX data: {}", logged);
 }
 

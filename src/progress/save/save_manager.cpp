@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/novel/novel.h"
 #include "platform/reflect/schema.h"
 #include "platform/storage/files.h"
 #include "progress/save/save_format.h"
@@ -26,6 +27,13 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
+bool TryWrite(const fs::path& file, std::string_view bytes) try {
+    ReplaceFile(file, bytes);
+    return true;
+} catch (const std::system_error&) {
+    return false;
+}
+
 /// Sets a file aside before a later save replaces it, without displacing one that was set aside before.
 void KeepUnreadable(const fs::path& file) try {
     const auto bytes = ReadFile(file);
@@ -35,10 +43,8 @@ void KeepUnreadable(const fs::path& file) try {
             if (bytes && ReadFile(kept) == bytes) return;
             continue;
         }
-        if (bytes)
-            ReplaceFile(kept, *bytes);
-        else
-            fs::rename(file, kept);
+        // Moving it works even when it cannot be read or the disk is full.
+        if (!bytes || !TryWrite(kept, *bytes)) fs::rename(file, kept);
         return Log::Warn("The unreadable file is kept as {}", kept.string());
     }
 } catch (const std::exception& error) {
@@ -113,13 +119,21 @@ Save SaveManager::save;
 
 void SaveManager::Describe(Schema<SaveManager>& s) {
     s.Field("save", &save);
+    s.Property("path", [] { return path().string(); });
+    s.Property("backupPath", [] { return backupPath().string(); });
+    s.Property("emergencyBackupPath", [] { return emergencyBackupPath().string(); });
+    s.Property("deepBackupPath", [] { return deepBackupPath().string(); });
     s.Operation(
         "SaveData", +[] { SaveData(); });
     s.Operation(
         "LoadData", +[] { LoadData(); });
+    s.Operation("InternalSaveData", +[](const std::string& savePath) { InternalSaveData(savePath); });
+    s.Operation("readFile", +[](const std::string& filePath) { return readFile(filePath); });
+    s.Operation("SetSaveData", &SetSaveData);
     s.Operation("SaveBackup", &SaveBackup);
     s.Operation("SaveDeepBackup", &SaveDeepBackup);
     s.Operation("SetMetaStatus", &SetMetaStatus);
+    s.Operation("SaveStoryGlobals", &SaveStoryGlobals);
     s.Operation("HasAuthToken", &HasAuthToken);
     s.Operation("checkCloudTimes", &checkCloudTimes);
     s.Operation("logCloudTime", &logCloudTime);
@@ -183,10 +197,10 @@ void SaveManager::SetMetaStatus(MetaStatus newStatus) {
     save.metaStatus = newStatus;
 }
 
-void SaveManager::SaveStoryGlobals(const std::function<std::optional<std::string>(const std::string&)>& storyVariable) {
+void SaveManager::SaveStoryGlobals() {
     for (const std::string_view global : globalVarList) {
         const std::string name(global);
-        save.storyGlobals[name] = storyVariable(name).value_or("0");
+        save.storyGlobals[name] = Novel::Variables().Find(name).value_or("0");
     }
 }
 

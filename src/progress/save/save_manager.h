@@ -48,8 +48,8 @@ public:
     /// Ignores a status that is no higher than the present one. The caller saves.
     static void SetMetaStatus(MetaStatus newStatus);
 
-    /// `storyVariable` gives the value of a variable of the story engine, if it has one. The caller saves.
-    static void SaveStoryGlobals(const std::function<std::optional<std::string>(const std::string&)>& storyVariable);
+    /// Copies the variables of `globalVarList` from the story engine. The caller saves.
+    static void SaveStoryGlobals();
 
     // The sign-in (save_manager_sign_in.cpp) and the cloud copy (save_manager_cloud.cpp). An operation with a callback
     // calls it once, and tells the player how it goes in `GameState::debugMessage`. None of them saves a new token.

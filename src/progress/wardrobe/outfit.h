@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/play_enums.h"
 #include "platform/reflect/codec.h"
 #include "platform/storage/nrbf/collections.h"
 
@@ -27,6 +28,7 @@ public:
     static constexpr int kMaxIgnitions = 4;
     static constexpr int kMaxPW = 999;
     static constexpr int kPWPerPoint = 75;
+    static constexpr int kCrossdressingPW = -200;
 
     static void Describe(Schema<Outfit>& s);
 
@@ -64,6 +66,8 @@ public:
     /// A stage outfit after the turn of the fifth chapter, which gives the two leads a second talent.
     bool HasAwakened() const;
     void unlock();
+    /// Whose materials pay for it, and whose bond it builds. The twins count as Zadadu.
+    std::string_view MaterialOwner() const;
 
     // Levels (outfit_levels.cpp)
 
@@ -131,8 +135,8 @@ private:
     void TakeData(const OutfitData& data);
     void UpdateTotals();
     void ReturnSpentPoints();
-    /// Whose materials pay for it.
-    std::string_view MaterialOwner() const;
+    /// `calculateSongMods` as a script asks for it.
+    void CalculateModsFor(std::string_view songCode, Difficulty difficulty);
 };
 
 }  // namespace vf

@@ -1,8 +1,10 @@
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 #include "avatar/player.h"
 #include "core/chart/chart.h"
+#include "core/chart/chart_loader.h"
 #include "core/chart/song_data.h"
 #include "core/state/game_state.h"
 #include "progress/save/save_manager.h"
@@ -14,7 +16,6 @@ namespace {
 
 constexpr int kNostalgiaPW = 250;
 constexpr int kHomeFolderPW = 200;
-constexpr int kCrossdressingPW = -200;
 constexpr int kStoryPW = 100;
 constexpr int kPWPerLostRank = 25;
 
@@ -78,7 +79,7 @@ void ApplyPowerModifiers(Outfit& outfit, std::string_view songCode) {
     const SongRecord* record = SaveManager::save.FindRecord(songCode, GameState::CurrentDifficulty);
     if (outfit.ability == "Nostalgia" && record && record->Grade >= Grade::A) outfit.modifyStat("PW", kNostalgiaPW);
     if (IsAtHome(outfit, GameState::Folder)) outfit.modifyStat("PW", kHomeFolderPW);
-    if (Wardrobe::Crossdressing() && !outfit.androgynous) outfit.modifyStat("PW", kCrossdressingPW);
+    if (Wardrobe::Crossdressing() && !outfit.androgynous) outfit.modifyStat("PW", Outfit::kCrossdressingPW);
     outfit.modifyStat("PW", outfit.calculateStoryBuffs());
 }
 
@@ -139,6 +140,12 @@ void Outfit::calculateSongMods(const SongData& songData, const Chart& songChart)
     GameState::conquering = Wardrobe::Title() == "Conqueror" && songChart.chartrating == Wardrobe::NextConquerorLevel();
     if (GameState::conquering) LowerRanksToD(*this);
     if (GameState::CurrentChallenge) ApplyChallenge(*this, GameState::CurrentChallenge->ID);
+}
+
+void Outfit::CalculateModsFor(std::string_view songCode, Difficulty difficulty) {
+    const auto songData = SongData::Find(songCode);
+    if (!songData) throw std::invalid_argument("there is no such song");
+    calculateSongMods(*songData, *ChartLoader::LoadSong(*songData)->ChartFor(difficulty));
 }
 
 void Outfit::DivinityBreak(int steps) {

@@ -2,6 +2,20 @@
 #include "progress/wardrobe/wardrobe.h"
 
 namespace vf {
+namespace {
+
+/// Stands for whichever outfit is in use, so that a script's path can lead into it.
+struct OutfitInUse {
+} outfitInUse;
+
+}  // namespace
+
+template <>
+struct Codec<OutfitInUse> {
+    static OutfitInUse Read(const Value& value, Object*) { value.Fail("the outfit in use is chosen by its OutfitID"); }
+    static Value Write(OutfitInUse) { return ToValue(Wardrobe::Outfit()); }
+    static Outfit* Target(OutfitInUse) { return &Wardrobe::Outfit(); }
+};
 
 // The order in which a record lists its fields is their order in the save file.
 
@@ -28,7 +42,7 @@ void Outfit::Describe(Schema<Outfit>& s) {
     s.Field("temporaryStats", &Outfit::temporaryStats);
     s.Field("totalStats", &Outfit::totalStats);
     s.Field("nerfIndex", &Outfit::nerfIndex);
-    s.Property("Level", &Outfit::Level);
+    s.Property("Level", &Outfit::Level, &Outfit::SetLevel);
     s.Property("Ignitions", &Outfit::Ignitions);
     s.Property("StatPoints", &Outfit::StatPoints);
     s.Property("PW", &Outfit::PW);
@@ -36,12 +50,43 @@ void Outfit::Describe(Schema<Outfit>& s) {
     s.Property("ATK", &Outfit::ATK);
     s.Property("SPC", &Outfit::SPC);
     s.Property("TEC", &Outfit::TEC);
+
+    s.Operation("unlock", &Outfit::unlock);
+    s.Operation("gainEXP", &Outfit::gainEXP);
+    s.Operation("toNextLevel", &Outfit::toNextLevel);
+    s.Operation("capped", &Outfit::capped);
+    s.Operation("resetLevel", &Outfit::resetLevel);
+    s.Operation("setToIgnition", &Outfit::setToIgnition);
+    s.Operation("getIgnitionMats", &Outfit::getIgnitionMats);
+    s.Operation("getIgnitionCost", &Outfit::getIgnitionCost);
+    s.Operation("canIgnite", &Outfit::canIgnite);
+    s.Operation("ignite", &Outfit::ignite);
+    s.Operation("getStat", &Outfit::getStat);
+    s.Operation("getBaseStat", &Outfit::getBaseStat);
+    s.Operation("modifyStat", &Outfit::modifyStat);
+    s.Operation("updateTotal", &Outfit::updateTotal);
+    s.Operation("canSS", &Outfit::canSS);
+    s.Operation("isMaxed", &Outfit::isMaxed);
+    s.Operation("canLevel", &Outfit::canLevel);
+    s.Operation("spendPoint", &Outfit::spendPoint);
+    s.Operation("getRespecMats", &Outfit::getRespecMats);
+    s.Operation("getRespecCost", &Outfit::getRespecCost);
+    s.Operation("canRespec", &Outfit::canRespec);
+    s.Operation("respec", &Outfit::respec);
+    s.Operation("clearMods", &Outfit::clearMods);
+    s.Operation("calculateStoryBuffs", &Outfit::calculateStoryBuffs);
+    s.Operation("DivinityBreak", &Outfit::DivinityBreak);
+    s.Operation("calculateSongMods", &Outfit::CalculateModsFor);
 }
 
 void Folder::Describe(Schema<Folder>& s) {
     s.Field("level", &Folder::level);
     s.Field("totalEXP", &Folder::totalEXP);
     s.Field("joker", &Folder::joker);
+    s.Property("EffectiveCap", &Folder::EffectiveCap);
+    s.Operation("gainEXP", &Folder::gainEXP);
+    s.Operation("toNextLevel", &Folder::toNextLevel);
+    s.Operation("capLevel", &Folder::capLevel);
 }
 
 void CrownEvent::Describe(Schema<CrownEvent>& s) {
@@ -63,7 +108,7 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Field("storyCrossdressing", &storyCrossdressing);
     s.Field("loaded", &loaded);
     s.Field("bondLevelCap", &bondLevelCap);
-    s.Property("Outfit", &Outfit);
+    s.Field("Outfit", &outfitInUse);
     s.Property("Crossdressing", &Crossdressing, &SetCrossdressing);
     s.Property("OutfitID", &OutfitID, &SetOutfitID);
     s.Property("Title", &Title, &SetTitle);
@@ -109,12 +154,20 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Operation("getHeaderList", &getHeaderList);
     s.Operation("incrementConqueror", &incrementConqueror);
     s.Operation("checkBadges", &checkBadges);
+    s.Operation("checkEventOutfits", &checkEventOutfits);
+    s.Operation("checkBurns", &checkBurns);
     s.Operation("incrementStat", &incrementStat);
     s.Operation("resetStat", &resetStat);
     s.Operation("checkStat", &checkStat);
     s.Operation("flagBestGrade", &flagBestGrade);
     s.Operation("checkTotalClearsAboveGradeOnDiff", &checkTotalClearsAboveGradeOnDiff);
     s.Operation("checkAllClearedOnGradeFromList", &checkAllClearedOnGradeFromList);
+    s.Operation("brel", &brel);
+    s.Operation("brelConvert", &brelConvert);
+    s.Operation("BrelCallback", &BrelCallback);
+    s.Operation("brelHandle", +[](const std::string& songDiffCode) { return brelHandle(songDiffCode, BrelCallback); });
+    s.Operation("updateRemOutfits", &updateRemOutfits);
+    s.Operation("birthdayEvent", &birthdayEvent);
     s.Operation("addDrops", &addDrops);
     s.Operation("spendItems", &spendItems);
     s.Operation("getItems", &getItems);

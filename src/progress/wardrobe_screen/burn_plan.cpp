@@ -23,24 +23,28 @@ int BurnPlan::Ashes() const {
     return ashes;
 }
 
+OrderedMap<std::string, int> BurnPlan::Losses() const {
+    OrderedMap<std::string, int> losses;
+    for (const auto& [material, count] : counts) losses[material] = -count;
+    return losses;
+}
+
 OrderedMap<std::string, int> BurnPlan::InventoryChange() const {
-    OrderedMap<std::string, int> change;
-    for (const auto& [material, count] : counts) change[material] = -count;
+    OrderedMap<std::string, int> change = Losses();
     change["Ashes"] = Ashes();
     return change;
 }
 
 int BurnCounter::Count() const { return RoundToInt(value); }
 
-bool BurnCounter::Press(float step) {
+void BurnCounter::Press(float step) {
     heldStep = step;
     heldSeconds = 0;
-    return Move(step);
 }
 
-bool BurnCounter::Hold(float frameSeconds) {
+float BurnCounter::Repeat(float frameSeconds) {
     heldSeconds += frameSeconds;
-    return heldSeconds > kRepeatDelay && Move(RepeatRate(heldSeconds) * heldStep * frameSeconds);
+    return heldSeconds > kRepeatDelay ? RepeatRate(heldSeconds) * heldStep * frameSeconds : 0;
 }
 
 void BurnCounter::Release() {

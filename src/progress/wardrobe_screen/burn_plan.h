@@ -16,7 +16,8 @@ public:
     int Count(std::string_view material) const { return counts.ValueOr(material, 0); }
     void Set(const std::string& material, int count) { counts[material] = count; }
     int Ashes() const;
-    /// What burning it all does to the inventory.
+    /// What burning it all does to the materials, and to the inventory with its ashes.
+    OrderedMap<std::string, int> Losses() const;
     OrderedMap<std::string, int> InventoryChange() const;
 
 private:
@@ -30,17 +31,17 @@ public:
     BurnCounter(int count, int held) : value(static_cast<float>(count)), bound(static_cast<float>(held)) {}
 
     int Count() const;
-    /// A button of that step has nowhere to go.
-    bool Blocks(float step) const { return step < 0 ? value <= 0 : value >= bound; }
+    float Position() const { return value; }
+    float Bound() const { return bound; }
 
-    /// These two tell whether it moved.
-    bool Press(float step);
-    bool Hold(float frameSeconds);
+    /// False when it stays where it was.
+    bool Move(float change);
+    void Press(float step);
+    /// The change that the held button, if any, asks for in this frame.
+    float Repeat(float frameSeconds);
     void Release();
 
 private:
-    bool Move(float change);
-
     float value = 0;  ///< Fractional while a button is held.
     float bound = 0;
     float heldStep = 0, heldSeconds = 0;

@@ -17,6 +17,7 @@ void IncinerationButton::Describe(Schema<IncinerationButton>& s) {
     s.Field("name", &IncinerationButton::name);
     s.Field("burnText", &IncinerationButton::burnText);
     s.Operation("tapButton", &IncinerationButton::tapButton);
+    s.Operation("setCount", &IncinerationButton::setCount);
 }
 
 void IncinerationButton::tapButton() {
@@ -35,6 +36,9 @@ void BurnButton::OnWake() {
     Get<Button>()->onRelease.Listen(this, [this] { parentScript->burnButtonReleased(); });
 }
 
-void BurnButton::OnUpdate() { Get<Group>()->alpha = parentScript->Counter().Blocks(changeAmount) ? kBlockedAlpha : 1; }
+void BurnButton::OnUpdate() {
+    const bool blocked = changeAmount < 0 ? parentScript->minBurnBounded() : parentScript->maxBurnBounded();
+    Get<Group>()->alpha = blocked ? kBlockedAlpha : 1;
+}
 
 }  // namespace vf

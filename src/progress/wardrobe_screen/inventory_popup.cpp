@@ -6,7 +6,6 @@
 #include "platform/base/numbers.h"
 #include "platform/render/particle_system.h"
 #include "platform/text/label.h"
-#include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/materials.h"
@@ -127,13 +126,12 @@ void OutfitScene::ShowBurnCount() {
 }
 
 void OutfitScene::burnButtonPressed(float change) {
-    if (!incinerator.counter.Press(change)) return;
-    ShowBurnCount();
-    smallTick(true);
+    incinerator.counter.Press(change);
+    modifyBurnCount(change);
 }
 
-void OutfitScene::UpdateBurnCounter() {
-    if (!incinerator.counter.Hold(Time::Delta())) return;
+void OutfitScene::modifyBurnCount(float change) {
+    if (!incinerator.counter.Move(change)) return;
     ShowBurnCount();
     smallTick(true);
 }

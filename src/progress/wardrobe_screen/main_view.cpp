@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/gates/scene_change.h"
+#include "core/state/game_state.h"
 #include "platform/base/numbers.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
@@ -43,10 +44,16 @@ void formatEXPBar(const Object& expBar, const Outfit& outfit) {
 void OutfitScene::updateVisuals() {
     const Outfit& outfit = Wardrobe::Outfit();
     const bool crossdressing = Wardrobe::Crossdressing();
+    const bool choosable = !GameState::StoryBattle && !GameState::SelectedEvent;
+    view.changeButton->SetActive(choosable);
+    view.nextOutfitButton->SetActive(choosable);
+    // The cycle of characters goes through Zadadu, so it rests while he is away.
+    view.nextCharacterButton->SetActive(choosable && SaveManager::save.metaStatus != MetaStatus::HITORI);
+    view.upgradeButton->SetActive(true);
     view.ignitionButton->SetActive(outfit.capped());
     view.newUpgradePop->SetActive(outfit.canLevel("PW"));
     view.artSwapButton->SetActive(HasSecondArt(outfit));
-    view.artistName->SetText(outfit.artist);
+    view.artistName->SetText(ArtOf(outfit, crossdressing).artist);
 
     ShowRanks(*view.ranks, outfit);
     view.characterPWText->SetText(FormatNumber(ShownPW(outfit, crossdressing), "000"));
@@ -76,6 +83,15 @@ void OutfitScene::cycleCharacter() {
 void OutfitScene::cycleOutfit() {
     if (SceneChange::BlocksInput()) return;
     Wardrobe::cycleOutfit();
+    updateVisuals();
+}
+
+void OutfitScene::NextOwnedOutfit() {
+    if (SceneChange::BlocksInput()) return;
+    for (int tries = Wardrobe::Size(); tries > 0; --tries) {
+        Wardrobe::cycleOutfit();
+        if (CanWear(Wardrobe::Character(), Wardrobe::Outfit())) break;
+    }
     updateVisuals();
 }
 

@@ -1,13 +1,14 @@
 #include "progress/wardrobe_screen/outfit_scene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/gates/scene_change.h"
+#include "core/gates/way_back.h"
 #include "core/state/game_state.h"
 #include "menus/options/options_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/math.h"
 #include "platform/novel/novel.h"
 #include "platform/time/time.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -35,13 +36,12 @@ void OutfitScene::OnStart() {
     OutfitLogo::preloadAll();
     updateVisuals();
     view.devButtons->SetActive(GameState::uglySongSelect);
-    view.changeButton->SetActive(!GameState::StoryBattle && !GameState::SelectedEvent);
 }
 
 void OutfitScene::OnUpdate() {
     FadeMusic();
     if (std::exchange(loadedCount, GameState::WardrobeLoadedCount) != GameState::WardrobeLoadedCount) updateVisuals();
-    if (burnPopup->IsActive()) UpdateBurnCounter();
+    if (burnPopup->IsActive()) modifyBurnCount(incinerator.counter.Repeat(Time::Delta()));
 }
 
 void OutfitScene::OnApplicationQuit() { Wardrobe::saveWardrobeData(); }
@@ -50,9 +50,9 @@ void OutfitScene::FadeMusic() {
     AudioSource& music = *Get<AudioSource>();
     const float target = GameState::MusicGain(), step = target * Time::Delta() / kMusicFadeSeconds;
     if (!optionsManager->calibration->active) {
-        if (music.Volume() < target) music.SetVolume(std::min(music.Volume() + step, target));
+        if (music.Volume() < target) music.SetVolume(MoveTowards(music.Volume(), target, step));
     } else if (music.Volume() > 0) {
-        music.SetVolume(std::max(music.Volume() - step, 0.f));
+        music.SetVolume(MoveTowards(music.Volume(), 0, step));
     } else {
         music.SetTime(0);
     }
@@ -75,11 +75,10 @@ void OutfitScene::smallTick(bool cooldown) {
     Audio::PlayEffect(sounds.smallTickSFX, cooldown && gap < kQuietTickGap ? kQuietTickGain : 1);
 }
 
-void OutfitScene::GoToNextScene(std::string sceneName) {
+void OutfitScene::GoToNextScene(const std::string& sceneName) {
     if (SceneChange::BlocksInput()) return;
-    if (GameState::uglySongSelect && sceneName == "FancySongSelect") sceneName = "SongSelect";
     Wardrobe::saveWardrobeData();
-    SceneChange::Begin(GameState::StoryBattle ? "ExampleStorySelect" : std::move(sceneName),
+    SceneChange::Begin(WayBack(sceneName),
                        {.songState = SongState::Keep});
 }
 

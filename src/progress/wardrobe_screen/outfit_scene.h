@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
@@ -21,13 +22,16 @@ class StatPolygon;
 /// Fills in an outfit's level, ignition tokens and EXP on the template wardrobe/exp.
 void formatEXPBar(const Object& expBar, const Outfit& outfit);
 
+/// The outfit is the player's, and the story lets that character wear it.
+bool CanWear(std::string_view character, const Outfit& outfit);
+
 /// The wardrobe screen. What the player changes here stays in the wardrobe's memory, and is saved when they leave or quit.
 class OutfitScene final : public Component {
 public:
     static void Describe(Schema<OutfitScene>& s);
 
     /// A story battle returns to the story whatever is asked.
-    void GoToNextScene(std::string sceneName);
+    void GoToNextScene(const std::string& sceneName);
     void bigTick();
     /// With `cooldown`, ticks in quick succession are thinned out.
     void smallTick(bool cooldown);
@@ -35,8 +39,10 @@ public:
     // The outfit in use (main_view.cpp)
 
     void swapArt();
-    /// These five are the developer's: they heed neither locks nor the story.
     void cycleCharacter();
+    /// Cycles on to an outfit that the selection would offer.
+    void NextOwnedOutfit();
+    /// These four are the developer's: they heed neither locks nor the story.
     void cycleOutfit();
     void gainEXP();
     void gainEXPSmall();
@@ -72,31 +78,30 @@ public:
     void toggleBurnPopup();
     void burnButtonPressed(float change);
     void burnButtonReleased() { incinerator.counter.Release(); }
+    void modifyBurnCount(float change);
+    bool minBurnBounded() const { return Counter().Position() <= 0; }
+    bool maxBurnBounded() const { return Counter().Position() >= Counter().Bound(); }
     void confirmBurn();
     void incinerate();
-    const BurnCounter& Counter() const { return incinerator.counter; }
 
 private:
     struct Sounds {
-        static void Describe(Schema<Sounds>& s);
         AudioClip smallTickSFX, bigTickSFX, incinerateSFX, upgradeSFX, ignitionSFX;
     };
     struct MainView {
-        static void Describe(Schema<MainView>& s);
         Ref<Object> ranks, outfitEXPBar;
         Ref<StatPolygon> quadragon;
         Ref<Label> characterPWText, artistName;
         Ref<Label> outfitDesc, passiveHeader, passiveDesc, burstHeader, burstDesc;
-        Ref<Object> ignitionButton, artSwapButton, changeButton, devButtons, newUpgradePop;
+        Ref<Object> upgradeButton, ignitionButton, artSwapButton, devButtons, newUpgradePop;
+        Ref<Object> changeButton, nextCharacterButton, nextOutfitButton;
         Ref<ParticleSystem> ignitionParticles;
     };
     struct Selection {
-        static void Describe(Schema<Selection>& s);
         Ref<Object> charButtonsPane, zadaduButton, hitoriButton;
         Template outfitListingPrefab;
     };
     struct Incinerator {
-        static void Describe(Schema<Incinerator>& s);
         Template itemBoxPrefab;
         Ref<Label> currentAshText, addedAshText;
         Ref<ParticleSystem> spinFireParticles, buildupParticles, burstParticles;
@@ -129,9 +134,9 @@ private:
     void updateUpgradePopupVisuals();
     void CloseHelp();
 
+    const BurnCounter& Counter() const { return incinerator.counter; }
     void formatInventoryPane();
     void ShowBurnCount();
-    void UpdateBurnCounter();
     void StokeFire();
     void Flash();
 

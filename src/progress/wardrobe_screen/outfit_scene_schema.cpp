@@ -10,55 +10,42 @@
 
 namespace vf {
 
-void OutfitScene::Sounds::Describe(Schema<Sounds>& s) {
-    s.Field("smallTickSFX", &Sounds::smallTickSFX);
-    s.Field("bigTickSFX", &Sounds::bigTickSFX);
-    s.Field("incinerateSFX", &Sounds::incinerateSFX);
-    s.Field("upgradeSFX", &Sounds::upgradeSFX);
-    s.Field("ignitionSFX", &Sounds::ignitionSFX);
-}
-
-void OutfitScene::MainView::Describe(Schema<MainView>& s) {
-    s.Field("ranks", &MainView::ranks);
-    s.Field("outfitEXPBar", &MainView::outfitEXPBar);
-    s.Field("quadragon", &MainView::quadragon);
-    s.Field("characterPWText", &MainView::characterPWText);
-    s.Field("artistName", &MainView::artistName);
-    s.Field("outfitDesc", &MainView::outfitDesc);
-    s.Field("passiveHeader", &MainView::passiveHeader);
-    s.Field("passiveDesc", &MainView::passiveDesc);
-    s.Field("burstHeader", &MainView::burstHeader);
-    s.Field("burstDesc", &MainView::burstDesc);
-    s.Field("ignitionButton", &MainView::ignitionButton);
-    s.Field("artSwapButton", &MainView::artSwapButton);
-    s.Field("changeButton", &MainView::changeButton);
-    s.Field("devButtons", &MainView::devButtons);
-    s.Field("newUpgradePop", &MainView::newUpgradePop);
-    s.Field("ignitionParticles", &MainView::ignitionParticles);
-}
-
-void OutfitScene::Selection::Describe(Schema<Selection>& s) {
-    s.Field("charButtonsPane", &Selection::charButtonsPane);
-    s.Field("zadaduButton", &Selection::zadaduButton);
-    s.Field("hitoriButton", &Selection::hitoriButton);
-    s.Field("outfitListingPrefab", &Selection::outfitListingPrefab);
-}
-
-void OutfitScene::Incinerator::Describe(Schema<Incinerator>& s) {
-    s.Field("itemBoxPrefab", &Incinerator::itemBoxPrefab);
-    s.Field("currentAshText", &Incinerator::currentAshText);
-    s.Field("addedAshText", &Incinerator::addedAshText);
-    s.Field("spinFireParticles", &Incinerator::spinFireParticles);
-    s.Field("buildupParticles", &Incinerator::buildupParticles);
-    s.Field("burstParticles", &Incinerator::burstParticles);
-    s.Field("flashScreen", &Incinerator::flashScreen);
-}
-
 void OutfitScene::Describe(Schema<OutfitScene>& s) {
-    s.Field("sounds", &OutfitScene::sounds);
-    s.Field("view", &OutfitScene::view);
-    s.Field("selection", &OutfitScene::selection);
-    s.Field("incinerator", &OutfitScene::incinerator);
+    s.Field("smallTickSFX", &OutfitScene::sounds, &Sounds::smallTickSFX);
+    s.Field("bigTickSFX", &OutfitScene::sounds, &Sounds::bigTickSFX);
+    s.Field("incinerateSFX", &OutfitScene::sounds, &Sounds::incinerateSFX);
+    s.Field("upgradeSFX", &OutfitScene::sounds, &Sounds::upgradeSFX);
+    s.Field("ignitionSFX", &OutfitScene::sounds, &Sounds::ignitionSFX);
+    s.Field("ranks", &OutfitScene::view, &MainView::ranks);
+    s.Field("outfitEXPBar", &OutfitScene::view, &MainView::outfitEXPBar);
+    s.Field("quadragon", &OutfitScene::view, &MainView::quadragon);
+    s.Field("characterPWText", &OutfitScene::view, &MainView::characterPWText);
+    s.Field("artistName", &OutfitScene::view, &MainView::artistName);
+    s.Field("outfitDesc", &OutfitScene::view, &MainView::outfitDesc);
+    s.Field("passiveHeader", &OutfitScene::view, &MainView::passiveHeader);
+    s.Field("passiveDesc", &OutfitScene::view, &MainView::passiveDesc);
+    s.Field("burstHeader", &OutfitScene::view, &MainView::burstHeader);
+    s.Field("burstDesc", &OutfitScene::view, &MainView::burstDesc);
+    s.Field("ignitionButton", &OutfitScene::view, &MainView::ignitionButton);
+    s.Field("artSwapButton", &OutfitScene::view, &MainView::artSwapButton);
+    s.Field("changeButton", &OutfitScene::view, &MainView::changeButton);
+    s.Field("upgradeButton", &OutfitScene::view, &MainView::upgradeButton);
+    s.Field("nextCharacterButton", &OutfitScene::view, &MainView::nextCharacterButton);
+    s.Field("nextOutfitButton", &OutfitScene::view, &MainView::nextOutfitButton);
+    s.Field("devButtons", &OutfitScene::view, &MainView::devButtons);
+    s.Field("newUpgradePop", &OutfitScene::view, &MainView::newUpgradePop);
+    s.Field("ignitionParticles", &OutfitScene::view, &MainView::ignitionParticles);
+    s.Field("charButtonsPane", &OutfitScene::selection, &Selection::charButtonsPane);
+    s.Field("zadaduButton", &OutfitScene::selection, &Selection::zadaduButton);
+    s.Field("hitoriButton", &OutfitScene::selection, &Selection::hitoriButton);
+    s.Field("outfitListingPrefab", &OutfitScene::selection, &Selection::outfitListingPrefab);
+    s.Field("itemBoxPrefab", &OutfitScene::incinerator, &Incinerator::itemBoxPrefab);
+    s.Field("currentAshText", &OutfitScene::incinerator, &Incinerator::currentAshText);
+    s.Field("addedAshText", &OutfitScene::incinerator, &Incinerator::addedAshText);
+    s.Field("spinFireParticles", &OutfitScene::incinerator, &Incinerator::spinFireParticles);
+    s.Field("buildupParticles", &OutfitScene::incinerator, &Incinerator::buildupParticles);
+    s.Field("burstParticles", &OutfitScene::incinerator, &Incinerator::burstParticles);
+    s.Field("flashScreen", &OutfitScene::incinerator, &Incinerator::flashScreen);
     s.Field("selectionPopup", &OutfitScene::selectionPopup);
     s.Field("upgradePopup", &OutfitScene::upgradePopup);
     s.Field("upgradeConfirmPopup", &OutfitScene::upgradeConfirmPopup);
@@ -74,9 +61,20 @@ void OutfitScene::Describe(Schema<OutfitScene>& s) {
     s.Field("displayedCharacter", &OutfitScene::displayedCharacter);
     s.Field("selectedStat", &OutfitScene::selectedStat);
     s.Field("curHelpID", &OutfitScene::curHelpID);
+    s.Field("loadedCount", &OutfitScene::loadedCount);
+    s.Field("lastTick", &OutfitScene::lastTick);
+
     s.Field("incinerationMode", &OutfitScene::incinerator, &Incinerator::lit);
+    s.Field("burning", &OutfitScene::incinerator, &Incinerator::burning);
+    s.Property("burnList", [](OutfitScene& scene) { return scene.incinerator.plan.Losses(); });
     s.Property("ashCount", [](OutfitScene& scene) { return scene.incinerator.plan.Ashes(); });
-    s.Property("setToBurn", [](OutfitScene& scene) { return scene.Counter().Count(); });
+    s.Property("setToBurn", [](OutfitScene& scene) { return scene.Counter().Position(); });
+    s.Property("maxBurnBound", [](OutfitScene& scene) { return scene.Counter().Bound(); });
+    s.Property("ashPerItem", [](OutfitScene& scene) { return scene.incinerator.burning ? AshPerItem(scene.incinerator.burning->name) : 1; });
+    s.Property("HPCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kHP); });
+    s.Property("ATKCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kATK); });
+    s.Property("TECCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kTEC); });
+    s.Property("SPCCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kSPC); });
     s.Property("sceneTransition", &SceneChange::IsUnderWay);
 
     s.Operation("GoToNextScene", &OutfitScene::GoToNextScene);
@@ -85,6 +83,8 @@ void OutfitScene::Describe(Schema<OutfitScene>& s) {
     s.Operation("swapArt", &OutfitScene::swapArt);
     s.Operation("cycleCharacter", &OutfitScene::cycleCharacter);
     s.Operation("cycleOutfit", &OutfitScene::cycleOutfit);
+    s.Operation("NextOwnedOutfit", &OutfitScene::NextOwnedOutfit);
+    s.Operation("updateVisuals", &OutfitScene::updateVisuals);
     s.Operation("gainEXP", &OutfitScene::gainEXP);
     s.Operation("gainEXPSmall", &OutfitScene::gainEXPSmall);
     s.Operation("resetAll", &OutfitScene::resetAll);
@@ -107,6 +107,9 @@ void OutfitScene::Describe(Schema<OutfitScene>& s) {
     s.Operation("toggleBurnPopup", &OutfitScene::toggleBurnPopup);
     s.Operation("burnButtonPressed", &OutfitScene::burnButtonPressed);
     s.Operation("burnButtonReleased", &OutfitScene::burnButtonReleased);
+    s.Operation("modifyBurnCount", &OutfitScene::modifyBurnCount);
+    s.Operation("minBurnBounded", &OutfitScene::minBurnBounded);
+    s.Operation("maxBurnBounded", &OutfitScene::maxBurnBounded);
     s.Operation("confirmBurn", &OutfitScene::confirmBurn);
     s.Operation("incinerate", &OutfitScene::incinerate);
 }

@@ -9,7 +9,6 @@
 namespace vf {
 namespace {
 
-constexpr int kBorrowedPenalty = 200;
 constexpr int kZadaduLook = 2, kHitoriLook = 4;
 constexpr std::string_view kLooks[] = {"Grace", "Sera", "Zadadu", "Hakuno", "Hitori"};
 
@@ -103,8 +102,8 @@ LocalizedString PerkText(std::string_view stat, std::string_view rank) {
 }
 
 int ShownPW(const Outfit& outfit, bool borrowed) {
-    const int penalty = borrowed && !outfit.androgynous ? kBorrowedPenalty : 0;
-    return std::clamp(outfit.PW() + outfit.calculateStoryBuffs() - penalty, 0, Outfit::kMaxPW);
+    const int penalty = borrowed && !outfit.androgynous ? Outfit::kCrossdressingPW : 0;
+    return std::clamp(outfit.PW() + outfit.calculateStoryBuffs() + penalty, 0, Outfit::kMaxPW);
 }
 
 }  // namespace vf

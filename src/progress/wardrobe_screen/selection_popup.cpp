@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -28,18 +29,19 @@ constexpr float kUnchosenAlpha = 0.5f;
 const Vec2 kHitoriAlone{41, 274}, kHitoriBeside{147, 274};
 constexpr float kLongRowShift = -26.5f;
 
-bool CanWear(std::string_view character, const Outfit& outfit) {
-    const MetaStatus onStage = SaveManager::save.metaStatus;
-    if (outfit.character == character) return true;
-    if (character == "Hitori") return onStage == MetaStatus::HITORI ? outfit.androgynous : outfit.character == "Zadadu";
-    return character == "Zadadu" && onStage == MetaStatus::BOTH && outfit.character == "Hitori";
-}
-
 Sprite FaceIn(const Outfit& outfit) {
     return Sprite::Find(fmt::format("faces/{}/{}", outfit.character, outfit.IsStageOutfit() ? "Stage" : outfit.name));
 }
 
 }  // namespace
+
+bool CanWear(std::string_view character, const Outfit& outfit) {
+    const MetaStatus onStage = SaveManager::save.metaStatus;
+    if (!outfit.unlocked) return false;
+    if (outfit.character == character) return true;
+    if (character == "Hitori") return onStage == MetaStatus::HITORI ? outfit.androgynous : outfit.character == "Zadadu";
+    return character == "Zadadu" && onStage == MetaStatus::BOTH && outfit.character == "Hitori";
+}
 
 void OutfitScene::toggleSelectionPopup() {
     if (!Flip(*selectionPopup)) return;
@@ -61,14 +63,18 @@ void OutfitScene::updateSelectionPane() {
     for (const Object* button : selection.charButtonsPane->Children())
         button->Get<Image>()->SetAlpha(button->name == displayedCharacter + "Button" ? 1 : kUnchosenAlpha);
 
+    std::vector<int> offered;
+    for (int outfitID = 0; const Outfit* outfit = Wardrobe::OutfitAt(outfitID); ++outfitID)
+        if (CanWear(displayedCharacter, *outfit)) offered.push_back(outfitID);
+
     ScrollView& list = *selectionPopup->GetInChildren<ScrollView>();
     list.content->DestroyChildren();
-    for (int outfitID = 0; const Outfit* outfit = Wardrobe::OutfitAt(outfitID); ++outfitID)
-        if (outfit->unlocked && CanWear(displayedCharacter, *outfit)) AddListing(*list.content, outfitID);
-
-    list.length = kListMargin + kListingPitch * static_cast<float>(list.content->Children().size());
+    list.length = kListMargin + kListingPitch * static_cast<float>(offered.size());
     list.SetOffset(0);
-    Log::Info("Scroll height: {}", list.length);
+    for (const int outfitID : offered) {
+        AddListing(*list.content, outfitID);
+        Log::Info("Scroll height: {}", list.length);
+    }
 }
 
 void OutfitScene::AddListing(Object& content, int outfitID) {

@@ -14,10 +14,6 @@ constexpr float kReachPerRank = 13, kLeastReach = 1;
 void StatPolygon::Describe(Schema<StatPolygon>& s) {
     s.Field("looks", &StatPolygon::looks);
     s.Field("fillAlpha", &StatPolygon::fillAlpha);
-    s.Property("HPCurPos", [](StatPolygon& polygon) { return -polygon.reach[0]; });
-    s.Property("ATKCurPos", [](StatPolygon& polygon) { return polygon.reach[1]; });
-    s.Property("TECCurPos", [](StatPolygon& polygon) { return polygon.reach[2]; });
-    s.Property("SPCCurPos", [](StatPolygon& polygon) { return -polygon.reach[3]; });
 }
 
 void StatPolygon::UpdateQuadragon(const Outfit& outfit, int look, float duration) {
@@ -33,7 +29,7 @@ void StatPolygon::UpdateQuadragon(const Outfit& outfit, int look, float duration
 
 void StatPolygon::SetReach(Vec4 value) {
     reach = value;
-    Get<MeshRenderer>()->vertices = {{-reach[0], 0}, {0, reach[1]}, {reach[2], 0}, {0, -reach[3]}};
+    Get<MeshRenderer>()->vertices = {{Corner(kHP), 0}, {0, Corner(kATK)}, {Corner(kTEC), 0}, {0, Corner(kSPC)}};
     Get<LineRenderer>()->points = Get<MeshRenderer>()->vertices;
 }
 

@@ -16,6 +16,10 @@ class StatPolygon final : public Component {
 public:
     static void Describe(Schema<StatPolygon>& s);
 
+    enum Side { kHP, kATK, kTEC, kSPC };
+    /// Where a corner lies on its axis.
+    float Corner(Side side) const { return side == kHP || side == kSPC ? -reach[side] : reach[side]; }
+
     /// Moves the corners there from wherever they are. `look` is a `LookIndex`.
     void UpdateQuadragon(const Outfit& outfit, int look, float duration);
 

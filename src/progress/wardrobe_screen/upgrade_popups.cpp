@@ -77,7 +77,7 @@ void OutfitScene::toggleUpgradePopup() {
     if (SaveManager::save.RailroadOutfit != kGuideDue || Wardrobe::Outfit().canLevel("PW")) return;
     railroadOutfitPopup2->SetActive(true);
     SaveManager::save.RailroadOutfit = kGuidePointsSpent;
-    Wardrobe::saveWardrobeData();
+    SaveManager::SaveData();
 }
 
 void OutfitScene::updateUpgradePopupVisuals() {

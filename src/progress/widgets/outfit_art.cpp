@@ -9,23 +9,27 @@ namespace vf {
 namespace {
 
 constexpr float kFrameHeight = 1000;
+constexpr const char* kGuestArtist = "Versefall Night Shift";
 
 struct OtherArt {
     std::string_view character, outfit, sprite;
     Vec2 face, body;
     bool closeUp = false;
+    bool byGuest = false;
 
-    OutfitArt Load() const { return {Sprite::Load(sprite), face, body, closeUp}; }
+    OutfitArt Load(const Outfit& worn) const {
+        return {Sprite::Load(sprite), face, body, closeUp, byGuest ? kGuestArtist : worn.artist};
+    }
 };
 
-const OtherArt kHitoriVIP{"Hitori", "Summer Blaze", "portraits/Hitori/Summer Blaze", {432, 129}, {468, 490}};
+const OtherArt kHitoriVIP{"Hitori", "Summer Blaze", "portraits/Hitori/Summer Blaze", {432, 129}, {468, 490}, false, true};
 
 const OtherArt kAltOutfits[] = {
     {"Grace", "Stage", "portraits/Grace/Stage alt", {485, 227}, {495, 496}},
     {"Sera", "Stage", "portraits/Sera/Stage alt", {488, 193}, {499, 487}},
     {"Zadadu", "Stage", "portraits/Zadadu/Stage alt", {530, 192}, {539, 506}},
     {"Hakuno", "Stage", "portraits/Hakuno/Stage alt", {515, 192}, {507, 494}},
-    {"Hakuno", "Stray Cat", "portraits/Hakuno/Stray Cat alt", {385, 278}, {467, 532}, true},
+    {"Hakuno", "Stray Cat", "portraits/Hakuno/Stray Cat alt", {385, 278}, {467, 532}, true, true},
 };
 
 const OtherArt* SecondArt(const Outfit& outfit) {
@@ -42,9 +46,9 @@ float FaceScale(const Outfit& outfit, const OutfitArt& art) {
 }  // namespace
 
 OutfitArt ArtOf(const Outfit& outfit, bool crossdressing) {
-    if (crossdressing && outfit.name == kHitoriVIP.outfit) return kHitoriVIP.Load();
-    if (const OtherArt* art = SecondArt(outfit); art && outfit.artID == 1) return art->Load();
-    return {Sprite::Find(outfit.spriteFile), {outfit.faceX, outfit.faceY}, {outfit.bodyX, outfit.bodyY}};
+    if (crossdressing && outfit.name == kHitoriVIP.outfit) return kHitoriVIP.Load(outfit);
+    if (const OtherArt* art = SecondArt(outfit); art && outfit.artID == 1) return art->Load(outfit);
+    return {Sprite::Find(outfit.spriteFile), {outfit.faceX, outfit.faceY}, {outfit.bodyX, outfit.bodyY}, false, outfit.artist};
 }
 
 bool HasSecondArt(const Outfit& outfit) { return SecondArt(outfit) != nullptr; }

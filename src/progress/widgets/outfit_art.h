@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "progress/wardrobe/outfit.h"
@@ -13,6 +15,7 @@ struct OutfitArt {
     Sprite sprite;
     Vec2 face{0}, body{0};
     bool closeUp = false;  ///< The figure is drawn larger than the others, so screens shrink it.
+    std::string artist;
 };
 
 /// Its own, unless the other twin wears it or the player has chosen its second portrait.

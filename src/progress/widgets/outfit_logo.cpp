@@ -40,6 +40,8 @@ Sprite LogoOf(std::string_view outfit) { return Sprite::Find(std::string("logo/"
 
 void OutfitLogo::Describe(Schema<OutfitLogo>& s) {
     s.Field("fixedOutfit", &OutfitLogo::fixedOutfit);
+    s.Field("cachedOutfitName", &OutfitLogo::cachedOutfitName);
+    s.Operation("preloadAll", &preloadAll);
     s.Operation("assignOutfit", &OutfitLogo::assignOutfit);
 }
 

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
 #include "progress/wardrobe/wardrobe.h"
 
 namespace vf {
+
+void StatNotif::Describe(Schema<StatNotif>& s) { s.Field("flashing", &StatNotif::flashing); }
 
 void StatNotif::OnStart() {
     text = Get<Label>();

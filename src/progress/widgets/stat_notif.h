@@ -9,7 +9,7 @@ class Label;
 /// Shows the label of its object, pulsing, if the outfit in use has a point to spend or can be ignited when it starts.
 class StatNotif final : public Component {
 public:
-    static void Describe(Schema<StatNotif>&) {}
+    static void Describe(Schema<StatNotif>& s);
 
 private:
     void OnStart() override;

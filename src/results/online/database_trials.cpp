@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "platform/base/log.h"
 #include "platform/net/mysql_connection.h"
 #include "platform/scene/describe.h"
@@ -27,6 +29,11 @@ void DatabaseTrial::Describe(Schema<DatabaseTrial>& s) {
     s.Field("password", &DatabaseTrial::password);
     s.Field("charset", &DatabaseTrial::charset);
     s.Field("query", &DatabaseTrial::query);
+    s.Field("pooling", &DatabaseTrial::pooling);
+}
+
+std::string DatabaseTrial::AccountText() const {
+    return fmt::format("Database={};User={};Password={};Charset= {};", database, user, password, charset);
 }
 
 void DatabaseTrial::Run(const std::string& server, bool logRows) const try {
@@ -45,8 +52,12 @@ void DatabaseTrial::Run(const std::string& server, bool logRows) const try {
 void Read::Describe(Schema<Read>& s) {
     s.Base<DatabaseTrial>();
     s.Field("port", &Read::port);
+    s.Property("connectionString", [](Read& r) { return fmt::format("Server={};Port={};{}", r.host, r.port, r.AccountText()); });
 }
 
-void Write::Describe(Schema<Write>& s) { s.Base<DatabaseTrial>(); }
+void Write::Describe(Schema<Write>& s) {
+    s.Base<DatabaseTrial>();
+    s.Property("connectionString", [](Write& w) { return fmt::format("Server={};{}Pooling={}", w.host, w.AccountText(), w.pooling ? "True" : "False"); });
+}
 
 }  // namespace vf

@@ -15,8 +15,11 @@ public:
 protected:
     /// Connects, runs `query`, closes the connection and logs any failure. With `logRows` it logs what was read.
     void Run(const std::string& server, bool logRows) const;
+    /// The middle of the `connectionString`, which gives the settings in the form that database tools take.
+    std::string AccountText() const;
 
     std::string host, database, user, password, charset = "utf8mb4", query;
+    bool pooling = true;
 };
 
 /// Logs the first columns of each row of its query.

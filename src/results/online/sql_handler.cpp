@@ -10,6 +10,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/crypto.h"
 #include "platform/net/http_request.h"
+#include "platform/reflect/schema.h"
 #include "platform/scene/component.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -29,6 +30,9 @@ constexpr std::string_view kArcadeBoardPath = "/sql/ahethe4.php";
 constexpr std::string_view kCloudLoadPath = "/sql/ahethe1.php";
 constexpr std::string_view kWritePath = "/sql/gfdgfgs.php";
 constexpr std::string_view kCloudSavePath = "/sql/lkjlkjh.php";
+
+/// The address of the last request.
+std::string connectionString;
 
 /// Carries the requests of one scene, which end with it.
 class SQLHandlerRef final : public Component {};
@@ -51,9 +55,10 @@ void LogQuery(std::string_view query) {
 
 /// Logs the address as far as it is free of secrets.
 std::string AddressOf(std::string_view path, std::string_view query = {}) {
-    const std::string connectionString = ProductSettings::Text("web_origin") += path;
+    connectionString = ProductSettings::Text("web_origin") += path;
     Log::Info("{}", connectionString);
-    return query.empty() ? connectionString : connectionString + "?" + EncodeQuery(query);
+    if (!query.empty()) connectionString += "?" + EncodeQuery(query);
+    return connectionString;
 }
 
 /// A failed request still gives whatever text arrived.
@@ -98,6 +103,19 @@ Routine FetchCloudCopy(std::string query, SQLHandler::CloudLoadCallback callback
 }
 
 }  // namespace
+
+void SQLHandler::Describe(Schema<SQLHandler>& s) {
+    // A script finds the replies in the log.
+    static constexpr auto kIgnore = [](const auto&...) {};
+    s.Field("connectionString", &connectionString);
+    s.Operation("GetId", &GetId);
+    s.Operation("ReadQMHighScores", +[](std::string_view song, int difficulty, int limit) { ReadQMHighScores(song, difficulty, limit, kIgnore); });
+    s.Operation("ReadBXHighScores", +[](std::string_view song, int difficulty, int limit) { ReadBXHighScores(song, difficulty, limit, kIgnore); });
+    s.Operation("WriteQM", +[](const SongRecord& record, std::string_view song, int difficulty) { WriteQM(record, song, difficulty, kIgnore); });
+    s.Operation("WriteBX", +[](const BrelRecord& record, std::string_view song, int difficulty) { WriteBX(record, song, difficulty, kIgnore); });
+    s.Operation("CloudSave", +[](std::string_view data, bool hasCloudSaved) { CloudSave(data, hasCloudSaved, kIgnore); });
+    s.Operation("CloudLoad", +[] { CloudLoad(kIgnore); });
+}
 
 void SQLHandler::ReadQMHighScores(std::string_view songCode, int difficulty, int limit, ReadCallback callback) {
     const std::string query = ConstructQMHighScoresReadQuery(songCode, difficulty, limit);

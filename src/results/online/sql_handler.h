@@ -25,6 +25,8 @@ public:
     /// Whatever the host sent; nothing without a sign-in.
     using CloudLoadCallback = std::function<void(const std::optional<std::string>& reply)>;
 
+    static void Describe(Schema<SQLHandler>& s);
+
     /// These two need no sign-in.
     static void ReadQMHighScores(std::string_view songCode, int difficulty, int limit, ReadCallback callback);
     static void ReadBXHighScores(std::string_view songCode, int difficulty, int limit, ReadCallback callback);

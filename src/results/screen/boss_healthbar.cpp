@@ -30,6 +30,9 @@ void BossHealthbar::Describe(Schema<BossHealthbar>& s) {
     s.Field("greenHealth", &BossHealthbar::greenHealth);
     s.Field("Verse", &BossHealthbar::Verse);
     s.Field("fillRatio", &BossHealthbar::fillRatio);
+    s.Field("fillSpeed", &BossHealthbar::fillSpeed);
+    s.Field("delayTime", &BossHealthbar::delayTime);
+    s.Field("animating", &BossHealthbar::animating);
 }
 
 void BossHealthbar::Show(int verse, const VersePlay& play, Star previousStar) {
@@ -53,7 +56,7 @@ void BossHealthbar::Show(int verse, const VersePlay& play, Star previousStar) {
 void BossHealthbar::OnUpdate() {
     if (delayTime >= 0)
         delayTime -= Time::Delta();
-    else
+    else if (animating)
         Healthbar->fill = fillRatio = std::min(fillRatio + fillSpeed * Time::Delta(), targetRatio);
 }
 

@@ -26,6 +26,7 @@ private:
     int Verse = 0;
     float delayTime = 0;
     float fillRatio = 0, targetRatio = 0, fillSpeed = 0;
+    bool animating = true;
 };
 
 }  // namespace vf

@@ -1,10 +1,10 @@
 #include "results/screen/eval_scene.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/chart/chart_loader.h"
 #include "core/gates/scene_change.h"
+#include "core/gates/way_back.h"
 #include "core/play/game_manager.h"
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f, kSwapSeconds = 0.4f, kMusicFadeSeconds = 2;
 constexpr float kPaneDistance = 800;
-const Vec2 kRestartHidden{-230, 580}, kRestartShown{-230, 440};
+const Vec2 kRestartParked{-230, 590}, kRestartHidden{-230, 580}, kRestartShown{-230, 440};
 
 bool CanRetry() { return !GameState::SpentCoinz && !GameState::StoryBattle; }
 
@@ -60,6 +60,8 @@ void EvalScene::Describe(Schema<EvalScene>& s) {
     s.Operation("retryButton", &EvalScene::retryButton);
     s.Operation("bigTick", &EvalScene::bigTick);
     s.Operation("GoToNextScene", &EvalScene::GoToNextScene);
+    s.Operation("SubmitLeaderboardScore", &SubmitLeaderboardScore);
+    s.Operation("UploadCallback", &UploadCallback);
 }
 
 void EvalScene::OnWake() {
@@ -73,6 +75,7 @@ void EvalScene::OnWake() {
 void EvalScene::OnStart() {
     restartButton->SetActive(CanRetry());
     PlacePanes(0);
+    restartButton->SetLocalPosition(kRestartParked);
     Start(FadeIn(kFadeSeconds));
 
     const Outfit asPlayed = Wardrobe::Outfit();
@@ -112,10 +115,9 @@ void EvalScene::bigTick() {
     if (!SceneChange::BlocksInput()) Audio::PlayEffect(bigTickSFX);
 }
 
-void EvalScene::GoToNextScene(std::string sceneName) {
+void EvalScene::GoToNextScene(const std::string& sceneName) {
     if (SceneChange::BlocksInput() || page != Page::Loot) return;
-    if (GameState::uglySongSelect && sceneName == "FancySongSelect") sceneName = "SongSelect";
-    SceneChange::Begin(GameState::StoryBattle ? "ExampleStorySelect" : std::move(sceneName));
+    SceneChange::Begin(WayBack(sceneName));
 }
 
 Routine EvalScene::FadeIn(float waitTime) {

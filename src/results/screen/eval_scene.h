@@ -25,7 +25,7 @@ public:
     void retryButton();
     void bigTick();
     /// Only from the loot pane. A story battle returns to the story whatever is asked.
-    void GoToNextScene(std::string sceneName);
+    void GoToNextScene(const std::string& sceneName);
 
 private:
     enum class Page { Grade, Swapping, Loot };

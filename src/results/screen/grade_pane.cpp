@@ -34,8 +34,7 @@ constexpr float kFirstVerseY = -163, kVerseX = -28, kVersePitch = 35;
 constexpr float kGradeScale = 0.75f;
 
 std::string_view DifficultyName(const FinishedPlay& play) {
-    const bool minigame = play.songCode == "nhh" || play.songCode == "nhh.gmd";
-    if (minigame && play.difficulty == Difficulty::OVERLOAD) return "SLUMPAGE";
+    if (GameState::IsSong("nhh") && play.difficulty == Difficulty::OVERLOAD) return "SLUMPAGE";
     return kDifficultyNames[static_cast<int>(play.difficulty)];
 }
 

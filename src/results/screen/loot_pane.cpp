@@ -63,9 +63,10 @@ void formatLevelText(Object& expBar, const LevelChange& change) {
 void formatDropBox(Object& box, const std::string& material, int count, bool shared, float numberY) {
     box.SetActive(count != 0);
     box.Get<Mask>()->SetEnabled(shared);
-    const Object& contents = box.Child("Contents");
+    const std::string kind(kMaterialKinds[MaterialWorth(material)]);
+    const Object& contents = box.Child(kind);
     formatItemBox(contents, material);
-    Label& number = *contents.Get<Label>("Count/Number");
+    Label& number = *contents.Get<Label>(fmt::format("Count/{}Number", kind));
     number.SetText(std::to_string(count));
     number.Owner().SetLocalPosition(Vec2(0, numberY));
 }

@@ -17,18 +17,15 @@ end
 function results.stage(verses, others)
     menus.arrive("RhythmGame")
     local ends, full, health = {}, {}, {}
-    local scores, tps, stars = {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {"NONE", "NONE", "NONE", "NONE", "NONE"}
     for i, verse in ipairs(verses) do
         ends[i], full[i], health[i] = 100 * i, 100, verse.health
-        scores[i], tps[i], stars[i] = verse.score, verse.tp, verse.star
+        for field, value in pairs({VerseScore = verse.score, VerseTP = verse.tp, MaxVerseTP = 100, VerseStar = verse.star}) do
+            set(("GameState.%s.%d"):format(field, i - 1), value)
+        end
     end
     set("Boss.VerseEnd", ends)
     set("Boss.MaxVerseHealth", full)
     set("Boss.VerseHealth", health)
-    set("GameState.VerseScore", scores)
-    set("GameState.VerseTP", tps)
-    set("GameState.MaxVerseTP", {100, 100, 100, 100, 100})
-    set("GameState.VerseStar", stars)
     for name, value in pairs(others or {}) do set(name, value) end
     call("Engine.LoadScene", "EvalScene")
     wait(2.5)

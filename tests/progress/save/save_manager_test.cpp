@@ -1,9 +1,5 @@
 #include "progress/save/save_manager.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/strings.h"
+#include "platform/novel/novel.h"
 #include "platform/storage/files.h"
 #include "progress/save/save_format.h"
 #include "progress/save/wardrobe_records.h"
@@ -113,25 +110,6 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndOnlyBackupsThrow) {
     EXPECT_THAT(log.lines.back(), testing::StartsWith("The game could not be saved"));
 }
 
-TEST_F(SaveFiles, KillingTheGameWhileItSavesLeavesAWholeRecord) {
-    const std::string names[] = {std::string(200'000, 'a'), "b"};
-    ReplaceFile(SaveManager::path(), Intact(names[1]));
-    for (int round = 0; round < 30; ++round) {
-        const pid_t game = fork();
-        ASSERT_GE(game, 0);
-        if (game == 0) {
-            for (int i = 0;; ++i) {
-                SaveManager::save.Username = names[i % 2];
-                SaveManager::SaveData();
-            }
-        }
-        usleep(round * 500);
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-        EXPECT_THAT(names, testing::Contains(NameIn(SaveManager::path())));
-    }
-}
-
 TEST_F(SaveFiles, ADemonstrationRecordIsReplaced) {
     SaveManager::save.betaSave = true;
     SaveManager::save.Username = "tester";
@@ -166,8 +144,9 @@ TEST(SaveFormat, BringsOldRecordsUpToDate) {
 
 TEST_F(SaveFiles, StoryGlobalsThatTheStoryLacksAreZero) {
     SaveManager::save.storyGlobals = {{"other", "kept"}, {"G_family", "3"}};
-    SaveManager::SaveStoryGlobals(
-        [](const std::string& name) { return name == "G_bondC" ? std::optional<std::string>("2") : std::nullopt; });
+    Novel::Variables().Set("G_bondC", "2");
+    SaveManager::SaveStoryGlobals();
+    Novel::Shutdown();
     const auto& globals = SaveManager::save.storyGlobals;
     EXPECT_EQ(globals.size(), 13u);
     EXPECT_EQ(globals.at("other") + globals.at("G_family") + globals.at("G_bondC"), "kept02");

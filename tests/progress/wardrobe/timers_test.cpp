@@ -1,13 +1,10 @@
 #include <chrono>
-#include <cstdint>
 #include <string>
 
 #include <gmock/gmock.h>
 
-#include "platform/assets/product_settings.h"
-#include "platform/time/time.h"
 #include "progress/wardrobe/small_wardrobe.h"
-#include "support/time_responder.h"
+#include "support/network_clock.h"
 
 namespace vf {
 namespace {
@@ -19,25 +16,15 @@ constexpr Date kNoon = sys_days(2023y / 1 / 10) + 12h;
 /// Starts without network time.
 class WardrobeTimers : public SmallWardrobe {
 protected:
-    WardrobeTimers() { ProductSettings::Set("time_servers", Value::List()); }
-    ~WardrobeTimers() override { ProductSettings::Set("time_servers", Value::List()); }
-
-    /// The next request for the time gets exactly this; later ones run on from it.
-    void SetTime(Date date) {
-        ProductSettings::Set("time_servers", Value::List({server.Address()}));
-        server.SetReply(TimeResponder::Packet(static_cast<std::uint32_t>(TimeManager::ToMilliseconds(date) / 1000)));
-        Time::Advance(TimeManager::requestLimit + 1);
-    }
-
     std::string EventsAt(Date date) {
-        SetTime(date);
+        clock.Set(date);
         std::string keys;
         const auto events = Wardrobe::currentEvents();
         for (const auto& event : events.value()) keys += event->mode[0] + std::to_string(event->id);
         return keys;
     }
 
-    TimeResponder server;
+    NetworkClock clock;
 };
 
 TEST_F(WardrobeTimers, WithoutNetworkTimeNothingIsDecided) {
@@ -56,14 +43,14 @@ TEST_F(WardrobeTimers, EventsRunWithinTheirWindows) {
     EXPECT_EQ(EventsAt(sys_days(2022y / 4 / 9) + 4h), "e0");
 
     const auto event = GameState::SelectedEvent = Wardrobe::getCrownEvent("recursive", 1);
-    SetTime(kNoon + 8h + 30min);
+    clock.Set(kNoon + 8h + 30min);
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, false), "7 days 07 hours");
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, true), "7D 07H");
     EXPECT_EQ(Wardrobe::formatEventRerunTime(*event), "02/01/2023");
     EXPECT_EQ(Wardrobe::crownEventDuration(), "7D");
-    SetTime(sys_days(2023y / 2 / 15) + 55min);
+    clock.Set(sys_days(2023y / 2 / 15) + 55min);
     EXPECT_EQ(Wardrobe::crownEventDuration(), "03:05");
-    SetTime(sys_days(2023y / 4 / 1));
+    clock.Set(sys_days(2023y / 4 / 1));
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, true), "Not Started");
     EXPECT_EQ(Wardrobe::formatEventRerunTime(*event), "TBA");
 }
@@ -73,36 +60,36 @@ TEST_F(WardrobeTimers, ABirthdayBuffEndsWhenItIsFoundOver) {
     records.eventBuff = true;
     records.eventChar = "Sera";
     records.eventEndTime = TimeManager::ToMilliseconds(kNoon);
-    SetTime(kNoon - 90min);
+    clock.Set(kNoon - 90min);
     EXPECT_EQ(Wardrobe::eventDuration(), "01:30");
     EXPECT_TRUE(Wardrobe::eventBuffActive("Sera") && !Wardrobe::eventBuffActive("default"));
-    SetTime(kNoon + 1s);
+    clock.Set(kNoon + 1s);
     EXPECT_FALSE(Wardrobe::eventBuffActive("Sera") || records.eventBuff);
 }
 
 TEST_F(WardrobeTimers, BronzeRefillsInStepsFromTheFirstSpend) {
-    SetTime(kNoon);
+    clock.Set(kNoon);
     EXPECT_TRUE(Wardrobe::spendCoinz(2));
-    SetTime(kNoon + 1h);
+    clock.Set(kNoon + 1h);
     EXPECT_TRUE(Wardrobe::spendCoin());
-    SetTime(kNoon + 5h);
+    clock.Set(kNoon + 5h);
     EXPECT_FALSE(Wardrobe::collectDailyCoinz());
-    SetTime(kNoon + 12h);
+    clock.Set(kNoon + 12h);
     EXPECT_TRUE(Wardrobe::collectDailyCoinz());
     EXPECT_EQ(Wardrobe::BronzeCoinz(), 3);
     EXPECT_EQ(Wardrobe::NextCollectionDate(), kNoon + 15h);
 
-    SetTime(kNoon);  // A refill is never more than one step away.
+    clock.Set(kNoon);  // A refill is never more than one step away.
     EXPECT_FALSE(Wardrobe::collectDailyCoinz());
     EXPECT_EQ(Wardrobe::NextCollectionDate(), kNoon + 5h);
-    SetTime(kNoon + 99h);
+    clock.Set(kNoon + 99h);
     EXPECT_TRUE(Wardrobe::collectDailyCoinz());
     EXPECT_EQ(SaveManager::LoadData().wardrobeRecords->bronzeCoinz, 4);
     EXPECT_EQ(Wardrobe::wardrobeRecords->nextCollectionTime, kNoRefill);
 }
 
 TEST_F(WardrobeTimers, BoostsTakeBronzeThenSilverAndNeverGold) {
-    SetTime(kNoon);
+    clock.Set(kNoon);
     Wardrobe::addSilverCoinz(2);
     Wardrobe::addGoldCoinz(1);
     EXPECT_FALSE(Wardrobe::spendCoinz(7));

@@ -12,19 +12,18 @@ namespace {
 TEST(BurnCounter, RepeatsEverFasterUpToWhatIsHeld) {
     BurnCounter counter(0, 100);
     const auto hold = [&](int frames) {
-        while (frames-- > 0) counter.Hold(0.01f);
+        while (frames-- > 0) counter.Move(counter.Repeat(0.01f));
         return counter.Count();
     };
-    EXPECT_FALSE(counter.Press(-1));
-    EXPECT_TRUE(counter.Press(1));
-    EXPECT_EQ(hold(29), 1);
-    EXPECT_NEAR(hold(71), 21, 1);
+    EXPECT_FALSE(counter.Move(-1));
+    counter.Press(1);
+    EXPECT_EQ(hold(29), 0);
+    EXPECT_NEAR(hold(71), 20, 1);
     EXPECT_EQ(hold(120), 100);
-    EXPECT_TRUE(counter.Blocks(1));
 
     counter.Press(-10);
     counter.Release();
-    EXPECT_EQ(hold(100), 90);
+    EXPECT_EQ(hold(100), 100);
 }
 
 using WardrobeScreen = FreshGame;
