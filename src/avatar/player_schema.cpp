@@ -8,12 +8,12 @@
 #include "avatar/body/steering.h"
 #include "avatar/body/trail_hitboxes.h"
 #include "avatar/bursts/burst_director.h"
+#include "avatar/bursts/twin_bursts.h"
 #include "avatar/hud/burst_bar.h"
 #include "avatar/hud/health_bar.h"
 #include "avatar/hud/message_slot.h"
 #include "avatar/player.h"
 #include "platform/scene/describe.h"
-#include "avatar/bursts/twin_bursts.h"
 
 namespace vf {
 namespace {
@@ -51,9 +51,10 @@ void DescribeState(Schema<Player>& s) {
 void DescribeOperations(Schema<Player>& s) {
     s.Operation("getDamageValue", &Player::getDamageValue);
     // A script passes a type alone, or an amount and then a type.
-    s.Operation("Damaged", +[](DamageType first, std::optional<DamageType> type) {
-        return type ? Player::Damaged(static_cast<int>(first), *type) : Player::Damaged(first);
-    });
+    s.Operation(
+        "Damaged", +[](DamageType first, std::optional<DamageType> type) {
+            return type ? Player::Damaged(static_cast<int>(first), *type) : Player::Damaged(first);
+        });
     s.Operation("Invincible", &Player::Invincible);
     s.Operation("setLife", &Player::setLife);
     s.Operation("Graze", &Player::Graze);
@@ -97,8 +98,10 @@ void Player::Describe(Schema<Player>& s) {
     s.Property("burstCoroutineRunning", [](Player& player) { return player.playerBurstbar->IsAnimating(); });
     s.Property("lastUpdatedNoviBar", [](Player& player) { return player.playerBurstbar->RechargeShown(); });
     s.Property("burstOKSprite", [](Player& player) { return player.playerBurstbar->ReadyLabel(); });
-    s.Operation("loadCharacterSprites", +[] { instance->figure->LoadFrames(); });
-    s.Operation("DarkstarTick", +[] { instance->bursts->hitori->DarkstarTick(); });
+    s.Operation(
+        "loadCharacterSprites", +[] { instance->figure->LoadFrames(); });
+    s.Operation(
+        "DarkstarTick", +[] { instance->bursts->hitori->DarkstarTick(); });
     DescribeState(s);
     DescribeOperations(s);
 }

@@ -78,7 +78,8 @@ Rewards NoRewards() {
     rewards.owners.outfit = Wardrobe::Outfit().MaterialOwner();
     rewards.owners.folder = GameState::Folder == "None" ? rewards.owners.outfit : GameState::Folder;
     MarkNewLevels(rewards);
-    for (LevelChange* change : {&rewards.outfitLevel, &rewards.outfitBond, &rewards.folderBond}) change->from = change->to;
+    for (LevelChange* change : {&rewards.outfitLevel, &rewards.outfitBond, &rewards.folderBond})
+        change->from = change->to;
     return rewards;
 }
 

@@ -70,7 +70,8 @@ void UploadCallback(const std::string& songDiffCode, bool success) {
 }
 
 void SubmitLeaderboardScore(const SongRecord& newRecord, const std::string& songCode, Difficulty difficulty) {
-    if (!GameState::uglySongSelect) SQLHandler::WriteQM(newRecord, songCode, static_cast<int>(difficulty), UploadCallback);
+    if (!GameState::uglySongSelect)
+        SQLHandler::WriteQM(newRecord, songCode, static_cast<int>(difficulty), UploadCallback);
 }
 
 PlayResult SettlePlay(FinishedPlay play) {

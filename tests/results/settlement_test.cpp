@@ -112,7 +112,8 @@ TEST_F(Settlement, FeatsEarnTheirTitlesAndNearMissesDoNot) {
              Case{"OK Player", 5, [](FinishedPlay& p) { p.judgments = {.ok = 3, .spark = 9}; }},
              Case{"GalaXXy Brain", 0, [](FinishedPlay& p) { p.songCode = "gxx", p.difficulty = Difficulty::HARD; }},
              Case{"Brain Genius", 0, [](FinishedPlay& p) { p.songCode = "gxx", p.difficulty = Difficulty::OVERLOAD; }},
-             Case{"Mirror Force", 0, [](FinishedPlay& p) { p.songCode = "true", p.challenge = Challenge{.ID = "Mirror"}; }},
+             Case{"Mirror Force", 0,
+                  [](FinishedPlay& p) { p.songCode = "true", p.challenge = Challenge{.ID = "Mirror"}; }},
              Case{"Life Support", 0, [](FinishedPlay& p) { p.lifeSupport = true; }},
              Case{"  ", 11, under("Memory")},
              Case{"Speedrunner", 7, under("PentaAccel")},
@@ -147,8 +148,10 @@ TEST_F(Settlement, TheHalloweenSongEarnsItsTitleOnTheDayInAnyTimeZone) {
     using namespace std::chrono;
     const Date noonBefore = sys_days(2031y / October / 30) + 12h;
     NetworkClock clock;
-    for (const auto& [time, earned] : {std::pair(noonBefore - 1min, false), {noonBefore + 48h + 1min, false},
-                                       {noonBefore + 1min, true}, {noonBefore + 48h - 1min, true}}) {
+    for (const auto& [time, earned] : {std::pair(noonBefore - 1min, false),
+                                       {noonBefore + 48h + 1min, false},
+                                       {noonBefore + 1min, true},
+                                       {noonBefore + 48h - 1min, true}}) {
         clock.Set(time);
         std::erase(Wardrobe::wardrobeRecords->unlockedTitles, "Trick or Treat");
         SettlePlay(Pass("halloween"));
@@ -157,7 +160,8 @@ TEST_F(Settlement, TheHalloweenSongEarnsItsTitleOnTheDayInAnyTimeZone) {
 }
 
 TEST_F(Settlement, ALevelReachedInThePlayCountsForItsTitle) {
-    for (const char* name : {"Summer Breeze", "Divine Judgment"}) Wardrobe::getOutfitByName("Grace", name)->SetLevel(44);
+    for (const char* name : {"Summer Breeze", "Divine Judgment"})
+        Wardrobe::getOutfitByName("Grace", name)->SetLevel(44);
     Wardrobe::getOutfitByName("Grace", "Attitude Mint")->SetLevel(44);  // It is still locked.
     Wardrobe::Outfit().ignitions = 1;
     Wardrobe::Outfit().gainEXP(1127);
@@ -184,9 +188,11 @@ TEST_F(Settlement, ThePackagedOutfitsAndSongsAreEnoughForTheTitlesThatCountThem)
         }
     }
     GameState::resetHerzSettings();
-    EXPECT_THAT(Wardrobe::wardrobeRecords->unlockedTitles,
-                testing::IsSupersetOf({"Grace is #1", "Sera is #1", "Zadadu is #1", "Hakuno is #1", "Hitori is #1", "Hitori Fan",
-                                       "Style Seeker", "First Step", "Hardcore", "Perfectionist", "Lv. Black", "Ch1 Master", "Ch2 Master", "Ch3 Master", "Ch4 Master", "Ch5 Master"}));
+    EXPECT_THAT(
+        Wardrobe::wardrobeRecords->unlockedTitles,
+        testing::IsSupersetOf({"Grace is #1", "Sera is #1", "Zadadu is #1", "Hakuno is #1", "Hitori is #1",
+                               "Hitori Fan", "Style Seeker", "First Step", "Hardcore", "Perfectionist", "Lv. Black",
+                               "Ch1 Master", "Ch2 Master", "Ch3 Master", "Ch4 Master", "Ch5 Master"}));
 }
 
 TEST_F(Settlement, APassBreaksAChainOfFailures) {
@@ -204,7 +210,8 @@ TEST_F(Settlement, APassBreaksAChainOfFailures) {
 TEST_F(Settlement, ThreeDifferentTrialsInARowRaiseTheConqueror) {
     const float level = Wardrobe::ConquerorLevel();
     GameState::conquering = true;
-    for (const FinishedPlay& play : {Pass("a"), Pass("b"), Failure(), Pass("c"), Pass("c"), Pass("a")}) SettlePlay(play);
+    for (const FinishedPlay& play : {Pass("a"), Pass("b"), Failure(), Pass("c"), Pass("c"), Pass("a")})
+        SettlePlay(play);
     EXPECT_EQ(Wardrobe::ConquerorLevel(), level);
     SettlePlay(Pass("b"));
     EXPECT_EQ(Wardrobe::ConquerorLevel(), level + 1);

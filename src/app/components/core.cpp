@@ -1,4 +1,6 @@
 #include "app/components.h"
+#include "core/chart/chart_loader.h"
+#include "core/chart/sync_manager.h"
 #include "core/feedback/button_glows.h"
 #include "core/feedback/hold_trails.h"
 #include "core/feedback/judgment_display.h"
@@ -28,8 +30,6 @@
 #include "core/tutorial/tutorial_anime.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
-#include "core/chart/chart_loader.h"
-#include "core/chart/sync_manager.h"
 
 namespace vf {
 

@@ -1,3 +1,4 @@
+#include "menus/developer/song_select.h"
 #include "app/components.h"
 #include "menus/battle_setup/difficulty_row.h"
 #include "menus/battle_setup/stat_ranks.h"
@@ -6,7 +7,6 @@
 #include "menus/coins/coin_popup.h"
 #include "menus/coins/coinz_displays.h"
 #include "menus/developer/difficulty_select.h"
-#include "menus/developer/song_select.h"
 #include "menus/song_select/fancy_song_select.h"
 #include "menus/song_select/help_overlay.h"
 #include "menus/song_select/panes/mode_row.h"

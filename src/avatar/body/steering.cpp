@@ -16,9 +16,7 @@ constexpr float kMaxX = 2.6f;
 constexpr float kGlideSeconds = 0.1f;
 constexpr int kReleaseDelayFrames = 2;
 
-bool IsInBand(const Touch& touch) {
-    return touch.position.y >= GameState::BarLine();
-}
+bool IsInBand(const Touch& touch) { return touch.position.y >= GameState::BarLine(); }
 
 bool LandsInBand(const Touch& touch) { return touch.phase == TouchPhase::Began && IsInBand(touch); }
 

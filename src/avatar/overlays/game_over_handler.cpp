@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "avatar/overlays/battle_exits.h"
+#include "core/play/game_manager.h"
 #include "core/state/game_state.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
-#include "core/play/game_manager.h"
 
 namespace vf {
 namespace {

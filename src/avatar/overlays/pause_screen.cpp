@@ -6,10 +6,10 @@
 #include "core/gates/scene_change.h"
 #include "core/hud/glitch_effects.h"
 #include "core/play/game_manager.h"
+#include "core/play/jump_box.h"
 #include "core/state/game_state.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
-#include "core/play/jump_box.h"
 
 namespace vf {
 namespace {

@@ -29,8 +29,6 @@ struct NoteDataItem {
     std::string answer;  ///< Shown on the note when it answers a quiz question.
     int isCorrect = -1;  ///< -1 for a note that is no quiz answer.
     float textSize = 1;
-
-
 };
 
 /// One straight piece of a hold chain, from a note to the next one.

@@ -1,16 +1,19 @@
 #include "core/chart/challenge.h"
 #include "core/chart/chart.h"
-#include "core/chart/song.h"
-#include "platform/reflect/schema.h"
 #include "core/chart/chart_loader.h"
+#include "core/chart/song.h"
 #include "core/chart/sync_manager.h"
+#include "platform/reflect/schema.h"
 
 namespace vf {
 
 EnumNames Describe(NoteType) {
     using enum NoteType;
-    return {{"None", None}, {"Tap", Tap}, {"HoldStart", HoldStart}, {"HoldVert", HoldVert}, {"SlideLeft", SlideLeft},
-            {"SlideRight", SlideRight}, {"SlideUp", SlideUp}, {"HoldEnd", HoldEnd}, {"TinyPump", TinyPump}, {"Mine", Mine}};
+    return {{"None", None},           {"Tap", Tap},
+            {"HoldStart", HoldStart}, {"HoldVert", HoldVert},
+            {"SlideLeft", SlideLeft}, {"SlideRight", SlideRight},
+            {"SlideUp", SlideUp},     {"HoldEnd", HoldEnd},
+            {"TinyPump", TinyPump},   {"Mine", Mine}};
 }
 
 void NoteDataItem::Describe(Schema<NoteDataItem>& s) {
@@ -88,8 +91,10 @@ void ShallowSong::Describe(Schema<ShallowSong>& s) {
 }
 
 void ChartLoader::Describe(Schema<ChartLoader>& s) {
-    s.Operation("LoadSong", +[](std::string_view text, std::string_view songId) { return LoadSong(text, songId); });
-    s.Operation("LoadShallow", +[](std::string_view text, std::string_view songId) { return LoadShallow(text, songId); });
+    s.Operation(
+        "LoadSong", +[](std::string_view text, std::string_view songId) { return LoadSong(text, songId); });
+    s.Operation(
+        "LoadShallow", +[](std::string_view text, std::string_view songId) { return LoadShallow(text, songId); });
 }
 
 void SyncManager::Describe(Schema<SyncManager>& s) {

@@ -5,9 +5,9 @@
 #include "core/feedback/lane_flash_fader.h"
 #include "core/feedback/note_bursts.h"
 #include "core/feedback/receptor_flash.h"
+#include "core/field/field_layout.h"
 #include "platform/scene/describe.h"
 #include "platform/time/time.h"
-#include "core/field/field_layout.h"
 
 namespace vf {
 namespace {

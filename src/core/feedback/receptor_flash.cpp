@@ -15,7 +15,8 @@ void ReceptorFlash::Describe(Schema<ReceptorFlash>& s) {
 }
 
 void ReceptorFlash::Display(Judgment shown) {
-    if (shown >= Judgment::SPARK) judgment->sprite = shown == Judgment::SPARK ? spark : shown == Judgment::RADIANT ? radiant : sRadiant;
+    if (shown >= Judgment::SPARK)
+        judgment->sprite = shown == Judgment::SPARK ? spark : shown == Judgment::RADIANT ? radiant : sRadiant;
     flash.Begin();
 }
 

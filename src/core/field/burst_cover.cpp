@@ -1,7 +1,7 @@
 #include "core/field/burst_cover.h"
 
-#include "avatar/player.h"
 #include "avatar/loadout.h"
+#include "avatar/player.h"
 
 namespace vf {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/chart/sync_manager.h"
+#include "core/feedback/judgment_display.h"
 #include "core/state/game_state.h"
 #include "platform/base/numbers.h"
 #include "platform/render/sprite_animator.h"
@@ -9,8 +11,6 @@
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
-#include "core/chart/sync_manager.h"
-#include "core/feedback/judgment_display.h"
 
 namespace vf {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/component.h"
 #include "core/state/play_enums.h"
+#include "platform/scene/component.h"
 
 namespace vf {
 

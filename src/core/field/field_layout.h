@@ -15,7 +15,9 @@ struct FieldLayout {
 
     float GetXPosition(float noteBeat, int column) const;
     float GetYPosition(float noteBeat) const;
-    Vec2 PositionOf(float noteBeat, int column) const { return {GetXPosition(noteBeat, column), GetYPosition(noteBeat)}; }
+    Vec2 PositionOf(float noteBeat, int column) const {
+        return {GetXPosition(noteBeat, column), GetYPosition(noteBeat)};
+    }
     /// In degrees, for the notes that may turn.
     float GetRotation(float noteBeat) const;
     /// What the modifiers leave of the alpha at height `y`.

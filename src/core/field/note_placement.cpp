@@ -17,7 +17,9 @@ float ChallengeAlpha(float heightInBand) {
     return GameState::IsChallenge("Vanish") ? Clamp01(heightInBand / kVanishBand) : 1;
 }
 
-bool MayTurn(const Note& note) { return note.nt == NoteType::Mine || (note.nt == NoteType::Tap && !note.StartsChain()); }
+bool MayTurn(const Note& note) {
+    return note.nt == NoteType::Mine || (note.nt == NoteType::Tap && !note.StartsChain());
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ constexpr float kUnitsPerSecond = 0.25f, kGap = 0.3f;
 
 constexpr struct {
     const char *name, *color;
-} kDifficulties[kDifficultyCount] = {{"Easy", "80F16C"}, {"Normal", "6C80F1"}, {"Hard", "F16C80"}, {"Overload", "808080"}};
+} kDifficulties[kDifficultyCount] = {
+    {"Easy", "80F16C"}, {"Normal", "6C80F1"}, {"Hard", "F16C80"}, {"Overload", "808080"}};
 
 }  // namespace
 
@@ -29,7 +30,8 @@ std::string TickerTextOf(const Song& song, Difficulty difficulty) {
     const float rating = song.ChartFor(difficulty)->chartrating;
     const bool fractional = rating - std::floor(double{rating}) > 0.1;
     return fmt::format("{}     <color=#{}>{} {}</color>     {}", song.title, style.color,
-                       slumpage ? "Slumpage" : style.name, FormatNumber(rating, fractional ? "00.0" : "0"), song.artist);
+                       slumpage ? "Slumpage" : style.name, FormatNumber(rating, fractional ? "00.0" : "0"),
+                       song.artist);
 }
 
 void Ticker::Describe(Schema<Ticker>& s) {

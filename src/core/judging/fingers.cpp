@@ -10,7 +10,6 @@ namespace {
 constexpr float kFieldHalfWidth = 2.7f;
 constexpr float kTouchRecencyCooldown = 0.1f;
 
-
 }  // namespace
 
 int ColumnAt(float x) {

@@ -26,7 +26,9 @@ constexpr ByRank kAttackDivisor{1, 0.75f, 0.725f, 0.7f, 0.675f, 0.65f, 0.625f, 0
 constexpr float kAngelBlasterMultiplier = 1.35f;
 
 /// Angel mode, and whatever else `atBest` stands for, plays at the top rank.
-float Lookup(const ByRank& table, int rank, bool atBest) { return table[atBest ? kRankSS : std::clamp(rank, 0, kRankSS)]; }
+float Lookup(const ByRank& table, int rank, bool atBest) {
+    return table[atBest ? kRankSS : std::clamp(rank, 0, kRankSS)];
+}
 
 /// From 0 at the last point of life to 1 at full life.
 float Vigour(const Striker& s) { return static_cast<float>(s.life - 1) / (Player::maxLife - 1); }
@@ -97,7 +99,8 @@ Strike StrikeOf(const Striker& s, bool blasterCharged) {
 float DamageOf(Strike strike, Judgment judge, const Striker& s) {
     const bool atBest = s.angel || (s.tec == kRankSS && s.goldStar);
     if (judge == OK) strike.multiplier += Lookup(kOKBonus, s.spc, atBest || (s.atk == kRankSS && s.characterBurst));
-    const float damage = strike.multiplier * (strike.base * TimingShare(judge, s)) / Lookup(kAttackDivisor, s.atk, atBest);
+    const float damage =
+        strike.multiplier * (strike.base * TimingShare(judge, s)) / Lookup(kAttackDivisor, s.atk, atBest);
     return s.hp >= kRankAA ? damage * (1 + 0.1f * static_cast<float>(s.life) / Player::maxLife) : damage;
 }
 

@@ -1,5 +1,6 @@
 #include "core/judging/note_judge.h"
 
+#include "avatar/loadout.h"
 #include "avatar/player.h"
 #include "core/feedback/hold_trails.h"
 #include "core/feedback/note_column.h"
@@ -10,7 +11,6 @@
 #include "core/play/quiz.h"
 #include "core/state/game_state.h"
 #include "platform/scene/describe.h"
-#include "avatar/loadout.h"
 
 namespace vf {
 namespace {
@@ -26,8 +26,7 @@ void RecordForMinigame(GameManager::NoteStates& states, float beat, int state) {
 
 /// "Precision" makes the first mistimed hit of each verse a perfect one.
 Judgment WithPrecision(Judgment judge) {
-    if ((judge != RADIANT && judge != SPARK) || Player::missDenied || !loadout::HasAbility("Precision"))
-        return judge;
+    if ((judge != RADIANT && judge != SPARK) || Player::missDenied || !loadout::HasAbility("Precision")) return judge;
     Player::missDenied = true;
     return S_RADIANT;
 }

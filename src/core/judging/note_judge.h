@@ -14,7 +14,8 @@ class SlashNote;
 struct Note;
 struct TimingWindows;
 
-/// Settles notes: turns a hit or a miss into score, quiz answers and feedback, and deals with those that nobody touches.
+/// Settles notes: turns a hit or a miss into score, quiz answers and feedback, and deals with those that nobody
+/// touches.
 class NoteJudge final : public Component {
 public:
     static void Describe(Schema<NoteJudge>& s);

@@ -1,11 +1,11 @@
 #include "core/judging/scorekeeping.h"
 
+#include "avatar/loadout.h"
 #include "avatar/player.h"
 #include "core/judging/hit_value.h"
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
 #include "progress/wardrobe/wardrobe.h"
-#include "avatar/loadout.h"
 
 namespace vf {
 namespace {
@@ -51,8 +51,7 @@ bool CompletesCycle(int& count, int period) {
 Strike StrikeUnderBurst() {
     const Striker striker = Striker::Current();
     const bool charged = striker.IsBlasting() && CompletesCycle(Player::blasterCount, kHitsPerBlast);
-    if (striker.characterBurst && PlaysAs("Zadadu") && HasSpcTalent())
-        Player::healTick();
+    if (striker.characterBurst && PlaysAs("Zadadu") && HasSpcTalent()) Player::healTick();
     return StrikeOf(striker, charged);
 }
 

@@ -17,7 +17,6 @@ namespace {
 /// These tap a column without being a finger, so they hold nothing and set off no mine.
 constexpr Key kDeskKeys[kColumnCount] = {Key::A, Key::S, Key::D, Key::F};
 
-
 }  // namespace
 
 void TouchInput::Describe(Schema<TouchInput>& s) {

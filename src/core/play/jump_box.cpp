@@ -38,7 +38,8 @@ void JumpBox::Apply() {
     if (!beat) return Log::Error("Invalid beat entered");
     if (std::abs(*beat - storedSongBeat) <= kLeastJump) return;
     // The clock is set as well, since it may not be following the music: before its start, or after too many snaps.
-    music->SetTime(GameState::SetSongTime(SyncManager::GetTimeAtBeat(*GameState::CurrentChart, static_cast<float>(*beat))));
+    music->SetTime(
+        GameState::SetSongTime(SyncManager::GetTimeAtBeat(*GameState::CurrentChart, static_cast<float>(*beat))));
     GameState::UpdateBeat();
 }
 

@@ -29,7 +29,9 @@ void SlideBanner(Object& banner, float x, Ease ease) {
 
 }  // namespace
 
-void GameManager::SetMod(float beat, std::string name, float value) { modController->set(beat, std::move(name), value); }
+void GameManager::SetMod(float beat, std::string name, float value) {
+    modController->set(beat, std::move(name), value);
+}
 
 void GameManager::EaseMod(float beat, float length, std::string name, float value, int ease) {
     modController->mod(beat, length, std::move(name), value, ease);

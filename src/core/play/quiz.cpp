@@ -55,7 +55,9 @@ std::optional<std::string> PlaceAnswers(Chart& chart, float beat, std::string_vi
     return fmt::format("HEY MAN, COULD NOT PLACE A CORRECT ANSWER AT BEAT {}", ShortestText(beat));
 }
 
-bool PassesQuiz(int needed, int correct, int wrong) { return correct >= needed && wrong <= (needed >= kLongQuestion ? 1 : 0); }
+bool PassesQuiz(int needed, int correct, int wrong) {
+    return correct >= needed && wrong <= (needed >= kLongQuestion ? 1 : 0);
+}
 
 void Quiz::Describe(Schema<Quiz>& s) {
     s.Field("BSQuestionText", &Quiz::BSQuestionText);

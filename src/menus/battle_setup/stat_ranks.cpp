@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "platform/scene/describe.h"
 #include "platform/ui/image.h"
 #include "progress/widgets/badges.h"

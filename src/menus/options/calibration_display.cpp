@@ -3,12 +3,12 @@
 
 #include <fmt/core.h>
 
+#include "core/feedback/note_bursts.h"
 #include "core/state/game_state.h"
 #include "menus/options/calibration.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/novel/novel.h"
-#include "core/feedback/note_bursts.h"
 #include "platform/time/time.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"

@@ -12,11 +12,13 @@
 namespace vf {
 
 void OptionsManager::CloudSave() {
-    Start(Attend(SaveManager::CloudSave(std::bind_front(&OptionsManager::CloudSaveCallback, this)), "online.saveFailed"));
+    Start(
+        Attend(SaveManager::CloudSave(std::bind_front(&OptionsManager::CloudSaveCallback, this)), "online.saveFailed"));
 }
 
 void OptionsManager::CloudLoad() {
-    Start(Attend(SaveManager::CloudLoad(std::bind_front(&OptionsManager::CloudLoadCallback, this)), "online.loadFailed"));
+    Start(
+        Attend(SaveManager::CloudLoad(std::bind_front(&OptionsManager::CloudLoadCallback, this)), "online.loadFailed"));
 }
 
 void OptionsManager::SignInApple() {

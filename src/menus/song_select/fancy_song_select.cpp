@@ -95,7 +95,8 @@ void FancySongSelect::OfferAngelAfterFailures() {
 }
 
 void FancySongSelect::TakeUpReviewRequest() {
-    if (!GameState::AskForReview || SaveManager::save.askedForReview || TimeManager::NTPTime() == TimeManager::kNoTime) return;
+    if (!GameState::AskForReview || SaveManager::save.askedForReview || TimeManager::NTPTime() == TimeManager::kNoTime)
+        return;
     GameState::AskForReview = false;
     toggleReviewPopup();
 }

@@ -19,7 +19,10 @@ struct Arrow {
     Vec2 pivot;
 };
 
-constexpr Arrow kArrows[] = {{Corner::TopLeft, "ArrowTL", {0, 1}}, {Corner::TopRight, "ArrowTR", {1, 1}}, {Corner::BottomRight, "ArrowBR", {1, 0}}, {Corner::BottomLeft, "ArrowBL", {0, 0}}};
+constexpr Arrow kArrows[] = {{Corner::TopLeft, "ArrowTL", {0, 1}},
+                             {Corner::TopRight, "ArrowTR", {1, 1}},
+                             {Corner::BottomRight, "ArrowBR", {1, 0}},
+                             {Corner::BottomLeft, "ArrowBL", {0, 0}}};
 
 /// Of the line of levels, at the bubble's foot.
 constexpr float kLevelLineHeight = 28;

@@ -30,8 +30,7 @@ std::array<float, kSpectrumWindow> MakeWindow() {
 
 void MeasureSpectrum(std::span<const float, kSpectrumWindow> samples, std::span<float, kSpectrumBins> bins) {
     static const auto window = MakeWindow();
-    static const Owned<kiss_fftr_state, std::free> transform(
-        kiss_fftr_alloc(kSpectrumWindow, 0, nullptr, nullptr));
+    static const Owned<kiss_fftr_state, std::free> transform(kiss_fftr_alloc(kSpectrumWindow, 0, nullptr, nullptr));
 
     std::array<float, kSpectrumWindow> windowed;
     for (std::size_t i = 0; i < kSpectrumWindow; ++i) windowed[i] = samples[i] * window[i];

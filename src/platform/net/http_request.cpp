@@ -6,8 +6,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
-#include "platform/net/network.h"
 #include "platform/base/owned.h"
+#include "platform/net/network.h"
 
 namespace vf {
 namespace {

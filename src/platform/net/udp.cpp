@@ -10,10 +10,10 @@
 
 #include <fmt/core.h>
 
-#include "platform/net/detached.h"
 #include "platform/base/file_descriptor.h"
-#include "platform/net/network.h"
 #include "platform/base/owned.h"
+#include "platform/net/detached.h"
+#include "platform/net/network.h"
 
 namespace vf {
 namespace {

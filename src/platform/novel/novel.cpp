@@ -23,7 +23,8 @@ std::string locale = "en";
 Routine FinishInitializing() {
     co_await NextFrame();
     Novel::Variables().LoadGlobals();
-    for (const Ref<NovelUI>& ui : World::Root().AllInChildren<NovelUI>()) Guarded(ui.Get(), [&] { ui->InitializeAsync(); });
+    for (const Ref<NovelUI>& ui : World::Root().AllInChildren<NovelUI>())
+        Guarded(ui.Get(), [&] { ui->InitializeAsync(); });
     Novel::onInitialized();
 }
 

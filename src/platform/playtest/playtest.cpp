@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include "platform/base/numbers.h"
+#include "platform/base/owned.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/playtest/lua_value.h"
@@ -17,7 +18,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/text/label.h"
 #include "platform/ui/pointers.h"
-#include "platform/base/owned.h"
 
 namespace vf {
 namespace {

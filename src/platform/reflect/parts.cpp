@@ -101,7 +101,9 @@ Value CallOnPart(const Type& type, void* item, Path path, std::span<const Value>
             return CallOnPart(field.type(), field.address(item), path.subspan(1), arguments, holder);
     } else if (!path.empty()) {
         Value result;
-        const auto call = [&](void* part, Path rest) { result = CallOnPart(type.element(), part, rest, arguments, holder); };
+        const auto call = [&](void* part, Path rest) {
+            result = CallOnPart(type.element(), part, rest, arguments, holder);
+        };
         if (EnterContainer(type, item, path, call)) return result;
     }
     throw LoadError(fmt::format("{} has no operation '{}'", type.name, path.empty() ? "" : path.back()));

@@ -1,7 +1,7 @@
 #include "platform/scene/routine.h"
 
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/guard.h"

@@ -127,8 +127,10 @@ void SaveManager::Describe(Schema<SaveManager>& s) {
         "SaveData", +[] { SaveData(); });
     s.Operation(
         "LoadData", +[] { LoadData(); });
-    s.Operation("InternalSaveData", +[](const std::string& savePath) { InternalSaveData(savePath); });
-    s.Operation("readFile", +[](const std::string& filePath) { return readFile(filePath); });
+    s.Operation(
+        "InternalSaveData", +[](const std::string& savePath) { InternalSaveData(savePath); });
+    s.Operation(
+        "readFile", +[](const std::string& filePath) { return readFile(filePath); });
     s.Operation("SetSaveData", &SetSaveData);
     s.Operation("SaveBackup", &SaveBackup);
     s.Operation("SaveDeepBackup", &SaveDeepBackup);

@@ -21,7 +21,8 @@ inline std::string MaterialName(std::string_view character, int worth) {
 /// The place of a material's kind in `kMaterialKinds`. Anything that is no lesser material counts as a gem.
 inline int MaterialWorth(std::string_view item) {
     const auto isKindOfItem = [&](std::string_view kind) { return item.find(kind) != item.npos; };
-    return static_cast<int>(std::find_if(kMaterialKinds.begin(), kMaterialKinds.end() - 1, isKindOfItem) - kMaterialKinds.begin());
+    return static_cast<int>(std::find_if(kMaterialKinds.begin(), kMaterialKinds.end() - 1, isKindOfItem) -
+                            kMaterialKinds.begin());
 }
 
 }  // namespace vf

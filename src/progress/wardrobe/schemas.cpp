@@ -165,7 +165,8 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Operation("brel", &brel);
     s.Operation("brelConvert", &brelConvert);
     s.Operation("BrelCallback", &BrelCallback);
-    s.Operation("brelHandle", +[](const std::string& songDiffCode) { return brelHandle(songDiffCode, BrelCallback); });
+    s.Operation(
+        "brelHandle", +[](const std::string& songDiffCode) { return brelHandle(songDiffCode, BrelCallback); });
     s.Operation("updateRemOutfits", &updateRemOutfits);
     s.Operation("birthdayEvent", &birthdayEvent);
     s.Operation("addDrops", &addDrops);

@@ -158,8 +158,11 @@ void OutfitScene::incinerate() {
 void OutfitScene::Flash() {
     incinerator.flash.Kill();
     incinerator.flashScreen->SetAlpha(0);
-    incinerator.flash =
-        Tween(incinerator.flashScreen).Alpha(kFlashAlpha, kFlashRise).Ease(Ease::Linear).Alpha(0, kFlashFall).Ease(Ease::Linear);
+    incinerator.flash = Tween(incinerator.flashScreen)
+                            .Alpha(kFlashAlpha, kFlashRise)
+                            .Ease(Ease::Linear)
+                            .Alpha(0, kFlashFall)
+                            .Ease(Ease::Linear);
 }
 
 }  // namespace vf

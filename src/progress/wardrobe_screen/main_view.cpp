@@ -1,7 +1,6 @@
 #include <iterator>
 #include <string_view>
 
-
 #include <fmt/core.h>
 
 #include "core/gates/scene_change.h"

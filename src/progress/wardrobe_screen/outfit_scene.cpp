@@ -78,8 +78,7 @@ void OutfitScene::smallTick(bool cooldown) {
 void OutfitScene::GoToNextScene(const std::string& sceneName) {
     if (SceneChange::BlocksInput()) return;
     Wardrobe::saveWardrobeData();
-    SceneChange::Begin(WayBack(sceneName),
-                       {.songState = SongState::Keep});
+    SceneChange::Begin(WayBack(sceneName), {.songState = SongState::Keep});
 }
 
 }  // namespace vf

@@ -25,7 +25,8 @@ void formatEXPBar(const Object& expBar, const Outfit& outfit);
 /// The outfit is the player's, and the story lets that character wear it.
 bool CanWear(std::string_view character, const Outfit& outfit);
 
-/// The wardrobe screen. What the player changes here stays in the wardrobe's memory, and is saved when they leave or quit.
+/// The wardrobe screen. What the player changes here stays in the wardrobe's memory, and is saved when they leave or
+/// quit.
 class OutfitScene final : public Component {
 public:
     static void Describe(Schema<OutfitScene>& s);

@@ -70,7 +70,9 @@ void OutfitScene::Describe(Schema<OutfitScene>& s) {
     s.Property("ashCount", [](OutfitScene& scene) { return scene.incinerator.plan.Ashes(); });
     s.Property("setToBurn", [](OutfitScene& scene) { return scene.Counter().Position(); });
     s.Property("maxBurnBound", [](OutfitScene& scene) { return scene.Counter().Bound(); });
-    s.Property("ashPerItem", [](OutfitScene& scene) { return scene.incinerator.burning ? AshPerItem(scene.incinerator.burning->name) : 1; });
+    s.Property("ashPerItem", [](OutfitScene& scene) {
+        return scene.incinerator.burning ? AshPerItem(scene.incinerator.burning->name) : 1;
+    });
     s.Property("HPCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kHP); });
     s.Property("ATKCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kATK); });
     s.Property("TECCurPos", [](OutfitScene& scene) { return scene.view.quadragon->Corner(StatPolygon::kTEC); });

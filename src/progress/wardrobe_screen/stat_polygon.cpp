@@ -23,8 +23,9 @@ void StatPolygon::UpdateQuadragon(const Outfit& outfit, int look, float duration
     const Vec4 ranks(outfit.getStat("HP"), outfit.getStat("ATK"), outfit.getStat("TEC"), outfit.getStat("SPC"));
     const Vec4 from = reach, to = glm::max(ranks * kReachPerRank, kLeastReach);
     quadRoutine.Kill();
-    quadRoutine =
-        Tween(this).Value(0, 1, duration, [this, from, to](float t) { SetReach(Lerp(from, to, t)); }).Ease(Ease::Linear);
+    quadRoutine = Tween(this)
+                      .Value(0, 1, duration, [this, from, to](float t) { SetReach(Lerp(from, to, t)); })
+                      .Ease(Ease::Linear);
 }
 
 void StatPolygon::SetReach(Vec4 value) {

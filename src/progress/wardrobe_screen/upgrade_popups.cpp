@@ -91,7 +91,8 @@ void OutfitScene::updateUpgradePopupVisuals() {
     }
     const Object& powerPane = panes.Child("PWPane");
     ShowPowerStep(powerPane, outfit);
-    for (const char* name : {"PWNextGrade", "Arrow", "UpgradeButton"}) powerPane.Child(name).SetActive(outfit.canLevel("PW"));
+    for (const char* name : {"PWNextGrade", "Arrow", "UpgradeButton"})
+        powerPane.Child(name).SetActive(outfit.canLevel("PW"));
 }
 
 void OutfitScene::toggleUpgradeConfirmPopup(std::string stat) {
@@ -148,7 +149,8 @@ void OutfitScene::perkHelpPopup(int textIndex) {
     // It opens towards the middle of the screen.
     const bool opensLeft = column >= std::ssize(kRankStats) / 2;
     helpPopup->SetActive(true);
-    helpPopup->SetLocalPosition(kFirstPerk + kPerkPitch * Vec2(column, row) + Vec2(opensLeft ? -kBubbleGap : kBubbleGap, 0));
+    helpPopup->SetLocalPosition(kFirstPerk + kPerkPitch * Vec2(column, row) +
+                                Vec2(opensLeft ? -kBubbleGap : kBubbleGap, 0));
     helpPopup->Child("ArrowBL").SetActive(!opensLeft);
     helpPopup->Child("ArrowBR").SetActive(opensLeft);
 

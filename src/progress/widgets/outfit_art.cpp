@@ -22,7 +22,8 @@ struct OtherArt {
     }
 };
 
-const OtherArt kHitoriVIP{"Hitori", "Summer Blaze", "portraits/Hitori/Summer Blaze", {432, 129}, {468, 490}, false, true};
+const OtherArt kHitoriVIP{"Hitori", "Summer Blaze", "portraits/Hitori/Summer Blaze", {432, 129}, {468, 490}, false,
+                          true};
 
 const OtherArt kAltOutfits[] = {
     {"Grace", "Stage", "portraits/Grace/Stage alt", {485, 227}, {495, 496}},
@@ -48,7 +49,11 @@ float FaceScale(const Outfit& outfit, const OutfitArt& art) {
 OutfitArt ArtOf(const Outfit& outfit, bool crossdressing) {
     if (crossdressing && outfit.name == kHitoriVIP.outfit) return kHitoriVIP.Load(outfit);
     if (const OtherArt* art = SecondArt(outfit); art && outfit.artID == 1) return art->Load(outfit);
-    return {Sprite::Find(outfit.spriteFile), {outfit.faceX, outfit.faceY}, {outfit.bodyX, outfit.bodyY}, false, outfit.artist};
+    return {Sprite::Find(outfit.spriteFile),
+            {outfit.faceX, outfit.faceY},
+            {outfit.bodyX, outfit.bodyY},
+            false,
+            outfit.artist};
 }
 
 bool HasSecondArt(const Outfit& outfit) { return SecondArt(outfit) != nullptr; }

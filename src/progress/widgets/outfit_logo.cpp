@@ -20,12 +20,23 @@ struct LogoFit {
 };
 
 constexpr LogoFit kFits[] = {
-    {"Attitude Mint", 210},        {"Divine Judgment", 210},      {"Dragon Maiden", 260},
-    {"Black Cat Blaster", 170},    {"Beatdown", 135},             {"Stage", 150, 0, -4},
-    {"No Name", 150, 0, -4},       {"Blue Moon", 180, 0, -5},     {"Black Heart", 135, 0, -5},
-    {"Reminiscence", 130, 0, -5},  {"Summer Breeze", 130, 0, -4}, {"Summer Blaze", 130, 0, -4},
-    {"Summer Stray", 130, 0, -4},  {"Summer Splash", 130, 0, -6}, {"Crimson Heat", 130, 0, 1},
-    {"Nuclear Drip", 140, 0, -1},  {"Stray Cat", 180, 10, 3},
+    {"Attitude Mint", 210},
+    {"Divine Judgment", 210},
+    {"Dragon Maiden", 260},
+    {"Black Cat Blaster", 170},
+    {"Beatdown", 135},
+    {"Stage", 150, 0, -4},
+    {"No Name", 150, 0, -4},
+    {"Blue Moon", 180, 0, -5},
+    {"Black Heart", 135, 0, -5},
+    {"Reminiscence", 130, 0, -5},
+    {"Summer Breeze", 130, 0, -4},
+    {"Summer Blaze", 130, 0, -4},
+    {"Summer Stray", 130, 0, -4},
+    {"Summer Splash", 130, 0, -6},
+    {"Crimson Heat", 130, 0, 1},
+    {"Nuclear Drip", 140, 0, -1},
+    {"Stray Cat", 180, 10, 3},
 };
 
 /// The stage outfits, whose names start with an ordinal such as "1st ", share one logo.

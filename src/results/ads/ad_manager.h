@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/assets/product_settings.h"
 #include "platform/scene/event.h"
 #include "platform/services/ad_service.h"
-#include "platform/assets/product_settings.h"
 
 namespace vf {
 

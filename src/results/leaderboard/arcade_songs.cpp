@@ -59,8 +59,9 @@ constexpr ArcadeSong kSongs[] = {
 };
 
 constexpr std::pair<int, std::string_view> kStyles[] = {
-    {0, "DANCER"}, {2, "BLASTER"}, {4, "CRASH"}, {8, "MEGA"}, {10, "LIMIT BREAKER"}, {11, "LIMIT BREAKER"}, {12, "PARRY"},
-    {14, "HARMONIC"}, {15, "SHATTERED"}, {17, "ZETA BLASTER"}, {18, "ZETA CRASH"}, {19, "EXCEED"}, {99, "VARIOUS"},
+    {0, "DANCER"},         {2, "BLASTER"}, {4, "CRASH"},     {8, "MEGA"},       {10, "LIMIT BREAKER"},
+    {11, "LIMIT BREAKER"}, {12, "PARRY"},  {14, "HARMONIC"}, {15, "SHATTERED"}, {17, "ZETA BLASTER"},
+    {18, "ZETA CRASH"},    {19, "EXCEED"}, {99, "VARIOUS"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
 #include "platform/audio/audio.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
@@ -14,7 +15,6 @@
 #include "results/leaderboard/arcade_songs.h"
 #include "results/leaderboard/leaderboard_entry.h"
 #include "results/online/sql_handler.h"
-#include "platform/base/log.h"
 
 namespace vf {
 namespace {
@@ -27,8 +27,10 @@ bool IsDifficulty(int number) { return number >= 0 && number < kDifficultyCount;
 SongRow SongsOfFolder(std::string_view folder) {
     const SongList& list = SongList::Catalogue();
     SongRow all;
-    for (const auto& [name, row] : {std::pair{"Grace", &list.graceSongData}, {"Sera", &list.seraSongData},
-                                    {"Zadadu", &list.zadaduSongData}, {"Hakuno", &list.hakunoSongData}}) {
+    for (const auto& [name, row] : {std::pair{"Grace", &list.graceSongData},
+                                    {"Sera", &list.seraSongData},
+                                    {"Zadadu", &list.zadaduSongData},
+                                    {"Hakuno", &list.hakunoSongData}}) {
         if (name == folder) return *row;
         all.insert(all.end(), row->begin(), row->end());
     }

@@ -94,7 +94,7 @@ private:
 
     Board chosen;
     std::vector<std::string> leaderboard;  ///< The lines of the last reply.
-    bool settled = false;  ///< It is shown or on its way, and need not be asked for.
+    bool settled = false;                  ///< It is shown or on its way, and need not be asked for.
     bool hasRows = false;
 };
 

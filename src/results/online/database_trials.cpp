@@ -52,12 +52,15 @@ void DatabaseTrial::Run(const std::string& server, bool logRows) const try {
 void Read::Describe(Schema<Read>& s) {
     s.Base<DatabaseTrial>();
     s.Field("port", &Read::port);
-    s.Property("connectionString", [](Read& r) { return fmt::format("Server={};Port={};{}", r.host, r.port, r.AccountText()); });
+    s.Property("connectionString",
+               [](Read& r) { return fmt::format("Server={};Port={};{}", r.host, r.port, r.AccountText()); });
 }
 
 void Write::Describe(Schema<Write>& s) {
     s.Base<DatabaseTrial>();
-    s.Property("connectionString", [](Write& w) { return fmt::format("Server={};{}Pooling={}", w.host, w.AccountText(), w.pooling ? "True" : "False"); });
+    s.Property("connectionString", [](Write& w) {
+        return fmt::format("Server={};{}Pooling={}", w.host, w.AccountText(), w.pooling ? "True" : "False");
+    });
 }
 
 }  // namespace vf

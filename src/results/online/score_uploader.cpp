@@ -9,11 +9,11 @@
 #include "platform/base/numbers.h"
 #include "platform/locale/locale.h"
 #include "platform/scene/describe.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "results/online/sql_handler.h"
-#include "platform/time/time.h"
 
 namespace vf {
 namespace {

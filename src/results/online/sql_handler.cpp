@@ -49,7 +49,9 @@ bool IsSignedIn() {
 }
 
 void LogQuery(std::string_view query) {
-    const std::string_view kind = query.starts_with("INSERT") ? "Write" : query.starts_with("UPDATE") ? "Update" : "Read";
+    const std::string_view kind = query.starts_with("INSERT")   ? "Write"
+                                  : query.starts_with("UPDATE") ? "Update"
+                                                                : "Read";
     Log::Info("{} query: {}", kind, Replace(query, SQLHandler::GetId(), kWithheld));
 }
 
@@ -71,7 +73,8 @@ Task<std::string> ReplyTo(HttpRequest request, std::string_view errand) {
 
 Routine ReadHighScores(std::string query, std::string_view path, SQLHandler::ReadCallback callback) {
     LogQuery(query);
-    const std::string reply = co_await ReplyTo(HttpRequest::Get(AddressOf(path, query), kBoardLimits), "getting the high score");
+    const std::string reply =
+        co_await ReplyTo(HttpRequest::Get(AddressOf(path, query), kBoardLimits), "getting the high score");
     Log::Info("{}", reply);
     const std::vector<std::string_view> lines = Split(reply, '\n');
     callback(std::vector<std::string>(lines.begin(), lines.end()));
@@ -82,14 +85,16 @@ std::string_view Loggable(std::string_view reply) { return reply == kSuccess ? k
 
 Routine Write(std::string query, std::string songDiffCode, SQLHandler::WriteCallback callback) {
     LogQuery(query);
-    const std::string reply = co_await ReplyTo(HttpRequest::Post(AddressOf(kWritePath, query)), "posting the high score");
+    const std::string reply =
+        co_await ReplyTo(HttpRequest::Post(AddressOf(kWritePath, query)), "posting the high score");
     Log::Info("{} {}", songDiffCode, Loggable(reply));
     callback(songDiffCode, reply == kSuccess);
 }
 
 Routine SendCloudCopy(std::string query, SQLHandler::CloudSaveCallback callback) {
     const std::vector<FormField> form{{"q", EncodeQuery(query)}};
-    const std::string reply = co_await ReplyTo(HttpRequest::Post(AddressOf(kCloudSavePath), form), "posting the high score");
+    const std::string reply =
+        co_await ReplyTo(HttpRequest::Post(AddressOf(kCloudSavePath), form), "posting the high score");
     Log::Info("{}", Loggable(reply));
     callback(reply == kSuccess);
 }
@@ -109,12 +114,24 @@ void SQLHandler::Describe(Schema<SQLHandler>& s) {
     static constexpr auto kIgnore = [](const auto&...) {};
     s.Field("connectionString", &connectionString);
     s.Operation("GetId", &GetId);
-    s.Operation("ReadQMHighScores", +[](std::string_view song, int difficulty, int limit) { ReadQMHighScores(song, difficulty, limit, kIgnore); });
-    s.Operation("ReadBXHighScores", +[](std::string_view song, int difficulty, int limit) { ReadBXHighScores(song, difficulty, limit, kIgnore); });
-    s.Operation("WriteQM", +[](const SongRecord& record, std::string_view song, int difficulty) { WriteQM(record, song, difficulty, kIgnore); });
-    s.Operation("WriteBX", +[](const BrelRecord& record, std::string_view song, int difficulty) { WriteBX(record, song, difficulty, kIgnore); });
-    s.Operation("CloudSave", +[](std::string_view data, bool hasCloudSaved) { CloudSave(data, hasCloudSaved, kIgnore); });
-    s.Operation("CloudLoad", +[] { CloudLoad(kIgnore); });
+    s.Operation(
+        "ReadQMHighScores",
+        +[](std::string_view song, int difficulty, int limit) { ReadQMHighScores(song, difficulty, limit, kIgnore); });
+    s.Operation(
+        "ReadBXHighScores",
+        +[](std::string_view song, int difficulty, int limit) { ReadBXHighScores(song, difficulty, limit, kIgnore); });
+    s.Operation(
+        "WriteQM", +[](const SongRecord& record, std::string_view song, int difficulty) {
+            WriteQM(record, song, difficulty, kIgnore);
+        });
+    s.Operation(
+        "WriteBX", +[](const BrelRecord& record, std::string_view song, int difficulty) {
+            WriteBX(record, song, difficulty, kIgnore);
+        });
+    s.Operation(
+        "CloudSave", +[](std::string_view data, bool hasCloudSaved) { CloudSave(data, hasCloudSaved, kIgnore); });
+    s.Operation(
+        "CloudLoad", +[] { CloudLoad(kIgnore); });
 }
 
 void SQLHandler::ReadQMHighScores(std::string_view songCode, int difficulty, int limit, ReadCallback callback) {
@@ -127,7 +144,8 @@ void SQLHandler::ReadBXHighScores(std::string_view songCode, int difficulty, int
     StartRequest(ReadHighScores(query, kArcadeBoardPath, std::move(callback)));
 }
 
-void SQLHandler::WriteQM(const SongRecord& newRecord, std::string_view songCode, int difficulty, WriteCallback callback) {
+void SQLHandler::WriteQM(const SongRecord& newRecord, std::string_view songCode, int difficulty,
+                         WriteCallback callback) {
     const std::string key = SongRecord::Key(songCode, Difficulty{difficulty});
     if (!IsSignedIn()) return callback(key, false);
 
@@ -137,12 +155,14 @@ void SQLHandler::WriteQM(const SongRecord& newRecord, std::string_view songCode,
     StartRequest(Write(query, key, std::move(callback)));
 }
 
-void SQLHandler::WriteBX(const BrelRecord& newRecord, std::string_view songCode, int difficulty, WriteCallback callback) {
+void SQLHandler::WriteBX(const BrelRecord& newRecord, std::string_view songCode, int difficulty,
+                         WriteCallback callback) {
     const std::string key =
         Contains(songCode, "course") ? std::string(songCode) : fmt::format("{}{}", songCode, difficulty);
     if (!IsSignedIn()) return callback(key, false);
 
-    const std::string query = ConstructBXWriteQuery({GetId(), songCode, difficulty}, SaveManager::save.Username, newRecord);
+    const std::string query =
+        ConstructBXWriteQuery({GetId(), songCode, difficulty}, SaveManager::save.Username, newRecord);
     StartRequest(Write(query, key, std::move(callback)));
 }
 

@@ -21,8 +21,8 @@ std::string Where(const BoardRow& row) {
 
 std::string ReadBoard(std::string_view columns, std::string_view table, std::string_view songCode, int difficulty,
                       int limit) {
-    return fmt::format("SELECT {} FROM {} WHERE stage={} AND difficulty={} ORDER BY score DESC LIMIT {}", columns, table,
-                       Quoted(songCode), difficulty, limit);
+    return fmt::format("SELECT {} FROM {} WHERE stage={} AND difficulty={} ORDER BY score DESC LIMIT {}", columns,
+                       table, Quoted(songCode), difficulty, limit);
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ std::string ConstructQMWriteQuery(const BoardRow& row, std::string_view name, st
     const std::string overflow = SevenDigits(TotalOverflow(newRecord)), tp = SevenDigits(newRecord.TPPercentage);
     const int grade = static_cast<int>(newRecord.Grade);
     if (newRecord.Uploaded) {
-        return fmt::format("UPDATE QMtest SET name={}, title={}, score={}, overflow={}, tp={}, grade={} {}", Quoted(name),
-                           Quoted(title), score, overflow, tp, grade, Where(row));
+        return fmt::format("UPDATE QMtest SET name={}, title={}, score={}, overflow={}, tp={}, grade={} {}",
+                           Quoted(name), Quoted(title), score, overflow, tp, grade, Where(row));
     }
     return fmt::format(
         "INSERT INTO QMtest(id, name, title, score, overflow, tp, grade, stage, difficulty) "

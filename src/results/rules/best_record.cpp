@@ -13,7 +13,8 @@ float TotalOverflow(const SongRecord& record) {
 
 int TotalScore(const SongRecord& record) {
     if (record.BestTotalScore > 0) return record.BestTotalScore;
-    const auto sum = static_cast<float>(std::accumulate(record.BestVerseScore.begin(), record.BestVerseScore.end(), 0.0));
+    const auto sum =
+        static_cast<float>(std::accumulate(record.BestVerseScore.begin(), record.BestVerseScore.end(), 0.0));
     return FloorToInt(sum * std::max(TotalOverflow(record), 1.f));
 }
 

@@ -22,8 +22,8 @@ bool Unscathed(const CrownPlay& play) { return play.unscathed; }
 bool Challenged(const CrownPlay& play) { return play.challenge.has_value(); }
 bool HardChallenged(const CrownPlay& play) { return play.challenge.value_or(0) >= 4; }
 
-/// Stage 0 asks for nothing but a pass, and stage 1 for `first` from NORMAL up. Stage 2 asks for `later` from HARD up and
-/// the rest for it on OVERLOAD; with `great`, one difficulty lower will do.
+/// Stage 0 asks for nothing but a pass, and stage 1 for `first` from NORMAL up. Stage 2 asks for `later` from HARD up
+/// and the rest for it on OVERLOAD; with `great`, one difficulty lower will do.
 struct Goals {
     Feat first, later, great;
 };

@@ -36,8 +36,8 @@ struct Tally {
 
 Tally TallyVerses(std::span<const VersePlay> verses);
 
-/// `bestStars` has each verse's best of this play and all before. A boss with hidden verses has fewer `shownVerses` than
-/// verses until they are reached, and those do not count against the grade.
+/// `bestStars` has each verse's best of this play and all before. A boss with hidden verses has fewer `shownVerses`
+/// than verses until they are reached, and those do not count against the grade.
 Grade GradePlay(const Tally& tally, std::span<const Star> bestStars, int shownVerses);
 
 }  // namespace vf

@@ -43,7 +43,8 @@ void BossHealthbar::Show(int verse, const VersePlay& play, Star previousStar) {
 
     const float overflow = play.Overflow();
     const Color color = overflow >= 0 ? greenHealth : redHealth;
-    for (const Ref<Image>& part : {HealthbarBack, Healthbar, HealthbarGlow}) part->color = color.WithAlpha(part->color.a);
+    for (const Ref<Image>& part : {HealthbarBack, Healthbar, HealthbarGlow})
+        part->color = color.WithAlpha(part->color.a);
     HealthText->color = color;
     Start(RollingText(0, HealthText, PercentDigits(overflow), SignOf(overflow), "%"));
 

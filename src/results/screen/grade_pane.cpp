@@ -14,10 +14,10 @@
 #include "progress/wardrobe/wardrobe.h"
 #include "progress/widgets/badges.h"
 #include "progress/widgets/outfit_art.h"
+#include "progress/widgets/song_banner.h"
 #include "results/rules/best_record.h"
 #include "results/screen/boss_healthbar.h"
 #include "results/screen/rolling_text.h"
-#include "progress/widgets/song_banner.h"
 
 namespace vf {
 namespace {
@@ -94,7 +94,8 @@ void GradePane::ShowScores(const PlayResult& result) {
 
     const SongRecord& previous = result.previous;
     const float overflow = TotalOverflow(previous);
-    scores.prevTPText->SetText(fmt::format("PREV <size=14>{}</size>", FormatNumber(previous.TPPercentage * 100, "00.00")));
+    scores.prevTPText->SetText(
+        fmt::format("PREV <size=14>{}</size>", FormatNumber(previous.TPPercentage * 100, "00.00")));
     scores.prevRecordText->SetText(fmt::format("PREV: {} / {}{}%", FormatNumber(previous.BestTotalScore, "00000000"),
                                                SignOf(overflow), PercentDigits(overflow)));
 }

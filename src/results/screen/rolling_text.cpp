@@ -9,7 +9,8 @@ namespace vf {
 
 std::vector<std::string> RollingFrames(std::string_view number) {
     std::string shown(number);
-    std::ranges::replace_if(shown, [](char place) { return place != '.'; }, ' ');
+    std::ranges::replace_if(
+        shown, [](char place) { return place != '.'; }, ' ');
 
     std::vector<std::string> frames;
     for (size_t place = 0; place < number.size(); ++place) {

@@ -21,7 +21,8 @@ void LayeredModelCharacter::Describe(Schema<LayeredModelCharacter>& s) {
         "Appearance", [](const Character& actor) { return actor.appearance; }, &Character::SetAppearance);
     s.Property(
         "LookDirection", [](const Character& actor) { return actor.lookDirection; }, &Character::SetLookDirection);
-    s.Property("Visible", [](const Character& actor) { return actor.visible; }, &Character::SetVisibility);
+    s.Property(
+        "Visible", [](const Character& actor) { return actor.visible; }, &Character::SetVisibility);
     s.Property("directRendering", [](const Character& actor) { return !actor.Drawer; });
     s.Property("TintColor", &Character::GetBehaviourTintColor, &Character::SetBehaviourTintColor);
     s.Operation("SetAppearance", &Character::SetAppearance);

@@ -26,8 +26,9 @@ TEST(ScrollSpeed, WeighsPlayerChallengeAndScript) {
 }
 
 TEST(VerseHealth, CountsWhatCanDamageTheBoss) {
-    Chart chart{.noteData = {NoteAt(-8, 0), NoteAt(31.99f, 0, NoteType::HoldEnd), NoteAt(32, 0), NoteAt(40, 0, NoteType::Mine),
-                             NoteAt(41, 0, NoteType::TinyPump), NoteAt(42, 0, NoteType::None), NoteAt(70, 0), NoteAt(96, 0)}};
+    Chart chart{.noteData = {NoteAt(-8, 0), NoteAt(31.99f, 0, NoteType::HoldEnd), NoteAt(32, 0),
+                             NoteAt(40, 0, NoteType::Mine), NoteAt(41, 0, NoteType::TinyPump),
+                             NoteAt(42, 0, NoteType::None), NoteAt(70, 0), NoteAt(96, 0)}};
     const float ends[] = {32, 64, 96};
     VerseHealthTally tally(ends, {});
     tally.AddChart(chart);

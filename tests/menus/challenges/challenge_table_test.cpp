@@ -48,7 +48,8 @@ TEST(ChallengeTable, TheSpeedEventOffersOnlySpeedUps) {
     const ChallengeTable table = Packaged();
     std::set<std::string> seen;
     for (int i = 0; i < kManyDraws; ++i) seen.insert(IdsOf(table.Draw(&event)));
-    EXPECT_EQ(seen, (std::set<std::string>{"Acceleration DoubleAccel TripleAccel", "Acceleration TripleAccel PentaAccel"}));
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"Acceleration DoubleAccel TripleAccel", "Acceleration TripleAccel PentaAccel"}));
 }
 
 TEST(ChallengeTable, EveryChallengeCanBeDrawnAndHasItsOwnDescription) {

@@ -22,7 +22,8 @@ using SongSelectRules = FreshGame;
 TEST_F(SongSelectRules, EachChapterOpensItsSongsInTurn) {
     SaveManager::save.Chapter1Progress = 4;
     SaveManager::save.Chapter3Progress = 2;
-    for (const char* code : {"gxx", "recrudescence", "unknown", "poler", ""}) EXPECT_FALSE(IsLockedByStory(code)) << code;
+    for (const char* code : {"gxx", "recrudescence", "unknown", "poler", ""})
+        EXPECT_FALSE(IsLockedByStory(code)) << code;
     for (const char* code : {"ikasu", "parhelion", "cot"}) EXPECT_TRUE(IsLockedByStory(code)) << code;
 }
 
@@ -37,9 +38,12 @@ TEST_F(SongSelectRules, AnEventOutranksTheFolderAndOnlyTheJokerOffersHisSongs) {
 }
 
 TEST_F(SongSelectRules, EventHeadersFollowTheStage) {
-    for (const auto& [mode, id, stage, header] :
-         {std::tuple{"recursive", 3, 0, 0}, {"recursive", 0, 2, 2}, {"recursive", 2, 1, 13}, {"ephemeral", 2, 1, 4},
-          {"ephemeral", 3, 4, 21}, {"ephemeral", 8, 3, 3}})
+    for (const auto& [mode, id, stage, header] : {std::tuple{"recursive", 3, 0, 0},
+                                                  {"recursive", 0, 2, 2},
+                                                  {"recursive", 2, 1, 13},
+                                                  {"ephemeral", 2, 1, 4},
+                                                  {"ephemeral", 3, 4, 21},
+                                                  {"ephemeral", 8, 3, 3}})
         EXPECT_EQ(EventHeaderIndex({.mode = mode, .id = id, .stage = stage}), header) << mode << id << " at " << stage;
 }
 

@@ -28,9 +28,14 @@ TEST(SpriteEntries, ShortListsFallBackOnOtherCharacters) {
         std::optional<int> index;
     };
     using enum MetaStatus;
-    for (const Case& each : {Case{{4}, "Hitori", BOTH, 3}, {{5}, "Hitori", ZADADU, 4}, {{5, true}, "Hitori", BOTH, 3},
-                             {{5, true}, "Joker", BOTH, 4}, {{5}, "Joker", BOTH, 2}, {{6, true}, "Joker", BOTH, 5},
-                             {{5, false, true}, "Zadadu", HITORI, 4}, {{5, false, true}, "Hitori", ZADADU, 2},
+    for (const Case& each : {Case{{4}, "Hitori", BOTH, 3},
+                             {{5}, "Hitori", ZADADU, 4},
+                             {{5, true}, "Hitori", BOTH, 3},
+                             {{5, true}, "Joker", BOTH, 4},
+                             {{5}, "Joker", BOTH, 2},
+                             {{6, true}, "Joker", BOTH, 5},
+                             {{5, false, true}, "Zadadu", HITORI, 4},
+                             {{5, false, true}, "Hitori", ZADADU, 2},
                              {{6}, "Nobody", BOTH, std::nullopt}})
         EXPECT_EQ(each.entries.IndexOf(each.character, each.status), each.index) << each.character;
 }

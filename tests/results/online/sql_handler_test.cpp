@@ -31,7 +31,8 @@ using testing::Not;
 using Lines = std::vector<std::string>;
 
 TEST(SqlQueries, EscapeTextsAndKeepToSevenDigits) {
-    SongRecord record{.BestVerseScore = {1000, 2000}, .BestOverflow = {0.5f, 0.25f}, .Grade = Grade::S, .TPPercentage = 1};
+    SongRecord record{
+        .BestVerseScore = {1000, 2000}, .BestOverflow = {0.5f, 0.25f}, .Grade = Grade::S, .TPPercentage = 1};
     EXPECT_EQ(ConstructQMWriteQuery({"ID", "wolf", 2}, "O'Brien\\", "Star", record),
               "INSERT INTO QMtest(id, name, title, score, overflow, tp, grade, stage, difficulty) "
               "VALUES('ID', 'O''Brien\\\\', 'Star', 3000, 0.75, 1, 3000, 'wolf', 2)");
@@ -74,7 +75,8 @@ protected:
     }
     static std::string Write(auto write, const auto& record, std::string_view songCode, int difficulty) {
         std::optional<std::string> answer;
-        write(record, songCode, difficulty, [&](std::string key, bool done) { answer = key + (done ? " ok" : " failed"); });
+        write(record, songCode, difficulty,
+              [&](std::string key, bool done) { answer = key + (done ? " ok" : " failed"); });
         return Await(answer);
     }
     static bool CloudSave(std::string_view blob, bool again) {
@@ -88,8 +90,8 @@ protected:
         return Await(answer);
     }
 
-    ChildProcess host{{std::filesystem::read_symlink("/proc/self/exe").replace_filename("versefall-host"), "--port", "0",
-                       "--database", ":memory:"}};
+    ChildProcess host{{std::filesystem::read_symlink("/proc/self/exe").replace_filename("versefall-host"), "--port",
+                       "0", "--database", ":memory:"}};
 };
 
 TEST_F(WebClient, WritesAndReadsBothBoards) {

@@ -85,7 +85,8 @@ TEST(BestRecord, FitsAnOldRecordToTheSong) {
 }
 
 TEST(BestRecord, KeepsTheBestOfEachPart) {
-    const SongRecord before{16'777'217, {7, 8}, {-1, 0}, {1, 0.25f}, {Star::GOLD, Star::CLEAR}, Grade::A, 0.5f, false, true};
+    const SongRecord before{16'777'217, {7, 8}, {-1, 0}, {1, 0.25f}, {Star::GOLD, Star::CLEAR},
+                            Grade::A,   0.5f,   false,   true};
     const SongRecord failed = MergeRecord(before, Verses("-S", 0.75f), true);
     EXPECT_EQ(failed.BestTotalScore, 16'777'217);
     EXPECT_THAT(failed.BestVerseScore, ElementsAre(7, 8));
@@ -166,7 +167,8 @@ TEST(Crowns, AskMoreAtEachStage) {
              Case{"ephemeral", 3, 2, {.difficulty = NORMAL, .challenge = 3}, false},
              Case{"ephemeral", 3, 2, {.difficulty = NORMAL, .challenge = 4}, true},
          })
-        EXPECT_EQ(EarnsCrown({.mode = c.mode, .id = c.id, .stage = c.stage}, c.play), c.earned) << c.mode << c.id << ", stage " << c.stage;
+        EXPECT_EQ(EarnsCrown({.mode = c.mode, .id = c.id, .stage = c.stage}, c.play), c.earned)
+            << c.mode << c.id << ", stage " << c.stage;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 #include "platform/scene/component.h"
 
 namespace vf {
