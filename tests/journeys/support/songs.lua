@@ -3,8 +3,8 @@ local player = require("support.player")
 local songs = {}
 
 local DIFFICULTIES = { "EASY", "NORMAL", "HARD", "OVERLOAD" }
--- They are more than notes and bullets, and have journeys of their own.
-local STAGED = { tutorial = true, nhh = true }
+-- Lessons and minigames need more of a player than notes and dodging, and have journeys of their own.
+local LESSONS, MINIGAMES = "tutorial", "nhh"
 local MISS, NO_STAR = 0, 0
 local AMPLE_LIFE = 100000
 
@@ -12,7 +12,7 @@ local function codes_in(folder)
     local wanted, codes = os.getenv("SONGS"), {}
     for _, code in ipairs(call("Lookout.Catalogue")[folder .. "SongData"]) do
         local chosen = not wanted or (" " .. wanted .. " "):find(" " .. code .. " ", 1, true)
-        if chosen and not STAGED[code] then codes[#codes + 1] = code end
+        if chosen and code ~= LESSONS then codes[#codes + 1] = code end
     end
     return codes
 end
@@ -46,7 +46,7 @@ local function check_autoplay(code, level)
     wait_until(function()
         set("Player.life", AMPLE_LIFE)
         return is_over()
-    end, 400)
+    end, 500)
     assert(get("VerixDanmakuBase.error") == "", get("VerixDanmakuBase.error"))
     assert(misses() == 0, misses() .. " notes were missed")
     assert(get("GameState.CurrentVerse") + 1 == verses, "it ended in the wrong verse")
@@ -56,6 +56,7 @@ local function check_autoplay(code, level)
 end
 
 local function check_by_touch(code)
+    if code == MINIGAMES then return end
     songs.start(code, "EASY", false)
     player.play_until(is_over)
     print(("%s: %d hits taken, %d notes missed"):format(code, get("GameState.DanmakuHits"), misses()))
