@@ -3,8 +3,8 @@ local player = require("support.player")
 local songs = {}
 
 local DIFFICULTIES = { "EASY", "NORMAL", "HARD", "OVERLOAD" }
--- Lessons and minigames need more of a player than notes and dodging, and have journeys of their own.
-local LESSONS, MINIGAMES = "tutorial", "nhh"
+-- Its lessons wait for the player, so it has a journey of its own.
+local LESSONS = "tutorial"
 local MISS, NO_STAR = 0, 0
 local AMPLE_LIFE = 100000
 
@@ -56,7 +56,6 @@ local function check_autoplay(code, level)
 end
 
 local function check_by_touch(code)
-    if code == MINIGAMES then return end
     songs.start(code, "EASY", false)
     player.play_until(is_over)
     print(("%s: %d hits taken, %d notes missed"):format(code, get("GameState.DanmakuHits"), misses()))
