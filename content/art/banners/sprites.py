@@ -30,7 +30,7 @@ def _first_look(code):
     """Yields the depth, the sprite and the placement of the body and of each piece."""
     template = (CONTENT / f"templates/bosses/{code}.yaml").read_text(encoding="utf-8").split("\n  Looks:")[0]
     yield 0, re.search(r"sprite: (bosses/\w+/body)", template)[1], (0, 0)
-    for piece in re.findall(r"use: bosses/piece.*", template):
+    for piece in re.findall(r"use: bosses/cutout.*", template):
         def value(key, default):
             found = re.search(rf"\b{key}: (\[.*?\]|[^,}}]+)", piece)
             return found[1].strip("[]") if found else default
