@@ -6,25 +6,12 @@
 
 #include "core/chart/chart_loader.h"
 #include "core/state/game_state.h"
-#include "progress/save/save_manager.h"
+#include "progress/save/chapter_battles.h"
 #include "progress/wardrobe/crown_event.h"
+#include "story/story_mode.h"
 
 namespace vf {
 namespace {
-
-/// The first song opens at progress 1, the second at 2, and so on.
-struct ChapterSongs {
-    int Save::*progress;
-    std::array<std::string_view, 4> codes;
-};
-
-constexpr ChapterSongs kChapterSongs[] = {
-    {&Save::Chapter1Progress, {"whatcat", "conflict", "sulyvahn", "gxx"}},
-    {&Save::Chapter2Progress, {"ikasu", "lvl99", "rise", "lions"}},
-    {&Save::Chapter3Progress, {"recrudescence", "unknown", "parhelion", "valkyrius"}},
-    {&Save::Chapter4Progress, {"1nput", "nulctrl", "diagram", "lure"}},
-    {&Save::Chapter5Progress, {"annihilator", "upload", "tape", "cot"}},
-};
 
 // By event id: the header before the three of its stages. Every stage 0 has header 0.
 constexpr std::array kRecursiveHeaders{0, 6, 12, 15};
@@ -65,9 +52,10 @@ SongRow RowOf(const std::vector<OfferedSong>& offer) {
 }
 
 bool IsLockedByStory(std::string_view songCode) {
-    for (const auto& [progress, codes] : kChapterSongs)
-        if (const auto song = std::ranges::find(codes, songCode); song != codes.end())
-            return SaveManager::save.*progress <= song - codes.begin();
+    for (const auto& [chapter, songs] : kChapterBattles)
+        if (const auto song = std::ranges::find(songs, songCode); song != songs.end())
+            // The first song opens at progress 1, the second at 2, and so on.
+            return ChapterProgress(chapter) <= song - songs.begin();
     return false;
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -7,6 +6,7 @@
 
 #include "core/state/game_state.h"
 #include "platform/base/numbers.h"
+#include "progress/save/chapter_battles.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/wardrobe.h"
 
@@ -19,14 +19,6 @@ constexpr int kOutfitsForSuperFestive = 4;
 
 /// From here on, charts are rated in halves.
 constexpr float kConquerorHalfStepLevel = 10;
-
-constexpr std::array<std::string_view, 4> kChapterSongs[] = {
-    {"whatcat", "conflict", "sulyvahn", "gxx"},
-    {"ikasu", "lvl99", "rise", "lions"},
-    {"recrudescence", "unknown", "parhelion", "valkyrius"},
-    {"1nput", "nulctrl", "diagram", "lure"},
-    {"annihilator", "upload", "tape", "cot"},
-};
 
 bool IsStoryCleared(std::string_view song, Difficulty difficulty) {
     const SongRecord* record = SaveManager::save.FindRecord(song, difficulty);
@@ -65,9 +57,7 @@ std::string Wardrobe::ConquerorTitle() {
 }
 
 void Wardrobe::checkBadges() {
-    int chapter = 0;
-    for (const auto& songs : kChapterSongs) {
-        ++chapter;
+    for (const auto& [chapter, songs] : kChapterBattles) {
         if (std::ranges::all_of(songs, IsClearedAsExpert)) unlockTitle(fmt::format("Ch{} Expert", chapter));
         if (std::ranges::all_of(songs, IsMastered)) unlockTitle(fmt::format("Ch{} Master", chapter));
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/gates/scene_change.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "progress/save/chapter_battles.h"
 #include "progress/save/save_manager.h"
 #include "story/map/chapter_entry.h"
 #include "story/map/example_story_select.h"
@@ -21,16 +23,8 @@ namespace {
 /// The list's height when each section is its last.
 constexpr std::array<float, kChapterCount> kListHeights = {360, 420, 630, 840, 1050, 1260, 1430};
 
-/// The battle of each part, whose best story clear the part wears as a badge. The prologue has none.
-constexpr std::array<std::array<std::string_view, 4>, kChapterCount> kBadgeSongs = {{
-    {},
-    {"whatcat", "conflict", "sulyvahn", "gxx"},
-    {"ikasu", "lvl99", "rise", "lions"},
-    {"recrudescence", "unknown", "parhelion", "valkyrius"},
-    {"1nput", "nulctrl", "diagram", "lure"},
-    {"annihilator", "upload", "tape", "cot"},
-    {"quicksilver", "insomnia"},
-}};
+/// The battles of the final chapter's first two parts. The prologue has none.
+constexpr std::string_view kFinalBattles[] = {"quicksilver", "insomnia"};
 
 /// Its calibration cannot be skipped.
 constexpr std::string_view kPrologue = "chapter0_1";
@@ -47,6 +41,14 @@ bool IsOpen(const ChapterSection& section) {
 }
 
 bool IsInterrupted(const ChapterEntry& entry) { return Contains(SaveManager::save.ContinueChapter, entry.ScriptName); }
+
+/// The song of a part's battle, whose best story clear the part wears as a badge; empty for a part without one.
+std::string_view BadgeSong(int section, int part) {
+    if (section == kChapterCount - 1) return part < std::ssize(kFinalBattles) ? kFinalBattles[part] : "";
+    for (const auto& [chapter, songs] : kChapterBattles)
+        if (chapter == section) return songs.at(part);
+    return "";
+}
 
 }  // namespace
 
@@ -118,7 +120,7 @@ void ExampleStorySelect::RefreshChapterEntry(ChapterEntry& entry, int section, i
 }
 
 Sprite ExampleStorySelect::BadgeOf(int section, int part) const {
-    const std::string_view song = kBadgeSongs.at(section).at(part);
+    const std::string_view song = BadgeSong(section, part);
     for (int difficulty = kDifficultyCount - 1; difficulty >= 0 && !song.empty(); --difficulty) {
         const SongRecord* record = SaveManager::save.FindRecord(song, Difficulty{difficulty});
         if (record && record->StoryClear) return chapters.badges[difficulty];
