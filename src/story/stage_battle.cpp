@@ -1,6 +1,3 @@
-#include <utility>
-
-#include "core/chart/chart_loader.h"
 #include "core/chart/song_data.h"
 #include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
@@ -30,25 +27,14 @@ void RememberChapter() {
     SaveStory();
 }
 
-void ChooseSong(const std::shared_ptr<SongData>& song) {
-    GameState::SetCurrentSongData(song);
-    GameState::SetCurrentSong(ChartLoader::LoadSong(*song));
-    GameState::CurrentDifficulty = Difficulty::EASY;
-    GameState::SetCurrentChart(GameState::CurrentSong->ChartFor(Difficulty::EASY));
-    GameState::PracticeVerse = -1;
-    GameState::CurrentChallenge.reset();
-    GameState::SpentCoinz = false;
-}
-
 void ChoosePerformer() {
     const std::string character = VariableOr("stageBattleCharacter", "Grace");
     const std::string folder = VariableOr("stageBattleFolder", character);
     Novel::Variables().Set("stageBattleFolder", "");
     Wardrobe::setTempOutfit(character, VariableOr("stageBattleOutfit", "Stage"));
 
-    // After a lost battle the player's own folder is aside already. The twins share one.
-    if (GameState::CachedFolder == "n/a")
-        GameState::CachedFolder = std::exchange(GameState::Folder, folder == "Hitori" ? "Zadadu" : folder);
+    // The twins share one folder.
+    GameState::BorrowFolder(folder == "Hitori" ? "Zadadu" : folder);
 }
 
 }  // namespace
@@ -59,7 +45,7 @@ void StageBattle() {
     RememberChapter();
 
     const std::string songCode = Novel::Variables().Text("stageBattleSong");
-    ChooseSong(World::First<SetupGame>()->FindSong(songCode));
+    GameState::ChooseSong(World::First<SetupGame>()->FindSong(songCode));
     ChoosePerformer();
     Wardrobe::Outfit().calculateSongMods(*GameState::CurrentSongData, *GameState::CurrentChart);
 

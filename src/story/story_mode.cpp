@@ -1,7 +1,5 @@
 #include "story/story_mode.h"
 
-#include <utility>
-
 #include "core/state/game_state.h"
 #include "platform/novel/novel.h"
 #include "platform/novel/script/script_player.h"
@@ -72,7 +70,7 @@ void ReturnToHub() {
 void EndStoryBattle() {
     GameState::StoryBattle = false;
     Wardrobe::clearTempOutfit();
-    if (GameState::CachedFolder != "n/a") GameState::Folder = std::exchange(GameState::CachedFolder, "n/a");
+    GameState::ReturnFolder();
 }
 
 }  // namespace vf

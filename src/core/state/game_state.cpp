@@ -1,7 +1,9 @@
 #include "core/state/game_state.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/chart/chart_loader.h"
 #include "core/chart/song_data.h"
 #include "platform/base/strings.h"
 #include "platform/time/time.h"
@@ -23,6 +25,24 @@ bool GameState::IsSong(std::string_view code) {
     if (!CurrentSongData || !CurrentSongData->SongCode.starts_with(code)) return false;
     const auto ending = std::string_view(CurrentSongData->SongCode).substr(code.size());
     return ending.empty() || ending == ".gmd";
+}
+
+void GameState::ChooseSong(std::shared_ptr<SongData> data) {
+    SetCurrentSong(ChartLoader::LoadSong(*data));
+    SetCurrentSongData(std::move(data));
+    CurrentDifficulty = Difficulty::EASY;
+    SetCurrentChart(CurrentSong->ChartFor(Difficulty::EASY));
+    PracticeVerse = -1;
+    CurrentChallenge.reset();
+    SpentCoinz = false;
+}
+
+void GameState::BorrowFolder(std::string folder) {
+    if (CachedFolder == "n/a") CachedFolder = std::exchange(Folder, std::move(folder));
+}
+
+void GameState::ReturnFolder() {
+    if (CachedFolder != "n/a") Folder = std::exchange(CachedFolder, "n/a");
 }
 
 void GameState::Reset() {

@@ -108,6 +108,12 @@ public:
     static void SetCurrentSongData(std::shared_ptr<SongData> data) { CurrentSongData = std::move(data); }
     static void SetCurrentSong(std::shared_ptr<Song> song) { CurrentSong = std::move(song); }
     static void SetCurrentChart(std::shared_ptr<Chart> chart) { CurrentChart = std::move(chart); }
+    /// Puts a song on at EASY for a run of its own: no practice, no challenge, nothing paid yet.
+    static void ChooseSong(std::shared_ptr<SongData> data);
+    /// Plays in `folder` while the player's own is held aside, for a story battle or the tutorial. After a lost battle
+    /// it is aside already, and stays so.
+    static void BorrowFolder(std::string folder);
+    static void ReturnFolder();
 
     // Song clock (song_clock.cpp)
 

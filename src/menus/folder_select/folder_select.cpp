@@ -4,7 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "core/chart/chart_loader.h"
 #include "core/chart/song_data.h"
 #include "core/chart/song_list.h"
 #include "core/gates/scene_change.h"
@@ -138,16 +137,9 @@ void FolderSelect::selectFolder(std::string folderChar) {
 
 void FolderSelect::selectTutorial() {
     if (SceneChange::BlocksInput()) return;
-    GameState::PracticeVerse = -1;
-    GameState::CurrentChallenge.reset();
-    GameState::SpentCoinz = false;
-    GameState::SetCurrentSongData(tutorialSongData);
-    GameState::SetCurrentSong(ChartLoader::LoadSong(*tutorialSongData));
-    GameState::CurrentDifficulty = Difficulty::EASY;
-    GameState::SetCurrentChart(GameState::CurrentSong->ChartFor(Difficulty::EASY));
-
+    GameState::ChooseSong(tutorialSongData);
     Wardrobe::setTempOutfit("Grace", "Stage");
-    if (GameState::CachedFolder == "n/a") GameState::CachedFolder = std::exchange(GameState::Folder, "Grace");
+    GameState::BorrowFolder("Grace");
     Wardrobe::Outfit().calculateSongMods(*tutorialSongData, *GameState::CurrentChart);
     GameState::Tutorial = true;
     GoToNextScene("RhythmGame");
