@@ -62,11 +62,7 @@ void LeaveMarks(const PlayResult& result) {
 
 void UploadCallback(const std::string& songDiffCode, bool success) {
     if (!success) return Log::Info("Failed to upload - try again later");
-    SongRecord* record = SaveManager::save.songRecords.Find(songDiffCode);
-    if (!record || record->Uploaded) return;
-    record->Uploaded = true;
-    SaveManager::SaveData();
-    Log::Info("Marked as uploaded - future queries will update");
+    SaveManager::MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode));
 }
 
 void SubmitLeaderboardScore(const SongRecord& newRecord, const std::string& songCode, Difficulty difficulty) {

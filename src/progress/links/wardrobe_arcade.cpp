@@ -74,11 +74,7 @@ bool Wardrobe::brelHandle(const std::string& songDiffCode, const UploadCallback&
 
 void Wardrobe::BrelCallback(const std::string& songDiffCode, bool success) {
     if (!success) return Log::Warn("Failed to upload brel - try again later");
-    BrelRecord* record = SaveManager::save.brelRecords.Find(songDiffCode);
-    if (!record || record->Uploaded) return;
-    record->Uploaded = true;
-    SaveManager::SaveData();
-    Log::Info("Marked brel as uploaded - future queries will update");
+    SaveManager::MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode));
 }
 
 }  // namespace vf

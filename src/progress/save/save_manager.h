@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/routine.h"
 #include "progress/save/save.h"
@@ -35,6 +36,13 @@ public:
     static Save& SaveData();
     static Save& LoadData();
     static void SetSaveData(Save saveData);
+
+    /// Marks a record that the leaderboard has taken, so that its row is updated from then on, and saves if that is
+    /// news. A record that has gone meanwhile is passed over.
+    template <class Record>
+    static void MarkUploaded(Record* record) {
+        if (record && !std::exchange(record->Uploaded, true)) SaveData();
+    }
 
     /// These three throw when a file cannot be written, and leave that file as it was.
     static Save& InternalSaveData(const std::filesystem::path& savePath);
