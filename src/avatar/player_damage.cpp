@@ -116,9 +116,10 @@ void Player::Fall(DamageType type) {
 
 void Player::setLife(int newTotal) { instance->playerHealthbar->Slide(std::exchange(life, newTotal), newTotal); }
 
+// Beside an older blink, a newer one would lose its protection when the older one ends.
 void Player::Invincible() {
     invincible = true;
-    instance->Start(instance->Blink());
+    instance->blink = instance->Restart(instance->blink, instance->Blink());
 }
 
 Routine Player::Blink() {

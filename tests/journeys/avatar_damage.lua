@@ -23,8 +23,11 @@ screenshot("hit.png")
 expect.equal(cost_of("Bullet"), 0, "a bullet's cost while invincible")
 expect.equal(cost_of("HalfMine"), 130)
 avatar.set_rank("HP", 7)
+avatar.wait_beats(3)
 expect.equal(cost_of("Void"), 999)
-avatar.wait_beats(4.2)
+avatar.wait_beats(2)
+assert(get("Player.invincible"), "the protection of a void hit that came during a blink")
+avatar.wait_beats(2.2)
 assert(not get("Player.invincible"))
 
 -- Real bullets: grazing them feeds Zadadu's flame, and the first one that hits puts it out.
