@@ -65,12 +65,6 @@ std::string SettingText(HeldValue value) {
                                       : FormatNumber(shown, "0.0") + "x";
 }
 
-float RepeatRate(float heldSeconds) {
-    constexpr float kDelay = 0.3f, kSlowestAt = 0.5f;
-    const float since = heldSeconds - kSlowestAt;
-    return heldSeconds > kDelay ? 50 * (0.5f + since * since) : 0;
-}
-
 std::string OffsetText(float offset) {
     const float distance = offset - GameState::DefaultOffset;
     return fmt::format("{}{}", distance > 0 ? "" : "+", RoundToInt(distance * -kMillisecondsPerSecond));

@@ -17,9 +17,6 @@ void RoundSetting(HeldValue value);
 bool IsSettingAtLimit(HeldValue value, float direction);
 std::string SettingText(HeldValue value);
 
-/// Steps a second for a button that has been held this long: none at first, then ever more.
-float RepeatRate(float heldSeconds);
-
 /// An offset as the player sees it: signed milliseconds before the default.
 std::string OffsetText(float offset);
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
+#include "platform/ui/hold_repeat.h"
 #include "platform/ui/image.h"
 
 namespace vf {

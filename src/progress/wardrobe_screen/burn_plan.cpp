@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "platform/base/numbers.h"
+#include "platform/ui/hold_repeat.h"
 #include "progress/wardrobe/materials.h"
 
 namespace vf {
-namespace {
-
-constexpr float kRepeatDelay = 0.3f;
-
-/// Steps a second, for a button that has been held this long.
-float RepeatRate(float seconds) { return (0.5f + (seconds - 0.5f) * (seconds - 0.5f)) * 50; }
-
-}  // namespace
 
 int AshPerItem(std::string_view material) { return 1 << MaterialWorth(material); }
 
@@ -44,7 +37,7 @@ void BurnCounter::Press(float step) {
 
 float BurnCounter::Repeat(float frameSeconds) {
     heldSeconds += frameSeconds;
-    return heldSeconds > kRepeatDelay ? RepeatRate(heldSeconds) * heldStep * frameSeconds : 0;
+    return RepeatRate(heldSeconds) * heldStep * frameSeconds;
 }
 
 void BurnCounter::Release() {
