@@ -13,12 +13,7 @@ local function win_battle(part)
     assert(get("SaveManager.save.ContinuePost"), "the battle of " .. part .. " was lost")
 end
 
-menus.skip_opening()
-tap("Start")
-story.arrive()
-story.read_to_naming()
-enter("Pip")
-key("Return")
+story.begin_as("Pip")
 story.calibrate()
 story.take_tutorial()
 story.read_until(story.in_hub)

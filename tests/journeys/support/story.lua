@@ -61,6 +61,16 @@ end
 
 function story.read_to_naming() story.read_until(function() return get("VariableInputPanel.visible") end) end
 
+-- From a first launch, through the title and the prologue's opening, to a name given.
+function story.begin_as(name)
+    menus.skip_opening()
+    tap("Start")
+    story.arrive()
+    story.read_to_naming()
+    enter(name)
+    key("Return")
+end
+
 -- Reads on to the calibration, and taps along until it is satisfied.
 function story.calibrate()
     story.read_until(function() return get("GameState.CalibrationActive") end)
