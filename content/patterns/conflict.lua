@@ -72,9 +72,6 @@ F.score(song, {
     end,
     sulk = F.named("The Silent Treatment", "もう口きかない", sulk),
     verse2 = bicker(4),
-    truce = F.named("Fine. Together, Then", "じゃあ、せーので", function(from, to)
-        feedback(from, to)
-        powerChords(from, to)
-    end),
+    truce = F.named("Fine. Together, Then", "じゃあ、せーので", F.layers(feedback, powerChords)),
     ending = F.bow,
 })

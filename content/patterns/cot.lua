@@ -86,10 +86,7 @@ F.score(song, {
     chorus = wheels,
     guttering = F.named("One Flame Between Us", "ふたりでひとつの炎", guttering),
     rekindle = sparks,
-    together = function(from, to)
-        lantern(from, to)
-        flame(from, to)
-    end,
+    together = F.layers(lantern, flame),
     blaze = F.named("Both Ends at Once", "両端から燃やせ", function(from, to)
         wheels(from, to)
         sparks(from, to - 4)

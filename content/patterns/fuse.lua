@@ -70,9 +70,6 @@ F.score(song, {
     chorus = F.named("A Rose Between the Fuses", "導火線に薔薇を", charges),
     hiss = F.named("Hold Your Breath", "息を止めて", hiss),
     variation = burn,
-    blast = F.named("The Last Dip", "最後のディップ", function(from, to)
-        charges(from, to)
-        burn(from, to)
-    end),
+    blast = F.named("The Last Dip", "最後のディップ", F.layers(charges, burn)),
     ending = F.bow,
 })

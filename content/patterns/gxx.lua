@@ -83,9 +83,6 @@ F.score(song, {
     round2 = F.named("Round Two", "第2ラウンド", round(2)),
     bonus = F.named("Meteor Bonus", "流星ボーナス", comets),
     round3 = F.named("The Final Round", "最終ラウンド", round(3)),
-    jackpot = F.named("Astronomical Jackpot", "天文学的大当たり", function(from, to)
-        orbits(from, to)
-        questionMarks(from, to)
-    end),
+    jackpot = F.named("Astronomical Jackpot", "天文学的大当たり", F.layers(orbits, questionMarks)),
     ending = F.bow,
 })

@@ -73,9 +73,6 @@ F.score(song, {
     undertow = F.named("Off the Record", "オフレコの引き潮", undertow),
     solo = arms,
     barrel = F.named("Ride the Headline", "見出しに乗れ", barrel),
-    shore = function(from, to)
-        swell(from, to)
-        flashbulbs(from, to)
-    end,
+    shore = F.layers(swell, flashbulbs),
     ending = F.bow,
 })

@@ -73,16 +73,10 @@ F.score(song, {
     parade = fanfare,
     hoops = hoops,
     hoops2 = juggle,
-    chorus = F.named("Forty Trombones", "四十本のトロンボーン", function(from, to)
-        fanfare(from, to)
-        hoops(from, to)
-    end),
+    chorus = F.named("Forty Trombones", "四十本のトロンボーン", F.layers(fanfare, hoops)),
     lion = F.named("...and a LION", "そしてライオン！", roar),
     trapeze = F.named("Without a Net", "命綱なし", trapeze),
     hoops3 = hoops,
-    bows = F.named("The Greatest Finale Never Performed", "幻の大フィナーレ", function(from, to)
-        juggle(from, to)
-        fanfare(from, to)
-    end),
+    bows = F.named("The Greatest Finale Never Performed", "幻の大フィナーレ", F.layers(juggle, fanfare)),
     ending = F.bow,
 })

@@ -81,10 +81,7 @@ F.score(song, {
     chorus = F.named("Eight-Way Slash", "八方向斬り", spinAttack),
     dungeon = F.named("It's a Trap", "ワナだった！", dungeon),
     boss = F.named("Sword of +99", "つるぎ＋99", swords),
-    victory = F.named("Experience Overflow", "経験値カンスト", function(from, to)
-        spinAttack(from, to)
-        encounters(from, to)
-    end),
+    victory = F.named("Experience Overflow", "経験値カンスト", F.layers(spinAttack, encounters)),
     credits = countdown,
     ending = F.bow,
 })

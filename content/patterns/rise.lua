@@ -81,10 +81,7 @@ F.score(song, {
         floors(from, to)
         if F.level < 3 then counterweights(from, to) end
     end,
-    roof = F.named("Above the Top Floor", "最上階のその上へ", function(from, to)
-        wings(from, to)
-        counterweights(from, to)
-    end),
+    roof = F.named("Above the Top Floor", "最上階のその上へ", F.layers(wings, counterweights)),
     doors = cables,
     ending = F.bow,
 })

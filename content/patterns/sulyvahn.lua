@@ -79,9 +79,6 @@ F.score(song, {
     vigil = F.named("The Snuffer", "火消しの鐘", vigil),
     fugato = F.named("Fugue for Three Wicks", "三本の芯のフーガ", fugue),
     toccata2 = toccata,
-    requiem = F.named("All Stops Out", "全ストップ開放", function(from, to)
-        roseWindow(from, to)
-        wax(from, to)
-    end),
+    requiem = F.named("All Stops Out", "全ストップ開放", F.layers(roseWindow, wax)),
     ending = F.bow,
 })

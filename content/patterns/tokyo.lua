@@ -61,9 +61,6 @@ F.score(song, {
     chorus = F.named("Neon in the Window", "車窓のネオン", neon),
     platform = F.named("Mind the Doors", "ドアが閉まります", platform),
     solo = rails,
-    finale = F.named("End of the Line", "終点です", function(from, to)
-        neon(from, to)
-        bell(from, to)
-    end),
+    finale = F.named("End of the Line", "終点です", F.layers(neon, bell)),
     ending = F.bow,
 })

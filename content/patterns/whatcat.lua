@@ -84,9 +84,6 @@ F.score(song, {
     chorus = F.named("It Was Like That Already", "最初から破れてた", claws),
     tiptoe = F.named("Character Witnesses", "証人のみなさん", gang),
     solo = prowl,
-    alibi = F.named("Nine Lives, No Comment", "九つの命、黙秘権", function(from, to)
-        claws(from, to)
-        pawPrints(from, to)
-    end),
+    alibi = F.named("Nine Lives, No Comment", "九つの命、黙秘権", F.layers(claws, pawPrints)),
     ending = F.bow,
 })
