@@ -62,19 +62,17 @@ local function spotlight(from)
     if F.level >= 2 then F.slash(from + 14, -0.9, 4, 135) end
 end
 
-F.patterns(function()
-    marquee(F.section(song, "intro"))
-    curtains(F.section(song, "verse"))
-    drumRoll(F.section(song, "build"))
-    F.card((F.section(song, "chorus")), "Name in Lights", "ネオンに輝く名前")
-    stars(F.section(song, "chorus"))
-    spotlight(F.section(song, "interlude"))
-    curtains(F.section(song, "verse2"))
-    drumRoll(F.section(song, "build2"))
-
-    local finale, ending = F.section(song, "finale")
-    F.card(finale, "Standing Ovation", "スタンディングオベーション")
-    stars(finale, ending - 4)
-    F.rain { beat = finale, beats = ending - finale - 4, step = F.by(2, 1, 0.5), speed = 3, bullet = obj_blue_bullet }
-    self.play_animation(ending, "spin")
-end)
+F.score(song, {
+    intro = marquee,
+    verse = curtains,
+    build = drumRoll,
+    chorus = F.named("Name in Lights", "ネオンに輝く名前", stars),
+    interlude = spotlight,
+    verse2 = curtains,
+    build2 = drumRoll,
+    finale = F.named("Standing Ovation", "スタンディングオベーション", function(from, to)
+        stars(from, to - 4)
+        F.rain { beat = from, beats = to - from - 4, step = F.by(2, 1, 0.5), speed = 3, bullet = obj_blue_bullet }
+    end),
+    ending = F.bow,
+})

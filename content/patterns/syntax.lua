@@ -77,20 +77,20 @@ local function crash(from, to)
     self.set_sprite(to, 0)
 end
 
-F.patterns(function()
-    boot(F.section(song, "boot"))
-    parse(F.section(song, "parse"))
-    scan(F.section(song, "scan"))
-    F.card((F.section(song, "chorus")), "Infinite Loop", "無限ループ")
-    loops(F.section(song, "chorus"))
-    crash(F.section(song, "crash"))
-    parse(F.section(song, "reparse"))
-    scan(F.section(song, "scan2"))
-    F.card((F.section(song, "compile")), "Zero Errors, 999 Warnings", "エラー0件・警告999件")
-    loops(F.section(song, "compile"))
-
-    local exit, ending = F.section(song, "exit")
-    boot(exit, ending - 4)
-    F.ring { beat = ending - 2, count = 24, speed = 7, bullet = obj_horn_bullet }
-    self.play_animation(ending - 2, "spin")
-end)
+F.score(song, {
+    boot = boot,
+    parse = parse,
+    scan = scan,
+    chorus = F.named("Infinite Loop", "無限ループ", loops),
+    crash = crash,
+    reparse = parse,
+    scan2 = scan,
+    compile = F.named("Zero Errors, 999 Warnings", "エラー0件・警告999件", loops),
+    exit = function(from, to)
+        boot(from, to - 4)
+        F.ring { beat = to - 2, count = 24, speed = 7, bullet = obj_horn_bullet }
+        self.play_animation(to - 2, "spin")
+    end,
+    -- The spin has come already, with the last ring.
+    ending = function() end,
+})
