@@ -62,7 +62,8 @@ void LeaveMarks(const PlayResult& result) {
 
 void UploadCallback(const std::string& songDiffCode, bool success) {
     if (!success) return Log::Info("Failed to upload - try again later");
-    SaveManager::MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode));
+    if (SaveManager::MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode)))
+        Log::Info("Marked as uploaded - future queries will update");
 }
 
 void SubmitLeaderboardScore(const SongRecord& newRecord, const std::string& songCode, Difficulty difficulty) {

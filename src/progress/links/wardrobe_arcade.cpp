@@ -74,7 +74,8 @@ bool Wardrobe::brelHandle(const std::string& songDiffCode, const UploadCallback&
 
 void Wardrobe::BrelCallback(const std::string& songDiffCode, bool success) {
     if (!success) return Log::Warn("Failed to upload brel - try again later");
-    SaveManager::MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode));
+    if (SaveManager::MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode)))
+        Log::Info("Marked brel as uploaded - future queries will update");
 }
 
 }  // namespace vf

@@ -38,10 +38,12 @@ public:
     static void SetSaveData(Save saveData);
 
     /// Marks a record that the leaderboard has taken, so that its row is updated from then on, and saves if that is
-    /// news. A record that has gone meanwhile is passed over.
+    /// news, which it answers. A record that has gone meanwhile is passed over.
     template <class Record>
-    static void MarkUploaded(Record* record) {
-        if (record && !std::exchange(record->Uploaded, true)) SaveData();
+    static bool MarkUploaded(Record* record) {
+        if (!record || std::exchange(record->Uploaded, true)) return false;
+        SaveData();
+        return true;
     }
 
     /// These three throw when a file cannot be written, and leave that file as it was.

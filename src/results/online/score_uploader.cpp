@@ -26,6 +26,12 @@ std::vector<std::string> KeysOf(const OrderedMap<std::string, Record>& records) 
     return keys;
 }
 
+template <class Record>
+void MarkUploaded(Record* record) {
+    if (SaveManager::MarkUploaded(record)) Log::Info("Marked as uploaded - future queries will update");
+    Log::Info("Done updating");
+}
+
 /// Rows carry the player's title, which the title screen has not loaded. The load reads the save file, so a new token
 /// has to be in it.
 void LoadWardrobe() {
@@ -105,13 +111,13 @@ Routine ScoreUploader::UploadArcadeRecords() {
 
 void ScoreUploader::UploadCallback(const std::string& songDiffCode, bool success) {
     Unlock(success);
-    if (success) return SaveManager::MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode));
+    if (success) return MarkUploaded(SaveManager::save.songRecords.Find(songDiffCode));
     Log::Warn("Failed to upload {} - try again later", songDiffCode);
 }
 
 void ScoreUploader::UploadBXCallback(const std::string& songDiffCode, bool success) {
     Unlock(success);
-    if (success) return SaveManager::MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode));
+    if (success) return MarkUploaded(SaveManager::save.brelRecords.Find(songDiffCode));
     Log::Warn("Failed to upload BX {} - try again later", songDiffCode);
 }
 
