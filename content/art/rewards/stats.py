@@ -74,6 +74,10 @@ def sprites():
     yield "wardrobe/furnace", furnace()
     yield "wardrobe/hanger", hanger()
     yield "wardrobe/flame", picture(28, 28, f'<path d="{FLAME}" fill="#fff"/>')
+    # The badge on a button that leads to the wardrobe while something waits there; the help marks' twin in accent.
+    yield "wardrobe/notice", picture(28, 28, f'<circle cx="14" cy="14" r="12.5" fill="#ff5fa8" stroke="{INK}" '
+                                     'stroke-width="2"/><path d="M14 7.5V15.5M14 20.2v.1" stroke="#fff" '
+                                     'stroke-width="3.2" stroke-linecap="round"/>')
     yield "wardrobe/marker", picture(14, 16, '<path d="M2 8 12 2V14z" fill="#fff" stroke="#fff" stroke-width="2"/>')
     yield "wardrobe/tail", picture(28, 28, '<path d="M0 28 8 0H28z" fill="#fff"/>', 'data-pivot="0 0"')
     yield "wardrobe/icon_next_character", next_icon('<circle cx="12" cy="10" r="4.5"/><path d="M3 26q0-8 9-8t9 8z"/>')

@@ -4,18 +4,15 @@
 
 namespace vf {
 
-class Label;
-
-/// Shows the label of its object, pulsing, if the outfit in use has a point to spend or can be ignited when it starts.
+/// Shows the badge or label of its object only if the outfit in use has a point to spend or can be ignited when it
+/// starts. An `IdleMotion` beside it makes it pulse.
 class StatNotif final : public Component {
 public:
     static void Describe(Schema<StatNotif>& s);
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
 
-    Ref<Label> text;
     bool flashing = false;
 };
 
