@@ -40,6 +40,9 @@ TEST(Content, EveryTextHasBothLanguages) {
             ASSERT_TRUE(Locale::Has(table + "." + entry.key));
             const auto& texts = entry.value.AsList();
             EXPECT_EQ(texts[0].AsText().empty(), texts[1].AsText().empty()) << table << "." << entry.key;
+            // An unquoted YAML text keeps "\n" as two characters, which the screen would show.
+            for (const Value& text : texts)
+                EXPECT_EQ(text.AsText().find("\\n"), std::string::npos) << table << "." << entry.key;
         }
     }
 }

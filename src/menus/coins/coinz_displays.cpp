@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/locale/locale.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -42,15 +43,16 @@ float CoinzButtonDisplay::StepTimer() {
     const milliseconds untilNext =
         Wardrobe::LocalCollectionDate() - floor<milliseconds>(std::chrono::system_clock::now());
     if (missing <= 0) {
-        timerText->SetText("MAX");
+        timerText->SetKey({"select.coinsFull"});
     } else if (untilNext >= milliseconds(0)) {
         const long untilFull = floor<minutes>(untilNext + (missing - 1) * TimeManager::CoinzTimer).count();
-        timerText->SetText(fmt::format("REFILL {:02}:{:02}", untilFull / 60, untilFull % 60));
+        timerText->SetText(
+            Locale::Format("select.coinsRefill", fmt::format("{:02}:{:02}", untilFull / 60, untilFull % 60)));
         return 1 - static_cast<float>(untilNext.count()) / TimeManager::CoinzTimer.count();
     } else if (checkForCoinz) {
         checkForCoinz = Wardrobe::collectDailyCoinz();
     } else {
-        timerText->SetText("READY");
+        timerText->SetKey({"select.coinsReady"});
     }
     return 0;
 }

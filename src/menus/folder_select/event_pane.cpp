@@ -43,9 +43,10 @@ void FolderSelect::UpdateEventButton() {
     const auto running = Wardrobe::currentEvents();
     const bool lit = running && !running->empty();
     eventButtonSprite->sprite = lit ? eventButtonOn : eventButtonOff;
-    if (!lit) return eventButtonText->SetText("EVENT");
+    if (!lit) return eventButtonText->SetKey({"folders.event"});
     selectedEvent = running->front();
-    eventButtonText->SetText("EVENT\n" + Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or(""));
+    eventButtonText->SetText(Locale::Text("folders.event") + "\n" +
+                             Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or(""));
 }
 
 void FolderSelect::toggleEventPopup() {

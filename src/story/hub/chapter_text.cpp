@@ -1,5 +1,6 @@
 #include "story/hub/chapter_text.h"
 
+#include "platform/locale/locale.h"
 #include "platform/novel/novel.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
@@ -15,6 +16,6 @@ void ChapterText::Describe(Schema<ChapterText>& s) {
 
 std::string ChapterText::CustomVariableValue() const { return Novel::Variables().Text(CustomVariableName); }
 
-void ChapterText::SetValue() { chapterText->SetText("Chapter " + CustomVariableValue()); }
+void ChapterText::SetValue() { chapterText->SetText(Locale::Format("story.chapterCaption", CustomVariableValue())); }
 
 }  // namespace vf
