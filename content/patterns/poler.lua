@@ -51,7 +51,6 @@ end
 
 -- The lanes rest: a spotlight finds the dock, a curtain falls, and the star takes its bow.
 local function spotlight(from)
-    F.card(from, "Into the Spotlight", "スポットライトの中へ")
     F.warn { beat = from + 3.5, at = { 0, 4.2 }, beats = 3 }
     F.beam { beat = from + 4, warn = 3.5, beats = 1, width = F.by(50, 70, 90) }
     F.wall { beat = from + 3, gap = -1.3, gapWidth = F.by(1.8, 1.5, 1.2), speed = 4.5, bullet = obj_red_big_bullet }
@@ -67,7 +66,7 @@ F.score(song, {
     verse = curtains,
     build = drumRoll,
     chorus = F.named("Name in Lights", "ネオンに輝く名前", stars),
-    interlude = spotlight,
+    interlude = F.named("Into the Spotlight", "スポットライトの中へ", spotlight),
     verse2 = curtains,
     build2 = drumRoll,
     finale = F.named("Standing Ovation", "スタンディングオベーション", function(from, to)

@@ -36,7 +36,6 @@ local function whispers(from, to)
 end
 
 local function farewell(from, to)
-    F.card(from, "The End", "おしまい")
     F.slashes(from + 5, 1.5, { { 0.9, 4, 45 }, { -0.9, 4.2, 180 }, { 0.5, 4.5, 0 } })
     F.white(from + 9, 4, 0, 0.7)
     self.set_sprite(to - 1, 1)
@@ -62,7 +61,7 @@ F.score(song, {
     riddle = questions,
     whisper = whispers,
     chorus = F.named("Untitled", "無題", F.layers(fog, questions)),
-    farewell = farewell,
+    farewell = F.named("The End", "おしまい", farewell),
     unmasked = F.named("Don't Bow Yet", "お辞儀はまだ早い", lantern),
     named = F.layers(whispers, questions),
     lantern = F.named("Say My Name", "名前を呼んで", F.layers(lantern, questions)),
