@@ -1,6 +1,7 @@
 #include "minigame/sections/finale1_section.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "minigame/actors/motions.h"
 #include "minigame/stage/play_screen.h"
@@ -38,11 +39,16 @@ const ByDifficulty<Chase> kChases{{
      .moonEntry = {{0, 14}, {-5.32f, 3, OutExpo}}},
 }};
 
+/// The closing fan on HARD swings by a sine of the stage's pi, which is a little short of pi: the third shot flies a
+/// hair off -80 degrees.
+float FanAngle(int shot) { return -80 + 20 * std::sin(kStagePi * static_cast<float>(shot) * 0.5f); }
+
 const ByDifficulty<std::vector<Finale1Section::Shot>> kShots{{
     {},
     {},
     {{918, 2, 10}, {921, 2, 10}, {924, 2, 10}, {927, 2, 10},
-     {930, 2, -80, false}, {932, 2, -60, false}, {934, 2, -80, false}, {936, 2, -100, false}},
+     {930, 2, FanAngle(0), false}, {932, 2, FanAngle(1), false}, {934, 2, FanAngle(2), false},
+     {936, 2, FanAngle(3), false}},
     {{917.5f, 3, -10}, {917.75f, 3, 0}, {918, 3, 10}, {920.5f, 3, -10}, {920.75f, 3, 0}, {921, 3, 10},
      {923.5f, 3, -10}, {923.75f, 3, 0}, {924, 3, 10}, {926.5f, 3, -10}, {926.75f, 3, 0}, {927, 3, 10},
      {930, 3, 0}, {931, 3, 40}, {932, 3, 0}, {933, 3, 40}, {934, 3, 0}, {935, 3, 40}, {936, 3, 0}, {937, 3, 40}},
