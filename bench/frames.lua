@@ -36,6 +36,8 @@ local function report(label, first, frames)
         percentile(work, 0.5), percentile(work, 0.99), percentile(drawing, 0.5), percentile(drawing, 0.99), calls))
 end
 
+-- As in the window, where a video is decoded on a thread of its own and not in the frame that shows it.
+set("Engine.decodeVideosAhead", true)
 set("SaveManager.save.Username", "Bench")
 call("SaveManager.SaveData")
 set("GameState.Folder", "Grace")

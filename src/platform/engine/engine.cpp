@@ -21,6 +21,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/timeline.h"
 #include "platform/ui/pointers.h"
+#include "platform/video/video_player.h"
 
 namespace vf {
 namespace {
@@ -38,6 +39,7 @@ void HoldFrameRate(Clock::time_point frameStart) {
 
 void Engine::Describe(Schema<Engine>& s) {
     s.Field("timeScale", &Time::scale);
+    s.Field("decodeVideosAhead", &VideoPlayer::decodeAhead);
     s.Property("time", &Time::Real);
     s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });
     s.Property("dataFolder", [] { return DataFolder().string(); });

@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <stdexcept>
+
 #include <GLES3/gl3.h>
 
 #include "platform/render/window.h"
@@ -42,6 +44,14 @@ void DynamicTexture::Write(int x, int y, int columns, int rows, std::span<const 
         std::ranges::copy(rgba.subspan(row * columns * 4, columns * 4), bytes.begin() + ((y + row) * width + x) * 4);
     firstChangedRow = endChangedRow ? std::min(firstChangedRow, y) : y;
     endChangedRow = std::max(endChangedRow, y + rows);
+}
+
+void DynamicTexture::Swap(std::vector<uint8_t>& rgba) {
+    if (rgba.size() < static_cast<size_t>(width) * height * 4)
+        throw std::invalid_argument("The picture is smaller than its texture");
+    bytes.swap(rgba);
+    firstChangedRow = 0;
+    endChangedRow = height;
 }
 
 void DynamicTexture::Clear() {

@@ -53,6 +53,9 @@ public:
 
     /// Replaces a rectangle, counted from the top left, with tightly packed premultiplied RGBA.
     void Write(int x, int y, int columns, int rows, std::span<const uint8_t> rgba);
+    /// Replaces the whole texture without copying: `rgba`, in the same form and at least as large, takes the place
+    /// of the texture's bytes, and receives them in exchange.
+    void Swap(std::vector<uint8_t>& rgba);
     void Clear();
 
     unsigned Prepare() override;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
-#include <stop_token>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -22,8 +20,12 @@ public:
 
     /// Throws `std::runtime_error` for a file that is not a video.
     VideoFeed(const std::filesystem::path& path, Decoding decoding);
+    /// Leaves a picture that is being decoded to finish on its own, so that nobody waits for it.
+    ~VideoFeed();
+    VideoFeed(const VideoFeed&) = delete;
+    VideoFeed& operator=(const VideoFeed&) = delete;
 
-    const VideoFormat& Format() const { return decoder.Format(); }
+    const VideoFormat& Format() const { return format; }
 
     void Want(std::int64_t frame);
     /// Whether there is, or has been, a picture to take.
@@ -34,23 +36,12 @@ public:
     bool Take(VideoPicture& picture);
 
 private:
-    bool IsBehind() const { return wanted != decoded && error.empty(); }
-    /// Decodes the wanted frame, with `lock` released meanwhile.
-    void CatchUp(std::unique_lock<std::mutex>& lock);
-    void Run(const std::stop_token& stop);
+    /// What the feed shares with its thread, which keeps it until the thread ends.
+    struct Shared;
 
     const Decoding decoding;
-    VideoDecoder decoder;
-    VideoPicture working;
-
-    mutable std::mutex mutex;
-    std::condition_variable_any wake;
-    std::int64_t wanted = 0;
-    std::int64_t decoded = -1;
-    VideoPicture newest;
-    bool fresh = false;
-    std::string error;
-
+    const std::shared_ptr<Shared> shared;
+    const VideoFormat format;
     std::jthread thread;
 };
 

@@ -47,9 +47,9 @@ void VideoPlayer::Prepare() {
     const auto file = clip.Locate();
     if (!file) return Fail("There is no such video");
 
-    const bool realTime = Audio::Opened() == Audio::Output::Device;
+    const bool ahead = decodeAhead || Audio::Opened() == Audio::Output::Device;
     try {
-        feed = std::make_unique<VideoFeed>(*file, realTime ? VideoFeed::Decoding::Ahead : VideoFeed::Decoding::OnTake);
+        feed = std::make_unique<VideoFeed>(*file, ahead ? VideoFeed::Decoding::Ahead : VideoFeed::Decoding::OnTake);
         soundtrack.SetClip(AudioClip::Named(feed->Format().soundtrack));
     } catch (const std::runtime_error& error) {
         Fail(error.what());
@@ -90,7 +90,8 @@ void VideoPlayer::Draw(DrawList& list) {
     if (feed && feed->Take(picture)) {
         const VideoFormat& format = feed->Format();
         if (!texture) texture = std::make_unique<DynamicTexture>(format.width, format.height);
-        texture->Write(0, 0, format.width, format.height, picture);
+        // The old bytes go back to the feed, to be decoded into, so no picture is ever copied.
+        texture->Swap(picture);
     }
     if (texture) list.AddQuad(*texture, Owner().ToWorld(), Rect::Around(size), Rect{{0, 1}, {1, 0}}, color);
 }

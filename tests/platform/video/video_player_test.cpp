@@ -1,10 +1,13 @@
 #include "platform/video/video_player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,18 +96,24 @@ TEST_F(VideoPlayerTest, OneThatCannotPlayCountsAsEnded) {
 }
 
 TEST_F(VideoPlayerTest, DrawsTheFrameOfItsTimeUpright) {
-    player.Play();
-    RunFrames(121);
     Window::RequireContext();
-    DrawList list;
-    player.Draw(list);
     RenderTexture target(540, 960);
-    Submit(list, Pass::Onto(target, Rect::Around(player.size)));
-
+    VideoDecoder decoder(*kAdvert.Locate());
     VideoPicture expected;
-    VideoDecoder(*kAdvert.Locate()).Decode(60, expected);
-    const Pixels drawn = target.Read();
-    EXPECT_TRUE(std::equal(drawn.bytes.begin(), drawn.bytes.end(), expected.begin()));
+    player.Play();
+    // The pictures' bytes change hands between the texture and the decoder, so each is drawn from fresh ones.
+    // The time starts with the frame after the first, and two frames show each picture.
+    int run = 0;
+    for (const int frame : {30, 60, 61, 75}) {
+        RunFrames(2 * frame + 1 - std::exchange(run, 2 * frame + 1));
+        DrawList list;
+        player.Draw(list);
+        Submit(list, Pass::Onto(target, Rect::Around(player.size)));
+
+        decoder.Decode(frame, expected);
+        const Pixels drawn = target.Read();
+        EXPECT_TRUE(std::equal(drawn.bytes.begin(), drawn.bytes.end(), expected.begin())) << "frame " << frame;
+    }
 }
 
 TEST(VideoFeed, JumpsGiveThePicturesThatPlayingDoes) {
@@ -126,6 +135,23 @@ TEST(VideoFeed, JumpsGiveThePicturesThatPlayingDoes) {
         await();
         EXPECT_TRUE(picture == played[frame]) << "frame " << frame;
     }
+}
+
+TEST(VideoFeed, DroppingOneDoesNotWaitForThePictureInHand) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kLastFrame = 179;
+    VideoPicture picture;
+    const Clock::time_point start = Clock::now();
+    VideoDecoder(*kAdvert.Locate()).Decode(kLastFrame, picture);
+    const Clock::duration decoding = Clock::now() - start;
+
+    auto feed = std::make_unique<VideoFeed>(*kAdvert.Locate(), VideoFeed::Decoding::Ahead);
+    while (!feed->IsPrepared()) std::this_thread::yield();
+    feed->Want(kLastFrame);
+    std::this_thread::sleep_for(decoding / 10);
+    const Clock::time_point dropped = Clock::now();
+    feed = nullptr;
+    EXPECT_LT(Clock::now() - dropped, decoding / 4);
 }
 
 TEST(VideoFeed, ReportsAFileThatIsCutShort) {
