@@ -144,7 +144,8 @@ void LeaderboardPane::FetchListed(const std::string& songCode, int difficulty) {
 }
 
 void LeaderboardPane::FetchQMLeaderboard(const std::string& songCode, int difficulty) {
-    difficultySelector->SetActive(true);
+    // A song without a board has no heading to show, so its plate would stand empty.
+    difficultySelector->SetActive(songIndex != kNotListed);
     FetchLeaderboard(songCode, difficulty, false);
 }
 
