@@ -10,7 +10,7 @@ from .props import friend
 
 OUTFIT_TABLE = Path(__file__).parents[2] / "tables/outfits.csv"
 # The screens enlarge these portraits, so they are drawn smaller, with room for wings and hats.
-SCALES = {"Dragon Maiden": 0.86, "Divine Judgment": 0.8, "Black Cat Blaster": 0.86}
+SCALES = {"Dragon Maiden": 0.86, "Black Cat Blaster": 0.86}
 
 
 def _outfits():
