@@ -21,4 +21,7 @@ inline constexpr ChapterBattles kChapterBattles[] = {
     {5, {"annihilator", "upload", "tape", "cot"}},
 };
 
+/// The duets on which the final chapter's first two parts end, in that order.
+inline constexpr std::string_view kFinalBattles[] = {"quicksilver", "insomnia"};
+
 }  // namespace vf

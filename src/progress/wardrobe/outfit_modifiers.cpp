@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "core/chart/chart_loader.h"
 #include "core/chart/song_data.h"
 #include "core/state/game_state.h"
+#include "progress/save/chapter_battles.h"
 #include "progress/save/save_manager.h"
 #include "progress/wardrobe/outfit.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -87,7 +89,7 @@ void ApplyPowerModifiers(Outfit& outfit, std::string_view songCode) {
 void ApplyStorySongs(Outfit& outfit, std::string_view songCode) {
     if (songCode == "cot" && outfit.character == "Grace" && SaveManager::save.Chapter5Progress <= 3)
         outfit.modifyStat("TEC", 1);
-    if (GameState::StoryBattle && (songCode == "quicksilver" || songCode == "insomnia"))
+    if (GameState::StoryBattle && std::ranges::count(kFinalBattles, songCode) > 0)
         outfit.modifyStat("PW", Outfit::kMaxPW);
 }
 

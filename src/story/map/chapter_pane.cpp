@@ -23,9 +23,6 @@ namespace {
 /// The list's height when each section is its last.
 constexpr std::array<float, kChapterCount> kListHeights = {360, 420, 630, 840, 1050, 1260, 1430};
 
-/// The battles of the final chapter's first two parts. The prologue has none.
-constexpr std::string_view kFinalBattles[] = {"quicksilver", "insomnia"};
-
 /// Its calibration cannot be skipped.
 constexpr std::string_view kPrologue = "chapter0_1";
 /// Stands for the ending video, and has no script.
