@@ -2,60 +2,49 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include "host/store.h"
 #include "host/web_host.h"
+#include "mutation.h"
 #include "platform/codec/base64.h"
 
 namespace vf::host {
 namespace {
 
-/// Chance would never find a statement behind its Base64, so the input edits sound requests.
-struct Sample {
-    std::string_view target;
-    std::string_view statement;
-};
-
-constexpr Sample kSamples[] = {
-    {"GET /sql/ahethe6.php",
-     "SELECT name, title, score, overflow, tp, grade FROM QMtest WHERE stage='s' AND difficulty=1 "
-     "ORDER BY score DESC LIMIT 5"},
-    {"GET /sql/ahethe4.php",
-     "SELECT name, score, grade, style FROM BXtest WHERE stage='s' AND difficulty=1 ORDER BY score DESC LIMIT 5"},
-    {"GET /sql/ahethe1.php", "SELECT * FROM savetest WHERE id='i' LIMIT 1"},
-    {"POST /sql/gfdgfgs.php",
-     "INSERT INTO QMtest(id, name, title, score, overflow, tp, grade, stage, difficulty) "
-     "VALUES('i', 'n', 't', 1, 1.5, 1E-05, 1, 's', 1)"},
-    {"POST /sql/gfdgfgs.php",
-     "UPDATE BXtest SET name='n', score=1, style=1, grade=1 WHERE id='i' AND stage='s' AND difficulty=1"},
-    {"POST /sql/lkjlkjh.php", "UPDATE savetest SET save='b' WHERE id='i'"},
-};
-
-std::string Edited(std::string text, FuzzedDataProvider& input) {
-    while (input.ConsumeBool()) {
-        const auto position = input.ConsumeIntegralInRange<size_t>(0, text.size());
-        const auto removed = input.ConsumeIntegral<uint8_t>();
-        text.replace(position, removed, input.ConsumeRandomLengthString());
-    }
-    return text;
+std::optional<std::string> Between(std::string_view text, std::string_view before, std::string_view after) {
+    const size_t begin = text.find(before);
+    const size_t end = begin == std::string_view::npos ? begin : text.find(after, begin + before.size());
+    if (end == std::string_view::npos) return std::nullopt;
+    return std::string(text.substr(begin + before.size(), end - begin - before.size()));
 }
 
-std::string RequestFrom(FuzzedDataProvider& input) {
-    const Sample sample = input.PickValueInArray(kSamples);
-    const std::string text = EncodeBase64(Edited(std::string(sample.statement), input));
-    const std::string form =
-        fmt::format("--b\r\nContent-Disposition: form-data; name=\"q\"\r\n\r\n{}\r\n--b--\r\n", text);
-    return Edited(
-        fmt::format("{}?{} HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: {}\r\n\r\n{}",
-                    sample.target, text, form.size(), form),
-        input);
+/// The Base64 of the request's statement: its query, else its form field.
+std::optional<std::string> Statement(std::string_view request) {
+    const auto query = Between(request.substr(0, request.find("\r\n")), "?", " ");
+    return query ? query : Between(request, "name=\"q\"\r\n\r\n", "\r\n");
+}
+
+/// Chance would never find a statement behind its Base64, so half of the mutations change the statement, wherever the
+/// request carries it, and keep the body's length in step.
+std::string Restated(std::string request) {
+    const auto old = Statement(request);
+    const auto statement = old ? DecodeBase64(*old) : std::nullopt;
+    if (!statement || old->empty()) return vf::Mutated(std::move(request));
+
+    const std::string fresh = EncodeBase64(vf::Mutated(*statement));
+    for (size_t at = request.find(*old); at != std::string::npos; at = request.find(*old, at + fresh.size()))
+        request.replace(at, old->size(), fresh);
+    const size_t head = request.find("\r\n\r\n"), length = request.find("Content-Length: ");
+    if (head == std::string::npos || length > head) return request;
+    const size_t digits = length + 16;
+    request.replace(digits, request.find("\r\n", digits) - digits, std::to_string(request.size() - head - 4));
+    return request;
 }
 
 std::string ReplyTo(const std::string& request) {
@@ -76,9 +65,14 @@ std::string ReplyTo(const std::string& request) {
 }  // namespace
 }  // namespace vf::host
 
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    std::string request(reinterpret_cast<const char*>(data), size);
+    request = seed % 2 ? vf::host::Restated(std::move(request)) : vf::Mutated(std::move(request));
+    return vf::Emit(request, data, size, maxSize);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    const std::string reply = vf::host::ReplyTo(vf::host::RequestFrom(input));
+    const std::string reply = vf::host::ReplyTo({reinterpret_cast<const char*>(data), size});
     const bool failed = reply.starts_with("HTTP/1.1 5");
     const bool refusedWithBody = reply.starts_with("HTTP/1.1 4") && !reply.ends_with("\r\n\r\n");
     if (failed || refusedWithBody) std::abort();
