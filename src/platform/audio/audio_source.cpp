@@ -12,7 +12,6 @@ void AudioSource::Describe(Schema<AudioSource>& s) {
     s.Property("loop", &AudioSource::Loops, &AudioSource::SetLoop);
     s.Field("playOnWake", &AudioSource::playOnWake);
     s.Property("time", &AudioSource::Time, &AudioSource::SetTime);
-    s.Property("timeSamples", &AudioSource::TimeSamples, &AudioSource::SetTimeSamples);
     s.Property("isPlaying", &AudioSource::IsPlaying);
     s.Operation("Play", &AudioSource::Play);
     s.Operation("Stop", &AudioSource::Stop);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/playback.h"
 #include "platform/scene/component.h"
@@ -12,10 +10,6 @@ namespace vf {
 class AudioSource final : public Component, public Playback {
 public:
     static void Describe(Schema<AudioSource>& s);
-
-    /// The position in whole samples of the clip.
-    std::int64_t TimeSamples() const { return static_cast<std::int64_t>(Position()); }
-    void SetTimeSamples(std::int64_t sample) { SetPosition(static_cast<double>(sample)); }
 
     /// Plays `effect` to its end at the present pitch, and at `gain` (up to 2) times the present volume.
     void PlayOneShot(const AudioClip& effect, float gain = 1) const;

@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "platform/base/math.h"
-
 namespace vf {
 
 std::optional<Color> Color::FromHex(std::string_view text) {
@@ -21,14 +19,6 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         channels[i] = static_cast<float>(level) / (digits == 2 ? 255.f : 15.f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
-}
-
-Color Color::FromHsv(float hue, float saturation, float value) {
-    const auto channel = [=](float offset) {
-        const float sector = Repeat(offset + hue * 6, 6);
-        return value - value * saturation * Clamp01(std::min(sector, 4 - sector));
-    };
-    return {channel(5), channel(3), channel(1), 1};
 }
 
 }  // namespace vf

@@ -11,8 +11,6 @@ struct Color {
 
     /// Reads "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> FromHex(std::string_view text);
-    /// Each argument runs from 0 to 1.
-    static Color FromHsv(float hue, float saturation, float value);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

@@ -67,7 +67,7 @@ KeyState& StateOf(Key key) { return keys.at(static_cast<size_t>(key)); }
 EnumNames Describe(Key) {
     EnumNames names;
     for (const char* name : {"A", "S", "D", "F", "Z", "X", "C", "V", "Space", "Return", "Escape", "Backspace", "Left",
-                             "Right", "Up", "Down", "LeftShift", "LeftCtrl"})
+                             "Right", "Up", "Down", "LeftShift"})
         names.emplace_back(name, names.size());
     return names;
 }
@@ -76,7 +76,6 @@ std::span<const Touch> Input::Touches() { return touches; }
 
 bool Input::IsHeld(Key key) { return StateOf(key).held; }
 bool Input::WasPressed(Key key) { return StateOf(key).changed && StateOf(key).held; }
-bool Input::WasReleased(Key key) { return StateOf(key).changed && !StateOf(key).held; }
 const std::string& Input::TypedText() { return typed.shown; }
 float Input::Wheel() { return wheel.shown; }
 Vec2 Input::MousePosition() { return mouse; }

@@ -20,27 +20,7 @@ struct Touch {
 };
 
 /// Keys by their place on the keyboard.
-enum class Key {
-    A,
-    S,
-    D,
-    F,
-    Z,
-    X,
-    C,
-    V,
-    Space,
-    Return,
-    Escape,
-    Backspace,
-    Left,
-    Right,
-    Up,
-    Down,
-    LeftShift,
-    LeftCtrl,
-    Count
-};
+enum class Key { A, S, D, F, Z, X, C, V, Space, Return, Escape, Backspace, Left, Right, Up, Down, LeftShift, Count };
 
 EnumNames Describe(Key);
 
@@ -54,7 +34,6 @@ public:
 
     static bool IsHeld(Key key);
     static bool WasPressed(Key key);
-    static bool WasReleased(Key key);
     static const std::string& TypedText();
     /// Notches of the mouse wheel, up being positive, and where the mouse is.
     static float Wheel();

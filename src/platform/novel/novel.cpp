@@ -36,8 +36,6 @@ void Novel::Describe(Schema<Novel>& s) {
     s.Operation("HideUI", &Novel::HideUI);
     s.Operation(
         "GetVariable", +[](std::string_view name) { return Variables().Text(name); });
-    s.Operation(
-        "SetVariable", +[](const std::string& name, const std::string& value) { Variables().Set(name, value); });
 }
 
 void Novel::Initialize() {

@@ -15,7 +15,6 @@ void Camera::Describe(Schema<Camera>& s) {
     s.Field("viewport", &Camera::viewport);
     s.Field("background", &Camera::background);
     s.Field("order", &Camera::order);
-    s.Operation("WorldToScreen", &Camera::WorldToScreen);
 }
 
 Ref<Camera> Camera::Main() { return liveCameras.empty() ? nullptr : std::ranges::min(liveCameras, {}, &Camera::order); }

@@ -19,7 +19,6 @@ public:
 
     /// From the world to canvas pixels.
     Affine ToScreen() const;
-    Vec2 WorldToScreen(Vec2 point) const { return ToScreen() * point; }
     Vec2 ScreenToWorld(Vec2 pixel) const { return ToScreen().Inverse() * pixel; }
 
     /// Half the view's height, in world units.

@@ -10,7 +10,6 @@ class Button : public Control {
 public:
     static void Describe(Schema<Button>& s);
 
-    bool IsPressed() const { return pressed; }
     float Opacity() const override { return !interactable ? disabledOpacity : pressed ? pressedOpacity : 1; }
 
     Event<> onPress, onRelease;

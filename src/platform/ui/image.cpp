@@ -24,7 +24,6 @@ Rect Image::Area() const {
 void Image::Draw(DrawList& list) {
     if (!(fill > 0)) return;
     if (fill >= 1) return DrawSlices(list, Area());
-    if (fillFrom == FillFrom::Around) return DrawSweep(list);
 
     const Rect shares[] = {{{0, 0}, {fill, 1}}, {{1 - fill, 0}, {1, 1}}, {{0, 0}, {1, fill}}, {{0, 1 - fill}, {1, 1}}};
     const Rect& share = shares[static_cast<int>(fillFrom)];
@@ -50,22 +49,6 @@ void Image::DrawSlices(DrawList& list, const Rect& visible) const {
             const auto uvAt = [&](Vec2 point) { return sliceUv.At((point - slice.min) / slice.Size()); };
             list.AddQuad(DrawList::TextureOf(sprite), placement, shown, {uvAt(shown.min), uvAt(shown.max)}, color);
         }
-    }
-}
-
-void Image::DrawSweep(DrawList& list) const {
-    // A fan of eight triangles, each between a corner and the middle of a side.
-    constexpr std::array<uint32_t, 24> kFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
-    const PackedColor paint = list.Paint(color);
-    const auto vertexAt = [&](Vec2 share) {
-        return Vertex{Placement() * Area().At(share), DrawList::UvOf(sprite).At(share), paint};
-    };
-
-    Vertex* vertices = list.AddMesh(DrawList::TextureOf(sprite), 10, kFan);
-    vertices[0] = vertexAt(Vec2(0.5f));
-    for (int i = 0; i <= 8; ++i) {
-        const Vec2 ray = Direction(90 - 360 * std::min(fill, static_cast<float>(i) / 8));
-        vertices[i + 1] = vertexAt(0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y)));
     }
 }
 

@@ -6,15 +6,11 @@
 
 namespace vf {
 
-/// Where a partly filled image starts from. `Around` sweeps clockwise from the top.
-enum class FillFrom { Left, Right, Bottom, Top, Around };
+/// Where a partly filled image starts from.
+enum class FillFrom { Left, Right, Bottom, Top };
 
 inline EnumNames Describe(FillFrom) {
-    return {{"left", FillFrom::Left},
-            {"right", FillFrom::Right},
-            {"bottom", FillFrom::Bottom},
-            {"top", FillFrom::Top},
-            {"around", FillFrom::Around}};
+    return {{"left", FillFrom::Left}, {"right", FillFrom::Right}, {"bottom", FillFrom::Bottom}, {"top", FillFrom::Top}};
 }
 
 /// A sprite under a canvas, measured in canvas pixels; without a sprite, a plain rectangle. A sprite that has a border
@@ -36,7 +32,6 @@ public:
 
 private:
     void DrawSlices(DrawList& list, const Rect& visible) const;
-    void DrawSweep(DrawList& list) const;
 };
 
 }  // namespace vf
