@@ -51,10 +51,9 @@ void DescribeState(Schema<Player>& s) {
 void DescribeOperations(Schema<Player>& s) {
     s.Operation("getDamageValue", &Player::getDamageValue);
     // A script passes a type alone, or an amount and then a type.
-    s.Operation(
-        "Damaged", +[](DamageType first, std::optional<DamageType> type) {
-            return type ? Player::Damaged(static_cast<int>(first), *type) : Player::Damaged(first);
-        });
+    s.Operation("Damaged", [](DamageType first, std::optional<DamageType> type) {
+        return type ? Player::Damaged(static_cast<int>(first), *type) : Player::Damaged(first);
+    });
     s.Operation("Invincible", &Player::Invincible);
     s.Operation("setLife", &Player::setLife);
     s.Operation("Graze", &Player::Graze);
@@ -98,10 +97,8 @@ void Player::Describe(Schema<Player>& s) {
     s.Property("burstCoroutineRunning", [](Player& player) { return player.playerBurstbar->IsAnimating(); });
     s.Property("lastUpdatedNoviBar", [](Player& player) { return player.playerBurstbar->RechargeShown(); });
     s.Property("burstOKSprite", [](Player& player) { return player.playerBurstbar->ReadyLabel(); });
-    s.Operation(
-        "loadCharacterSprites", +[] { instance->figure->LoadFrames(); });
-    s.Operation(
-        "DarkstarTick", +[] { instance->bursts->hitori->DarkstarTick(); });
+    s.Operation("loadCharacterSprites", [] { instance->figure->LoadFrames(); });
+    s.Operation("DarkstarTick", [] { instance->bursts->hitori->DarkstarTick(); });
     DescribeState(s);
     DescribeOperations(s);
 }

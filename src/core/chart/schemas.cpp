@@ -91,10 +91,9 @@ void ShallowSong::Describe(Schema<ShallowSong>& s) {
 }
 
 void ChartLoader::Describe(Schema<ChartLoader>& s) {
-    s.Operation(
-        "LoadSong", +[](std::string_view text, std::string_view songId) { return LoadSong(text, songId); });
-    s.Operation(
-        "LoadShallow", +[](std::string_view text, std::string_view songId) { return LoadShallow(text, songId); });
+    s.Operation("LoadSong", [](std::string_view text, std::string_view songId) { return LoadSong(text, songId); });
+    s.Operation("LoadShallow",
+                [](std::string_view text, std::string_view songId) { return LoadShallow(text, songId); });
 }
 
 void SyncManager::Describe(Schema<SyncManager>& s) {

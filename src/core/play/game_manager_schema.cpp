@@ -95,16 +95,12 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Operation("SetupInput", &GameManager::SetupInput);
     s.Operation("SetupInitialCountdown", &GameManager::SetupInitialCountdown);
     s.Operation("preheatLaser", &GameManager::preheatLaser);
-    s.Operation(
-        "initTicker", +[] { Live().ticker->initTicker(); });
+    s.Operation("initTicker", [] { Live().ticker->initTicker(); });
     s.Operation("updateHP", &GameManager::updateHP);
-    s.Operation(
-        "WaitToGoToEval", +[](float waitTime) { Live().Start(Live().WaitToGoToEval(waitTime)); });
+    s.Operation("WaitToGoToEval", [](float waitTime) { Live().Start(Live().WaitToGoToEval(waitTime)); });
     s.Operation("ObfuscateMath", &GameManager::ObfuscateMath);
-    s.Operation(
-        "GetTodaysFruit", +[] { return Live().BSFruitString; });
-    s.Operation(
-        "ModifyJumpText", +[](float val) { Live().jumpMenu->ModifyJumpText(val); });
+    s.Operation("GetTodaysFruit", [] { return Live().BSFruitString; });
+    s.Operation("ModifyJumpText", [](float val) { Live().jumpMenu->ModifyJumpText(val); });
     s.Operation("CalculateBossHP", &GameManager::CalculateBossHP);
     s.Operation("endSong", &GameManager::endSong);
     s.Operation("SetMod", &GameManager::SetMod);
@@ -143,16 +139,14 @@ void GameManager::DescribeField(Schema<GameManager>& s) {
     s.Property("colScale", [] { return FieldLayout::colScale; });
     s.Property("colSpacing", [] { return FieldLayout::colSpacing; });
 
-    s.Operation(
-        "InitMods", +[] { Live().mods = {}; });
-    s.Operation(
-        "GetXPosition", +[](float beat, float currentBeat, int column, bool withMods) {
-            return withMods ? LayoutAt(currentBeat).GetXPosition(beat, column) : FieldLayout::ColumnX(column);
-        });
-    s.Operation(
-        "GetYPosition", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetYPosition(beat); });
-    s.Operation(
-        "GetRotation", +[](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetRotation(beat); });
+    s.Operation("InitMods", [] { Live().mods = {}; });
+    s.Operation("GetXPosition", [](float beat, float currentBeat, int column, bool withMods) {
+        return withMods ? LayoutAt(currentBeat).GetXPosition(beat, column) : FieldLayout::ColumnX(column);
+    });
+    s.Operation("GetYPosition",
+                [](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetYPosition(beat); });
+    s.Operation("GetRotation",
+                [](float beat, float currentBeat, int) { return LayoutAt(currentBeat).GetRotation(beat); });
 }
 
 void GameManager::DescribeJudging(Schema<GameManager>& s) {
@@ -167,30 +161,21 @@ void GameManager::DescribeJudging(Schema<GameManager>& s) {
         return notes;
     });
 
-    s.Operation(
-        "GetColumnForTouch", +[](Vec2 pixel) { return ColumnAt(Live().mainCamera->ScreenToWorld(pixel).x); });
-    s.Operation(
-        "TouchPositionIsInBottomArea", +[](Vec2 pixel) { return pixel.y < GameState::BarLine(); });
-    s.Operation(
-        "GetTimingWindow",
-        +[](Judgment grade, Looseness loose) { return TimingWindows::InForce().GetTimingWindow(grade, loose); });
-    s.Operation(
-        "GetNoteJudgment", +[](float dev) { return TimingWindows::InForce().GetNoteJudgment(dev); });
-    s.Operation(
-        "GetOKJudgment",
-        +[](float dev, Looseness loose) { return TimingWindows::InForce().GetOKJudgment(dev, loose); });
-    s.Operation(
-        "GetMineJudgment", +[](float dev, Looseness) { return TimingWindows::InForce().GetMineJudgment(dev); });
+    s.Operation("GetColumnForTouch", [](Vec2 pixel) { return ColumnAt(Live().mainCamera->ScreenToWorld(pixel).x); });
+    s.Operation("TouchPositionIsInBottomArea", [](Vec2 pixel) { return pixel.y < GameState::BarLine(); });
+    s.Operation("GetTimingWindow",
+                [](Judgment grade, Looseness loose) { return TimingWindows::InForce().GetTimingWindow(grade, loose); });
+    s.Operation("GetNoteJudgment", [](float dev) { return TimingWindows::InForce().GetNoteJudgment(dev); });
+    s.Operation("GetOKJudgment",
+                [](float dev, Looseness loose) { return TimingWindows::InForce().GetOKJudgment(dev, loose); });
+    s.Operation("GetMineJudgment", [](float dev, Looseness) { return TimingWindows::InForce().GetMineJudgment(dev); });
     s.Operation("processJudgmentBatsu", &processJudgmentBatsu);
-    s.Operation(
-        "checkMiss", +[](bool) { return checkMiss().value_or(Judgment::MISS); });
-    s.Operation(
-        "_HitNote", +[](Judgment grade, float laserOffset, bool playHitsound, bool slash) {
-            CountHit(grade, {laserOffset, slash}, playHitsound);
-        });
+    s.Operation("checkMiss", [](bool) { return checkMiss().value_or(Judgment::MISS); });
+    s.Operation("_HitNote", [](Judgment grade, float laserOffset, bool playHitsound, bool slash) {
+        CountHit(grade, {laserOffset, slash}, playHitsound);
+    });
     s.Operation("_Miss", &CountMiss);
-    s.Operation(
-        "CheckAnswers", +[](int needed) { Live().quiz->CheckAnswers(needed); });
+    s.Operation("CheckAnswers", [](int needed) { Live().quiz->CheckAnswers(needed); });
 }
 
 }  // namespace vf

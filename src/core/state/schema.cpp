@@ -171,8 +171,7 @@ void GameState::Describe(Schema<GameState>& s) {
     s.Operation("PromoteStar", &PromoteStar);
     s.Operation("LogOffset", &LogOffset);
     s.Operation("resetHerzSettings", &resetHerzSettings);
-    s.Operation(
-        "initHerzSettings", +[] { initHerzSettings(SongList::Catalogue()); });
+    s.Operation("initHerzSettings", [] { initHerzSettings(SongList::Catalogue()); });
     s.Operation("updateHerz", &updateHerz);
 }
 

@@ -111,8 +111,7 @@ void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Operation("toggleLeaderboardPopup", &FancySongSelect::toggleLeaderboardPopup);
     s.Operation("toggleReviewPopup", &FancySongSelect::toggleReviewPopup);
     // There is no store to ask.
-    s.Operation(
-        "requestReview", +[] {});
+    s.Operation("requestReview", [] {});
     s.Operation("folderButton", &FancySongSelect::folderButton);
     s.Operation("outfitButton", &FancySongSelect::outfitButton);
     s.Operation("storyButton", &FancySongSelect::storyButton);

@@ -53,10 +53,9 @@ void Mawaru::Describe(Schema<Mawaru>& s) {
     s.Operation("Localize", &Localize);
     s.Operation("ForceScroll", &PlayScreen::ForceScroll);
     s.Operation("ResetScroll", &PlayScreen::ResetScroll);
-    s.Operation(
-        "HurtPlayer", +[](std::optional<DamageType> type) { PlayScreen::HurtPlayer(type.value_or(DamageType::Mine)); });
-    s.Operation(
-        "beats", +[](float count, float bpm) { return bpm > 0 ? Beats(count, bpm) : Beats(count); });
+    s.Operation("HurtPlayer",
+                [](std::optional<DamageType> type) { PlayScreen::HurtPlayer(type.value_or(DamageType::Mine)); });
+    s.Operation("beats", [](float count, float bpm) { return bpm > 0 ? Beats(count, bpm) : Beats(count); });
 
     s.Part<&Mawaru::Part<StageHud>>();
     s.Part<&Mawaru::Part<ModifierSections>>();

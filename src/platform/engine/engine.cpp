@@ -44,12 +44,9 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });
     s.Property("dataFolder", [] { return DataFolder().string(); });
     s.Operation("LoadScene", &Scenes::Load);
-    s.Operation(
-        "Instantiate", +[](Template what, Ref<Object> parent) { return what.Instantiate(parent).Path(); });
-    s.Operation(
-        "Exists", +[](std::string_view path) { return static_cast<bool>(World::Find(path)); });
-    s.Operation(
-        "ScreenPosition", +[](Ref<Object> object) { return ToScreen(*object).origin; });
+    s.Operation("Instantiate", [](Template what, Ref<Object> parent) { return what.Instantiate(parent).Path(); });
+    s.Operation("Exists", [](std::string_view path) { return static_cast<bool>(World::Find(path)); });
+    s.Operation("ScreenPosition", [](Ref<Object> object) { return ToScreen(*object).origin; });
     s.Operation("TouchTargets", &Pointers::Targets);
     s.Operation("SetKey", &Input::SetKey);
     s.Operation("Pause", &World::NotifyPause);

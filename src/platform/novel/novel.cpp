@@ -34,8 +34,7 @@ void Novel::Describe(Schema<Novel>& s) {
     s.Property("locale", &Novel::SelectedLocale);
     s.Operation("ShowUI", &Novel::ShowUI);
     s.Operation("HideUI", &Novel::HideUI);
-    s.Operation(
-        "GetVariable", +[](std::string_view name) { return Variables().Text(name); });
+    s.Operation("GetVariable", [](std::string_view name) { return Variables().Text(name); });
 }
 
 void Novel::Initialize() {

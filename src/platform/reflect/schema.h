@@ -92,11 +92,15 @@ public:
     void Operation(std::string name, R (C::*function)(Args...) const) {
         AddOperation<false, R, Args...>(std::move(name), function);
     }
-    /// A static operation. A lambda without captures becomes one with a leading `+`.
+    /// A static operation.
     template <class R, class... Args>
     void Operation(std::string name, R (*function)(Args...)) {
         AddOperation<true, R, Args...>(std::move(name), function);
     }
+    /// A static operation from a lambda without captures, through the function pointer that it turns into.
+    template <class Lambda>
+    requires std::is_class_v<Lambda> && requires(Lambda lambda) { +lambda; }
+    void Operation(std::string name, Lambda lambda) { Operation(std::move(name), +lambda); }
 
 private:
     /// What an argument is held in while the operation runs.

@@ -123,14 +123,10 @@ void SaveManager::Describe(Schema<SaveManager>& s) {
     s.Property("backupPath", [] { return backupPath().string(); });
     s.Property("emergencyBackupPath", [] { return emergencyBackupPath().string(); });
     s.Property("deepBackupPath", [] { return deepBackupPath().string(); });
-    s.Operation(
-        "SaveData", +[] { SaveData(); });
-    s.Operation(
-        "LoadData", +[] { LoadData(); });
-    s.Operation(
-        "InternalSaveData", +[](const std::string& savePath) { InternalSaveData(savePath); });
-    s.Operation(
-        "readFile", +[](const std::string& filePath) { return readFile(filePath); });
+    s.Operation("SaveData", [] { SaveData(); });
+    s.Operation("LoadData", [] { LoadData(); });
+    s.Operation("InternalSaveData", [](const std::string& savePath) { InternalSaveData(savePath); });
+    s.Operation("readFile", [](const std::string& filePath) { return readFile(filePath); });
     s.Operation("SetSaveData", &SetSaveData);
     s.Operation("SaveBackup", &SaveBackup);
     s.Operation("SaveDeepBackup", &SaveDeepBackup);

@@ -128,8 +128,7 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Property("SilverCoinz", &SilverCoinz);
     s.Property("GoldCoinz", &GoldCoinz);
 
-    s.Operation(
-        "loadOutfitData", +[] { return loadOutfitData(); });
+    s.Operation("loadOutfitData", [] { return loadOutfitData(); });
     s.Operation("saveWardrobeData", &saveWardrobeData);
     s.Operation("changeOutfitByFolder", &changeOutfitByFolder);
     s.Operation("changeCharacter", &changeCharacter);
@@ -165,8 +164,7 @@ void Wardrobe::Describe(Schema<Wardrobe>& s) {
     s.Operation("brel", &brel);
     s.Operation("brelConvert", &brelConvert);
     s.Operation("BrelCallback", &BrelCallback);
-    s.Operation(
-        "brelHandle", +[](const std::string& songDiffCode) { return brelHandle(songDiffCode, BrelCallback); });
+    s.Operation("brelHandle", [](const std::string& songDiffCode) { return brelHandle(songDiffCode, BrelCallback); });
     s.Operation("updateRemOutfits", &updateRemOutfits);
     s.Operation("birthdayEvent", &birthdayEvent);
     s.Operation("addDrops", &addDrops);

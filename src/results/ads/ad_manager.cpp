@@ -32,8 +32,7 @@ void AdManager::Describe(Schema<AdManager>& s) {
     s.Operation("ShowInterstitialVideo", &AdManager::ShowInterstitialVideo);
     s.Operation("hideBannerAd", &AdManager::hideBannerAd);
     // A control may ask for a banner, but none is ever shown.
-    s.Operation(
-        "showBannerAd", +[] {});
+    s.Operation("showBannerAd", [] {});
 }
 
 void AdManager::OnWake() {

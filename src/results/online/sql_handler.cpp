@@ -114,24 +114,21 @@ void SQLHandler::Describe(Schema<SQLHandler>& s) {
     static constexpr auto kIgnore = [](const auto&...) {};
     s.Field("connectionString", &connectionString);
     s.Operation("GetId", &GetId);
-    s.Operation(
-        "ReadQMHighScores",
-        +[](std::string_view song, int difficulty, int limit) { ReadQMHighScores(song, difficulty, limit, kIgnore); });
-    s.Operation(
-        "ReadBXHighScores",
-        +[](std::string_view song, int difficulty, int limit) { ReadBXHighScores(song, difficulty, limit, kIgnore); });
-    s.Operation(
-        "WriteQM", +[](const SongRecord& record, std::string_view song, int difficulty) {
-            WriteQM(record, song, difficulty, kIgnore);
-        });
-    s.Operation(
-        "WriteBX", +[](const BrelRecord& record, std::string_view song, int difficulty) {
-            WriteBX(record, song, difficulty, kIgnore);
-        });
-    s.Operation(
-        "CloudSave", +[](std::string_view data, bool hasCloudSaved) { CloudSave(data, hasCloudSaved, kIgnore); });
-    s.Operation(
-        "CloudLoad", +[] { CloudLoad(kIgnore); });
+    s.Operation("ReadQMHighScores", [](std::string_view song, int difficulty, int limit) {
+        ReadQMHighScores(song, difficulty, limit, kIgnore);
+    });
+    s.Operation("ReadBXHighScores", [](std::string_view song, int difficulty, int limit) {
+        ReadBXHighScores(song, difficulty, limit, kIgnore);
+    });
+    s.Operation("WriteQM", [](const SongRecord& record, std::string_view song, int difficulty) {
+        WriteQM(record, song, difficulty, kIgnore);
+    });
+    s.Operation("WriteBX", [](const BrelRecord& record, std::string_view song, int difficulty) {
+        WriteBX(record, song, difficulty, kIgnore);
+    });
+    s.Operation("CloudSave",
+                [](std::string_view data, bool hasCloudSaved) { CloudSave(data, hasCloudSaved, kIgnore); });
+    s.Operation("CloudLoad", [] { CloudLoad(kIgnore); });
 }
 
 void SQLHandler::ReadQMHighScores(std::string_view songCode, int difficulty, int limit, ReadCallback callback) {
