@@ -122,4 +122,9 @@ LuaSandbox::Outcome LuaSandbox::CallGlobal(const char* function, bool required, 
         seconds);
 }
 
+void ArgumentError(lua_State* lua, int index, const char* problem) {
+    luaL_argerror(lua, index, problem);
+    std::abort();  // not reached: the error has unwound this frame
+}
+
 }  // namespace vf

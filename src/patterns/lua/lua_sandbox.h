@@ -59,6 +59,15 @@ private:
     lua_State* state;
 };
 
+/// Raises Lua's "bad argument" error. Lua raises its errors as C++ exceptions here, so this never returns, and saying
+/// so lets the code after a failed check take what it checked for granted.
+[[noreturn]] void ArgumentError(lua_State* lua, int index, const char* problem);
+
+/// `luaL_argcheck` as a function that is known to end the call when the check fails.
+inline void CheckArgument(lua_State* lua, bool holds, int index, const char* problem) {
+    if (!holds) ArgumentError(lua, index, problem);
+}
+
 /// Makes a Lua error of a C++ one. Lua's own errors are not `std::exception`s, and pass through.
 template <lua_CFunction function>
 int AsLuaFunction(lua_State* lua) {

@@ -109,7 +109,7 @@ int DrawRandom(lua_State* lua) {
     const int count = lua_gettop(lua);
     if (count == 0) return lua_pushnumber(lua, fraction), 1;
     const double low = count > 1 ? luaL_checknumber(lua, 1) : 1, high = luaL_checknumber(lua, std::min(count, 2));
-    luaL_argcheck(lua, low <= high, count, "interval is empty");
+    CheckArgument(lua, low <= high, count, "interval is empty");
     lua_pushnumber(lua, std::floor(fraction * (high - low + 1)) + low);
     return 1;
 }

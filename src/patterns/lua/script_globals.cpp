@@ -58,8 +58,8 @@ int GetBulletObject(lua_State* lua) {
     const auto& pools = *static_cast<PatternPools*>(lua_touserdata(lua, lua_upvalueindex(1)));
     return CallWithArguments<Ref<Object>, int>(lua, [&](Ref<Object> model, int index) {
         const PatternPools::BulletPool* pool = pools.bulletDictionary.Find(model);
-        luaL_argcheck(lua, pool, 1, "not a template of object bullets");
-        luaL_argcheck(lua, index >= 0 && index < std::ssize(pool->members), 2, "outside the pool");
+        CheckArgument(lua, pool, 1, "not a template of object bullets");
+        CheckArgument(lua, index >= 0 && index < std::ssize(pool->members), 2, "outside the pool");
         return Ref<Object>(pool->members[index]->Owner());
     });
 }

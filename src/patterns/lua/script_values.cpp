@@ -73,7 +73,7 @@ void Read(lua_State* lua, int index, bool& flag) { flag = lua_toboolean(lua, ind
 void Read(lua_State* lua, int index, std::string& text) {
     size_t length = 0;
     const char* given = luaL_optlstring(lua, index, "", &length);
-    luaL_argcheck(lua, length <= kLongestText, index, "the text is too long");
+    CheckArgument(lua, length <= kLongestText, index, "the text is too long");
     LuaSandbox::Charge(lua, length);
     text.assign(given, length);
 }
@@ -81,7 +81,7 @@ void Read(lua_State* lua, int index, std::string& text) {
 void Read(lua_State* lua, int index, Handle& handle) {
     if (lua_isnoneornil(lua, index)) return;
     const Handle* given = HandleAt(lua, index);
-    luaL_argcheck(lua, given, index, "an object or a bullet type expected");
+    CheckArgument(lua, given, index, "an object or a bullet type expected");
     handle = *given;
 }
 
