@@ -8,9 +8,9 @@
 
 namespace vf {
 
-/// A field or operation named in text: "GameState.CurrentBeat", "SaveManager.save.Username", "../Fader.Show". What
-/// stands before the last slash is the path of the object that has the component. Without one the member is static
-/// or belongs to the scene's first such component. Every failure is a `LoadError` at the name's place.
+/// A field or operation named in text: "Engine.timeScale", "Popup/Object.visible", "../Fader.Show". What stands before
+/// the last slash is the path of the object that has the component. Without one the member is static or belongs to
+/// the scene's first such component. Every failure is a `LoadError` at the name's place.
 class Member {
 public:
     Member(const Value& name, Object* holder);

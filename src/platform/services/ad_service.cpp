@@ -21,7 +21,7 @@ void AdService::Describe(Schema<AdService>& s) {
 
 void AdService::Show(const std::string& placement, float volume) {
     if (IsShowing()) return;
-    if (!initialized || failAdverts || placement != kRewardedPlacement) {
+    if (!initialized || failAdverts || placement != onlyPlacement) {
         onError("There is no advert for " + placement);
         return onFinish(placement, AdResult::Failed);
     }

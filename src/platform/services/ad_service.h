@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/scene/event.h"
 
@@ -15,12 +16,13 @@ enum class AdResult { Failed, Skipped, Finished };
 /// Shows the packaged advert over the scene. It has one placement, a video, and sends nothing anywhere.
 class AdService {
 public:
-    static constexpr std::string_view kRewardedPlacement = "Rewarded_Android";
-
     static void Describe(Schema<AdService>& s);
 
-    /// A product without an id has no adverts.
-    static void Initialize(std::string_view gameId) { initialized = !gameId.empty(); }
+    /// A product without an id has no adverts. `placement` names the one that the product shows.
+    static void Initialize(std::string_view gameId, std::string placement) {
+        initialized = !gameId.empty();
+        onlyPlacement = std::move(placement);
+    }
     static bool IsInitialized() { return initialized; }
 
     /// Ends in `onFinish`, unless an advert is showing already or the scene is left.
@@ -37,6 +39,7 @@ public:
 
 private:
     static inline bool initialized = false;
+    static inline std::string onlyPlacement;
 };
 
 /// An advert while it runs (the template services/advert).

@@ -37,7 +37,7 @@ void AdManager::Describe(Schema<AdManager>& s) {
 
 void AdManager::OnWake() {
     hideBannerAd();
-    if (!AdService::IsInitialized()) AdService::Initialize(gameId);
+    if (!AdService::IsInitialized()) AdService::Initialize(gameId, rewardedUnitID);
     AdService::onError.Listen(this, [](const std::string& message) { Log::Warn("{}", message); });
     AdService::onFinish.Listen(this, std::bind_front(&AdManager::OnAdFinished, this));
     SceneChange::onHideBanner.Listen(this, [this] { hideBannerAd(); });

@@ -29,7 +29,7 @@ private:
     void OnAdFinished(const std::string& placement, AdResult result);
 
     std::string gameId = ProductSettings::Text("ad_game_id");
-    std::string rewardedUnitID = std::string(AdService::kRewardedPlacement);
+    std::string rewardedUnitID = "Rewarded_Android";
     /// The game's own banner, where a scene has one.
     Ref<Renderer> internalBanner;
 };
