@@ -14,23 +14,22 @@ namespace {
 
 TEST(FirstScript, ResumesOnlyTheChapterThatTheSaveNames) {
     struct Case {
-        bool storyBattle, firstBoot;
+        const char *continueChapter, *locale;
         int chapter6Ready;
-        const char* continueChapter;
-        bool continuePost;
-        const char *locale, *name, *label;
+        bool continuePost, storyBattle, firstBoot;
+        const char *name, *label;
     };
     constexpr Case kCases[] = {
-        {true, true, 2, "chapter1_1_JP", false, "en", "chapter1_1_JP", "PreStageBattle"},
-        {true, false, 0, "chapter1_1", true, "ja", "chapter1_1", "PostStageBattle"},
-        {true, false, 1, "", true, "ja", "Initialization", ""},
-        {false, false, 2, "chapter1_1", true, "en", "chapter6_1", ""},
-        {false, false, 2, "chapter6_1_JP", true, "en", "chapter6_1", "PostStageBattle"},
-        {false, false, 3, "chapter6_1", true, "ja", "chapter6_2_JP", ""},
-        {false, false, 4, "", false, "en", "chapter6_2", "PostStageBattle"},
-        {false, false, 5, "", false, "en", "Initialization", ""},
-        {false, true, 0, "chapter1_1", true, "ja", "chapter0_1_JP", "FirstBoot"},
-        {false, true, 0, "chapter0_1", true, "en", "chapter0_1", "PostStageBattle"},
+        {"chapter1_1_JP", "en", 2, false, true, true, "chapter1_1_JP", "PreStageBattle"},
+        {"chapter1_1", "ja", 0, true, true, false, "chapter1_1", "PostStageBattle"},
+        {"", "ja", 1, true, true, false, "Initialization", ""},
+        {"chapter1_1", "en", 2, true, false, false, "chapter6_1", ""},
+        {"chapter6_1_JP", "en", 2, true, false, false, "chapter6_1", "PostStageBattle"},
+        {"chapter6_1", "ja", 3, true, false, false, "chapter6_2_JP", ""},
+        {"", "en", 4, false, false, false, "chapter6_2", "PostStageBattle"},
+        {"", "en", 5, false, false, false, "Initialization", ""},
+        {"chapter1_1", "ja", 0, true, false, true, "chapter0_1_JP", "FirstBoot"},
+        {"chapter0_1", "en", 0, true, false, true, "chapter0_1", "PostStageBattle"},
     };
     for (const Case& c : kCases) {
         Save save;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vf {
@@ -10,9 +11,12 @@ struct ActionEntry {
     /// The persist beat of an action that is only worth doing on time.
     static constexpr float kOneShot = -1;
 
-    float fTime = 0;
+    ActionEntry(float time, std::function<void()> action, float persist = kOneShot)
+        : aFunc(std::move(action)), fTime(time), fPersist(persist) {}
+
     std::function<void()> aFunc;
-    float fPersist = kOneShot;  ///< The beat before which a late arrival still fires it; for a window, its end.
+    float fTime;
+    float fPersist;  ///< The beat before which a late arrival still fires it; for a window, its end.
 };
 
 /// Fires actions as the song passes their beats. The cursor never moves back, so nothing fires twice.

@@ -145,7 +145,7 @@ void Planner::AddGames() const {
         {1029, Do(&FinalCatSection::FinaleCat)},
         {1036, Do(&StageHud::IWon)},
     };
-    for (const auto& [beat, action, persist] : actions) stage.mb(beat, action, persist);
+    for (const ActionEntry& entry : actions) stage.mb(entry.fTime, entry.aFunc, entry.fPersist);
 
     constexpr float kGoatsPersist = 772;
     const auto spin = Do(&GoatSection::GoatGearSpin);
@@ -191,7 +191,7 @@ void Planner::AddScenery() const {
         {overload ? 834.f : 850.f, Do(&ModifierSections::DistractionOn), 860},
         {864, Do(&ModifierSections::DistractionOff)},
     };
-    for (const auto& [beat, action, persist] : actions) stage.mb(beat, action, persist);
+    for (const ActionEntry& entry : actions) stage.mb(entry.fTime, entry.aFunc, entry.fPersist);
 
     // In the second quiz the fruit leaves sooner on the harder charts, and on the hardest it must be remembered.
     if (overload) return;

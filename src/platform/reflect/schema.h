@@ -11,9 +11,6 @@
 
 namespace vf {
 
-template <class T>
-const Type& TypeOf();
-
 /// Builds a `T` from a value. Throws `LoadError`.
 template <class T>
 T FromValue(const Value& value, Object* holder = nullptr) {

@@ -75,6 +75,10 @@ struct Type {
 /// A class's own name, without its namespace.
 std::string NameOf(const std::type_info& type);
 
+/// What `T` describes of itself. Defined with `Schema`, in "platform/reflect/schema.h".
+template <class T>
+const Type& TypeOf();
+
 namespace reflect {
 
 /// Gives `type` the fields and operations of its base class.

@@ -18,7 +18,11 @@ using PackedColor = uint32_t;
 
 inline PackedColor Pack(Color color, bool additive = false) {
     const float scale = Clamp01(color.a) * 255;
-    const auto byte = [scale](float channel) { return static_cast<uint32_t>(Clamp01(channel) * scale + 0.5f); };
+    // The product lies in [0, 255], where adding a half before the cast rounds to the nearest byte, halves up, at a
+    // thirteenth of the cost of a library call; this runs for every vertex of every bullet.
+    const auto byte = [scale](float channel) {
+        return static_cast<uint32_t>(Clamp01(channel) * scale + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+    };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (additive ? 0 : byte(1) << 24);
 }
 

@@ -50,7 +50,8 @@ Value Substitute(const Value& value, const Value& parameters) {
         std::string text = value.AsText();
         for (const auto& [key, parameter] : parameters.AsMap()) {
             if (text == "$" + key) return parameter;
-            if (Contains(text, "${" + key + "}")) text = Replace(text, "${" + key + "}", parameter.AsText());
+            const std::string placeholder = fmt::format("${{{}}}", key);
+            if (Contains(text, placeholder)) text = Replace(text, placeholder, parameter.AsText());
         }
         result = text;
     } else {

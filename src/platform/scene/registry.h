@@ -9,9 +9,6 @@
 
 namespace vf {
 
-template <class T>
-const Type& TypeOf();
-
 /// The components and static facades that scenes and scripts can name.
 class Registry {
 public:

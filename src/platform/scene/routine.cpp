@@ -83,6 +83,8 @@ RoutineHandle Routines::Start(Routine routine, Component* owner) {
 }
 
 void Routines::Step() {
+    // By index, up to the count at the start: a routine that starts another one here adds to the list and may move it.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = running.size(); i < count; ++i) running[i]->ResumeIfDue();
     std::erase_if(running, [](const auto& routine) { return !routine->IsRunning(); });
 }

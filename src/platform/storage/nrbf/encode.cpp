@@ -117,7 +117,7 @@ private:
                         .members = {{"key", names.Of(type.key())}, {"value", names.Of(type.element())}}});
         Array pairs{{.kind = BinaryType::SystemClass, .className = pair->name}};
         for (std::size_t i = 0; i < keys.size(); ++i)
-            pairs.elements.push_back(Add(Instance{pair, {keys[i], values[i]}}));
+            pairs.elements.emplace_back(Add(Instance{pair, {keys[i], values[i]}}));
         return AddInstance(type, {kChangeCount, nullptr, buckets, Add(std::move(pairs))});
     }
 
