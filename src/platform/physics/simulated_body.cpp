@@ -27,7 +27,8 @@ SimulatedBody::SimulatedBody(b2World& world, RigidBody& source) : source(source)
 SimulatedBody::~SimulatedBody() { body->GetWorld()->DestroyBody(body); }
 
 const Collider& SimulatedBody::ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<const Collider*>(fixture.GetUserData().pointer);
+    // Box2D keeps user data as an integer, so the pointer put there comes back through one.
+    return *reinterpret_cast<const Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void SimulatedBody::BeforeStep(float seconds) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "platform/base/numbers.h"
 
 namespace vf {
@@ -30,7 +32,7 @@ Routine RollingText(float delayTime, Ref<Label> container, std::string number, s
     if (delayTime > 0) co_await Seconds(delayTime);
     const std::vector<std::string> frames = RollingFrames(number);
     for (const std::string& frame : frames) {
-        container->SetText(prefix + frame + suffix);
+        container->SetText(fmt::format("{}{}{}", prefix, frame, suffix));
         co_await NextFrame();
     }
 }

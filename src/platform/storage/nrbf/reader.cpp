@@ -126,11 +126,11 @@ private:
         std::size_t nulls = 1;
         switch (const RecordType record = NextRecord()) {
             case RecordType::MemberPrimitiveTyped: return slots.push_back(ReadPrimitive(Take<PrimitiveType>()));
-            case RecordType::MemberReference: return slots.push_back(Reference{Take<ObjectId>()});
+            case RecordType::MemberReference: slots.emplace_back(Reference{Take<ObjectId>()}); return;
             case RecordType::ObjectNull: break;
             case RecordType::ObjectNullMultiple256: nulls = Take<std::uint8_t>(); break;
             case RecordType::ObjectNullMultiple: nulls = Take<std::uint32_t>(); break;
-            default: return slots.push_back(ReadObject(record, depth + 1));
+            default: slots.emplace_back(ReadObject(record, depth + 1)); return;
         }
         if (nulls > size - slots.size()) throw FormatError("too many nulls");
         slots.resize(slots.size() + nulls);
