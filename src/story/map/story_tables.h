@@ -21,7 +21,7 @@ struct AreaData {
 };
 
 struct LostData {
-    std::string Header, DisplayName, DisplayNameJP, Script;
+    std::string Header, HeaderJP, DisplayName, DisplayNameJP, Script;
 };
 
 /// By script.
