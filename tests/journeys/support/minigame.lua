@@ -24,9 +24,10 @@ function stage.survive(beat)
     end, 400)
 end
 
---- Opens the song with the chart's notes playing themselves.
-function stage.start(level)
+--- Opens the song with the chart's notes playing themselves, under a challenge if one is given.
+function stage.start(level, challenge)
     call("GameState.Reset")
+    set("GameState.CurrentChallenge", challenge and { ID = challenge })
     set("GameState.CurrentSongData", "nhh")
     set("GameState.CurrentDifficulty", stage.LEVELS[level])
     set("GameState.autoplay", true)
