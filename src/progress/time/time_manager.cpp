@@ -86,8 +86,7 @@ double TimeManager::connectToHost(const std::string& host) {
         isOnline = true;
         return time;
     } catch (const std::exception& error) {
-        Log::Warn("Could not get NTP time with exception:");
-        Log::Warn("{}", error.what());
+        Log::Warn("No network time: {}", error.what());
         return kNoTime;
     }
 }
