@@ -4,6 +4,7 @@
 #include "platform/locale/locale.h"
 #include "platform/render/shader.h"
 #include "platform/render/window.h"
+#include "platform/text/label.h"
 #include "support/test_scene.h"
 
 namespace vf {
@@ -26,6 +27,25 @@ TEST(Content, EverySceneLoads) {
             builder.SetFields();
         }) << name;
     }
+}
+
+// A label shrinks a text that is too long for its box, which goes unnoticed only while it is slight.
+TEST(Content, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        std::vector<Object*> tops;
+        for (const Blueprint& top : Blueprint::OfScene(name).children) tops.push_back(&builder.Create(top, {}));
+        builder.SetFields();
+        for (const char* language : {"en", "ja"}) {
+            Locale::Select(language);
+            for (const Object* top : tops)
+                for (const Ref<Label>& label : top->AllInChildren<Label>())
+                    EXPECT_GE(label->Layout().scale, 0.9f)
+                        << language << " " << label->Owner().Path() << ": " << label->Text();
+        }
+    }
+    Locale::Select("en");
 }
 
 TEST(Content, EveryShaderCompiles) {
