@@ -20,6 +20,7 @@ constexpr float kReadingSeconds = 1;
 void RailroadElement::Describe(Schema<RailroadElement>& s) {
     s.Field("railroadIndex", &RailroadElement::railroadIndex);
     s.Field("outfitRailroad", &RailroadElement::outfitRailroad);
+    s.Field("waitsForStory", &RailroadElement::waitsForStory);
     s.Field("fader", &RailroadElement::fader);
     s.Field("diffNotice", &RailroadElement::diffNotice);
     s.Field("charSwapNotice", &RailroadElement::charSwapNotice);
@@ -38,9 +39,9 @@ void RailroadElement::OnWake() {
 bool RailroadElement::EnterStep() const {
     Save& save = SaveManager::save;
     // The folder select begins the story step only after its markers have woken.
-    if (!outfitRailroad)
-        return save.Railroad == railroadIndex || (railroadIndex == kStoryStep && save.Railroad == kStoryStep - 1);
-    if (save.RailroadOutfit != railroadIndex) return false;
+    const bool storyPointedAt = save.Railroad == kStoryStep || save.Railroad == kStoryStep - 1;
+    if (!outfitRailroad) return save.Railroad == railroadIndex || (railroadIndex == kStoryStep && storyPointedAt);
+    if (save.RailroadOutfit != railroadIndex || (waitsForStory && storyPointedAt)) return false;
     if (railroadIndex != kSecondOutfitStep) return true;
 
     if (Wardrobe::OutfitsForChar(Wardrobe::Outfit().character) < 2) return false;

@@ -28,6 +28,8 @@ private:
     int railroadIndex = 0;
     /// It follows the guidance through the wardrobe instead of the one through the menus.
     bool outfitRailroad = false;
+    /// It waits while the story is pointed at, so that one screen shows one marker at a time.
+    bool waitsForStory = false;
     bool fader = false;
     bool diffNotice = false, charSwapNotice = false;
     float revealTime = 0;

@@ -104,6 +104,21 @@ TEST_F(Widgets, TheSecondOutfitIsAnnouncedOnceAndNotInAStoryBattle) {
     EXPECT_FALSE(shows());
 }
 
+TEST_F(Widgets, AWardrobeMarkerThatWaitsForTheStoryShowsOnlyOnceTheStoryIsFound) {
+    const auto shows = [](bool waits) {
+        const std::string waiting = waits ? "true" : "false";
+        return TestScene::Add("{RailroadElement: {outfitRailroad: true, railroadIndex: 1, waitsForStory: " + waiting +
+                              "}}")
+            .IsActive();
+    };
+    SaveManager::save.RailroadOutfit = 1;
+    for (const auto& [railroad, shown] : {std::pair{1, false}, {2, false}, {3, true}}) {
+        SaveManager::save.Railroad = railroad;
+        EXPECT_EQ(shows(true), shown) << "at step " << railroad;
+        EXPECT_TRUE(shows(false)) << "at step " << railroad;
+    }
+}
+
 TEST_F(Widgets, TouchesPassThroughAGoodenedButtonsCorners) {
     TestScene::Add("{Canvas: {}, Image: {sprite: folders/card}, Button: {}, ButtonGoodener: {}}");
     TestScene::Frames();
