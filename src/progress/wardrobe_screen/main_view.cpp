@@ -50,6 +50,8 @@ void OutfitScene::updateVisuals() {
     view.nextCharacterButton->SetActive(choosable && SaveManager::save.metaStatus != MetaStatus::HITORI);
     view.upgradeButton->SetActive(true);
     view.ignitionButton->SetActive(outfit.capped());
+    // The hint that points at the ignition goes with its button.
+    if (!outfit.capped()) railroadOutfitPopup2->SetActive(false);
     view.newUpgradePop->SetActive(outfit.canLevel("PW"));
     view.artSwapButton->SetActive(HasSecondArt(outfit));
     view.artistName->SetText(ArtOf(outfit, crossdressing).artist);
