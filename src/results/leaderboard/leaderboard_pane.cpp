@@ -12,6 +12,7 @@
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
+#include "progress/save/save_manager.h"
 #include "results/leaderboard/arcade_songs.h"
 #include "results/leaderboard/leaderboard_entry.h"
 #include "results/online/sql_handler.h"
@@ -190,7 +191,8 @@ void LeaderboardPane::LeaderboardBXCallback(const std::vector<std::string>& line
 }
 
 void LeaderboardPane::SetLeaderboardData(bool isBX) {
-    ShowNotice("online.noScores");
+    // Scores are sent only once the player has signed in, so an empty board tells them how to join it.
+    ShowNotice(SaveManager::HasAuthToken() ? "online.noScores" : "online.signInToPost");
     for (size_t row = 0; row < std::min(leaderboard.size(), entries.size()); ++row) {
         const auto line = ParseBoardLine(leaderboard[row], isBX);
         if (!line) continue;
