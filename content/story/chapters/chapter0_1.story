@@ -58,8 +58,8 @@ Grace.determined: So we perform it till it calms down. It's a duel, but with a c
 @music tense
 @call Open
 @set viewpoint = 0
-Grace.determined: It's only a little one. You keep the beat, I'll do the dodging. Ready?
-| ちっちゃいやつだから大丈夫。ビートはお願い、よけるのはあたし。いくよ！
+Grace.determined: It's only a little one. You keep the beat, and steer me clear of its shots. Ready?
+| ちっちゃいやつだから大丈夫。ビートをきざんで、弾からあたしを逃がしてね。いくよ！
 @set stageBattleSong = "tutorial"
 @set stageBattleCharacter = "Grace"
 @set stageBattleOutfit = "Stage"
