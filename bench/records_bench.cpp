@@ -28,7 +28,8 @@ std::string ChartOf(int notes) {
 /// The whole packaged wardrobe, and `records` song records with their best-grade counters.
 Save SaveOf(int records) {
     const TempFolder data;
-    const std::filesystem::path formerDataFolder = DataFolder();
+    // A copy, since the folder that DataFolder() refers to changes on the next line.
+    const std::filesystem::path formerDataFolder = DataFolder();  // NOLINT(performance-unnecessary-copy-initialization)
     SetDataFolder(data.path);
     Wardrobe::loadOutfitData();
     SetDataFolder(formerDataFolder);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 // libFuzzer's own mutations, for targets whose inputs wrap the text that matters in an encoding.
@@ -21,7 +21,7 @@ inline std::string Mutated(std::string bytes, size_t growth = 64) {
 /// Hands `input` back to libFuzzer, or mutates the old input plainly when the new one would be too long.
 inline size_t Emit(const std::string& input, uint8_t* data, size_t size, size_t maxSize) {
     if (input.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-    std::memcpy(data, input.data(), input.size());
+    std::ranges::copy(input, data);
     return input.size();
 }
 

@@ -18,7 +18,8 @@ TEST(StoryTables, BreakLinesAndRefuseMalformedRows) {
     EXPECT_EQ(chapter.DisplayName, "Name #1");
     EXPECT_EQ(chapter.Description, "One\nTwo");
     EXPECT_EQ(chapter.requirements, (FolderLevels{1, 2, 3, 4}));
-    for (const std::string& table : {row + "\n", row + "\n" + row, Replace(row, "\t3", "\tx")})
+    const std::string twoRows = row + "\n" + row;
+    for (const std::string& table : {row + "\n", twoRows, Replace(row, "\t3", "\tx")})
         EXPECT_THROW(LoadChapterData(table), LoadError) << table;
 }
 

@@ -37,7 +37,9 @@ void TimeResponder::Respond() {
         if (count != 48 || request[0] != 0x1B) continue;
         const std::lock_guard lock(replyLock);
         ++queries;
-        if (reply) sendto(socket.link.Get(), reply->data(), reply->size(), 0, generic, size);
+        if (!reply) continue;
+        const std::string& packet = *reply;
+        sendto(socket.link.Get(), packet.data(), packet.size(), 0, generic, size);
     }
 }
 

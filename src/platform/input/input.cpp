@@ -17,7 +17,7 @@ public:
         if (fedDown == (change == TouchPhase::Began)) return;
         fedDown = change == TouchPhase::Began || change == TouchPhase::Moved;
         fedPosition = to.value_or(fedPosition);
-        changes.push_back({change, fedPosition});
+        changes.emplace_back(change, fedPosition);
     }
 
     /// Takes in what was fed, up to and including one press or release.

@@ -64,6 +64,8 @@ std::pmr::vector<Contact> FindContacts() {
 
 /// A handler may add components, or disable or destroy either object; the memory lasts the frame.
 void Tell(Object& object, Collider& other, bool entering) {
+    // By index, since an added component may move the list; those added are told as well.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (!component.IsLive()) continue;
@@ -93,7 +95,7 @@ std::vector<Ref<Collider>> Physics::Overlapping(const CollisionShape& shape, std
     std::vector<Ref<Collider>> found;
     for (Collider* collider : Collider::AllLive())
         if ((tag.empty() || collider->Tag() == tag) && collider->WorldShape().Overlaps(shape))
-            found.push_back(collider);
+            found.emplace_back(collider);
     return found;
 }
 

@@ -57,6 +57,8 @@ void Timeline::Complete() {
 void Tweens::Add(std::shared_ptr<Timeline> timeline) { running.push_back(std::move(timeline)); }
 
 void Tweens::Step() {
+    // By index, up to the count at the start: a tween that starts another one here adds to the list and may move it.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         Timeline& timeline = *running[i];
         const float seconds = timeline.unscaled ? Time::UnscaledDelta() : Time::Delta() * timeScale;
