@@ -5,6 +5,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/window.h"
 #include "platform/text/label.h"
+#include "platform/ui/control.h"
 #include "support/test_scene.h"
 
 namespace vf {
@@ -46,6 +47,26 @@ TEST(Content, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
         }
     }
     Locale::Select("en");
+}
+
+TEST(Content, EveryControlIsAtLeast44PixelsEachWay) {
+    constexpr float kSmallestSide = 44;
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        std::vector<Object*> tops;
+        for (const Blueprint& top : Blueprint::OfScene(name).children) tops.push_back(&builder.Create(top, {}));
+        builder.SetFields();
+        for (const Object* top : tops)
+            for (const Ref<Control>& control : top->AllInChildren<Control>()) {
+                const Ref<Canvas> canvas = control->Owner().GetInParents<Canvas>();
+                if (!canvas) continue;
+                const Affine& world = control->Owner().ToWorld();
+                const float pixel = glm::length(canvas->Owner().ToWorld().x);
+                const Vec2 side = control->Area().Size() * Vec2(glm::length(world.x), glm::length(world.y)) / pixel;
+                EXPECT_GE(std::min(side.x, side.y), kSmallestSide - 0.5f) << control->Owner().Path();
+            }
+    }
 }
 
 TEST(Content, EveryShaderCompiles) {
