@@ -37,39 +37,49 @@ void Texture::Release() {
     name = 0;
 }
 
-DynamicTexture::DynamicTexture(int width, int height) : Texture(width, height), bytes(width * height * 4) {}
+bool DynamicTexture::Patch::Covers(const Patch& other) const {
+    return x <= other.x && y <= other.y && x + columns >= other.x + other.columns && y + rows >= other.y + other.rows;
+}
 
 void DynamicTexture::Write(int x, int y, int columns, int rows, std::span<const uint8_t> rgba) {
-    for (int row = 0; row < rows; ++row)
-        std::ranges::copy(rgba.subspan(row * columns * 4, columns * 4), bytes.begin() + ((y + row) * width + x) * 4);
-    firstChangedRow = endChangedRow ? std::min(firstChangedRow, y) : y;
-    endChangedRow = std::max(endChangedRow, y + rows);
+    Patch patch{x, y, columns, rows, {rgba.begin(), rgba.begin() + columns * rows * 4}};
+    // A video that plays where it is not drawn writes whole frames that nobody uploads.
+    std::erase_if(patches, [&](const Patch& older) { return patch.Covers(older); });
+    patches.push_back(std::move(patch));
 }
 
 void DynamicTexture::Swap(std::vector<uint8_t>& rgba) {
     if (rgba.size() < static_cast<size_t>(width) * height * 4)
         throw std::invalid_argument("The picture is smaller than its texture");
-    bytes.swap(rgba);
-    firstChangedRow = 0;
-    endChangedRow = height;
+    // A whole picture that still waits is replaced unseen, and its bytes are the ones handed back.
+    if (!patches.empty() && patches.back().Covers(Whole())) spare.swap(patches.back().rgba);
+    patches.clear();
+    patches.push_back(Whole());
+    patches.back().rgba.swap(rgba);
+    rgba.swap(spare);
 }
 
 void DynamicTexture::Clear() {
-    std::ranges::fill(bytes, 0);
-    firstChangedRow = 0;
-    endChangedRow = height;
+    patches.clear();
+    cleared = true;
 }
 
 unsigned DynamicTexture::Prepare() {
-    if (!name) {
-        Upload(bytes.data());
-    } else if (endChangedRow) {
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstChangedRow, width, endChangedRow - firstChangedRow, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &bytes[firstChangedRow * width * 4]);
-    }
-    endChangedRow = 0;
+    if (cleared) Upload(std::vector<uint8_t>(width * height * 4).data());
+    cleared = false;
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (const Patch& patch : patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.columns, patch.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.rgba.data());
+    if (!patches.empty() && patches.back().Covers(Whole())) spare = std::move(patches.back().rgba);
+    patches.clear();
     return name;
+}
+
+size_t DynamicTexture::PendingBytes() const {
+    size_t bytes = 0;
+    for (const Patch& patch : patches) bytes += patch.rgba.size();
+    return bytes;
 }
 
 RenderTexture::~RenderTexture() {

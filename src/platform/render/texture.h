@@ -46,10 +46,12 @@ protected:
     unsigned name = 0;
 };
 
-/// A texture that the CPU writes: glyphs, video frames. It starts transparent.
+/// A texture that the CPU writes: glyphs, video frames. It starts transparent. Only what was written since it was
+/// last drawn stays on the CPU, and the last whole picture for `Swap`: a whole copy of the glyph atlas would hold
+/// 16 MB for nothing.
 class DynamicTexture final : public Texture {
 public:
-    DynamicTexture(int width, int height);
+    DynamicTexture(int width, int height) : Texture(width, height) {}
 
     /// Replaces a rectangle, counted from the top left, with tightly packed premultiplied RGBA.
     void Write(int x, int y, int columns, int rows, std::span<const uint8_t> rgba);
@@ -59,10 +61,23 @@ public:
     void Clear();
 
     unsigned Prepare() override;
+    /// The bytes that wait for the next `Prepare`.
+    size_t PendingBytes() const;
 
 private:
-    std::vector<uint8_t> bytes;
-    int firstChangedRow = 0, endChangedRow = 0;
+    struct Patch {
+        int x, y, columns, rows;
+        std::vector<uint8_t> rgba;
+
+        bool Covers(const Patch& other) const;
+    };
+
+    Patch Whole() const { return {0, 0, width, height, {}}; }
+
+    std::vector<Patch> patches;
+    /// The bytes of the last whole picture drawn, for `Swap` to hand back.
+    std::vector<uint8_t> spare;
+    bool cleared = true;
 };
 
 /// A texture to draw into: see `Submit` and `Screen::Capture`.

@@ -55,6 +55,33 @@ TEST_F(Drawing, EffectsAndCapturesKeepThePictureUprightAndAWideWindowIsLetterbox
     EXPECT_EQ(At(picture, 140, 0), 0u);
 }
 
+TEST_F(Drawing, AWrittenTextureShowsItsLastWritesAndKeepsNoCopyOnceDrawn) {
+    const auto texels = [](uint32_t color, int count) {
+        std::vector<uint8_t> bytes;
+        for (int i = 0; i < count; ++i)
+            bytes.insert(bytes.end(), {uint8_t(color >> 16), uint8_t(color >> 8), uint8_t(color), 255});
+        return bytes;
+    };
+    // Blocks of two by two texels, so that filtering inside each mixes one colour.
+    auto texture = std::make_shared<DynamicTexture>(4, 4);
+    // Frames of a video that is not on screen replace one another.
+    for (const uint32_t color : {kRed, kGreen, kBlue}) texture->Write(0, 0, 4, 4, texels(color, 16));
+    texture->Write(2, 0, 2, 4, texels(kGreen, 8));
+    EXPECT_EQ(texture->PendingBytes(), 24u * 4);
+
+    Add("{Camera: {}, SpriteRenderer: {}}").Get<SpriteRenderer>()->sprite = Sprite(texture, Vec2(200));
+    Pixels picture = TakeScreenshot();
+    EXPECT_EQ(At(picture, -50, 0), kBlue);
+    EXPECT_EQ(At(picture, 50, 0), kGreen);
+    EXPECT_EQ(texture->PendingBytes(), 0u);
+
+    texture->Clear();
+    texture->Write(0, 2, 2, 2, texels(kRed, 4));
+    picture = TakeScreenshot();
+    EXPECT_EQ(At(picture, -50, -50), kRed);
+    EXPECT_EQ(At(picture, 50, 50), 0u);
+}
+
 TEST_F(Drawing, SpritesOfOneAtlasAreOneDrawCall) {
     Add("Camera: {}");
     for (int i = 0; i < 2000; ++i) {
