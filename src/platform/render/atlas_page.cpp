@@ -23,10 +23,14 @@ unsigned AtlasPage::Prepare() {
 }
 
 float AtlasPage::AlphaAt(Vec2 uv) {
-    if (readable.bytes.empty()) readable = Pixels::FromPng(path);
-    const glm::ivec2 size(readable.width, readable.height);
+    if (alpha.empty()) {
+        const Pixels pixels = Pixels::FromPng(path);
+        alpha.resize(pixels.bytes.size() / 4);
+        for (size_t texel = 0; texel < alpha.size(); ++texel) alpha[texel] = pixels.bytes[4 * texel + 3];
+    }
+    const glm::ivec2 size(width, height);
     const glm::ivec2 texel = glm::clamp(glm::ivec2(uv * Vec2(size)), glm::ivec2(0), size - 1);
-    return readable.bytes[4 * (texel.y * size.x + texel.x) + 3] / 255.f;
+    return alpha[texel.y * size.x + texel.x] / 255.f;
 }
 
 void AtlasPage::ForgetInterest() {
@@ -38,7 +42,7 @@ void AtlasPage::ReleaseUnlessWanted() {
     const std::lock_guard lock(mutex);
     if (wanted) return;
     decoding = {};
-    readable = {};
+    alpha = {};
     Release();
 }
 

@@ -33,8 +33,9 @@ private:
     const bool repeat;
     std::mutex mutex;
     std::future<Pixels> decoding;
-    /// Empty until `AlphaAt` needs it.
-    Pixels readable;
+    /// A byte for each texel, the top row first; empty until `AlphaAt` needs it. Touches need no colour, and the
+    /// colours of a large page would hold four times as much.
+    std::vector<uint8_t> alpha;
     bool wanted = false;
 };
 
