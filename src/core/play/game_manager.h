@@ -175,7 +175,8 @@ private:
     static void DescribeJudging(Schema<GameManager>& s);
 
     Routine TutorialStart();
-    void showTutorialMessage(int verse);
+    /// `again` when the verse was failed and is to be played over.
+    void showTutorialMessage(int verse, bool again);
     void GoToVerse(int verse);
     /// Makes the field and the boss anew, for another try.
     void reloadState();

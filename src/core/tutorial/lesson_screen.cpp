@@ -2,9 +2,21 @@
 
 #include "core/tutorial/tutorial_anime.h"
 #include "platform/scene/describe.h"
+#include "platform/text/label.h"
 #include "platform/time/time.h"
 
 namespace vf {
+namespace {
+
+/// What the prompt under a lesson says, by whether the lesson is shown again.
+struct Prompts {
+    const char* first;
+    const char* again;
+};
+constexpr Prompts kNotePrompts{"tutorial.tap_note", "tutorial.tap_note_again"};
+constexpr Prompts kTapPrompts{"tutorial.tap_anywhere", "tutorial.tap_again"};
+
+}  // namespace
 
 void LessonScreen::Describe(Schema<LessonScreen>& s) {
     s.Field("tutorialMessages", &LessonScreen::tutorialMessages);
@@ -15,12 +27,16 @@ void LessonScreen::Describe(Schema<LessonScreen>& s) {
     s.Field("tutorialPopupTimer", &LessonScreen::tutorialPopupTimer);
 }
 
-void LessonScreen::Show(int lesson) {
+void LessonScreen::Show(int lesson, bool again) {
     tutorialPopupTimer = 0;
     Owner().SetActive(true);
     tutorialLocalizeEvent->Show(tutorialMessages.at(lesson));
     noteContinueButton->SetActive(lesson == 0);
     continueButton->SetActive(lesson != 0);
+    const Prompts& prompts = lesson == 0 ? kNotePrompts : kTapPrompts;
+    (lesson == 0 ? noteContinueButton : continueButton)
+        ->Get<Label>("Prompt")
+        ->SetKey({again ? prompts.again : prompts.first});
     for (int i = 0; i < std::ssize(demonstrations); ++i) {
         if (!demonstrations[i]) continue;
         demonstrations[i]->Owner().SetActive(i == lesson);

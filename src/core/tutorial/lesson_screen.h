@@ -15,7 +15,8 @@ public:
     static void Describe(Schema<LessonScreen>& s);
 
     int LessonCount() const { return static_cast<int>(tutorialMessages.size()); }
-    void Show(int lesson);
+    /// `again` says so under the lesson, for a player who has just failed it.
+    void Show(int lesson, bool again);
     /// False at first, so that a finger which was still playing does not dismiss it unread.
     bool CanBeDismissed() const { return tutorialPopupTimer >= 1; }
 

@@ -36,7 +36,7 @@ Routine GameManager::TutorialStart() {
     co_await Until([due = GameState::CurrentTime + kFirstLessonDelay] {
         return GameState::CurrentTime >= due && !GameState::paused;
     });
-    if (!GameState::GatesClosed) showTutorialMessage(0);
+    if (!GameState::GatesClosed) showTutorialMessage(0, false);
 }
 
 void GameManager::incrementTutorial(int verse) { ++lessons.tutorialLog.at(verse); }
@@ -44,10 +44,10 @@ void GameManager::incrementTutorial(int verse) { ++lessons.tutorialLog.at(verse)
 void GameManager::checkTutorial(int verse) {
     if (!lessons.Passes(verse)) {
         lessons.Fail(verse);
-        showTutorialMessage(GameState::CurrentVerse);
+        showTutorialMessage(GameState::CurrentVerse, true);
     } else if (GameState::CurrentVerse + 1 < GameState::Boss->MaxVerses()) {
         lessons.tutorialPassed = true;
-        showTutorialMessage(GameState::CurrentVerse + 1);
+        showTutorialMessage(GameState::CurrentVerse + 1, false);
     } else {
         BeginEnd(kEndFadeSeconds);
     }
@@ -55,17 +55,17 @@ void GameManager::checkTutorial(int verse) {
 
 void GameManager::failedTutorial(int verse) {
     lessons.Fail(verse);
-    showTutorialMessage(verse);
+    showTutorialMessage(verse, true);
     forceAudioOn = kNoRunOn;
 }
 
-void GameManager::showTutorialMessage(int verse) {
+void GameManager::showTutorialMessage(int verse, bool again) {
     analogGlitchController->SetEnabled(false);
     digitalGlitchController->SetEnabled(false);
     forceAudioOn = music->Time() + kRunOnBeats * 60 / GameState::CurrentBPM;
     GameState::TutorialMessage = true;
     GameState::Pause();
-    tutorialScreen->Show(verse);
+    tutorialScreen->Show(verse, again);
 }
 
 void GameManager::hideTutorial() {
