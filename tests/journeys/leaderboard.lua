@@ -86,10 +86,20 @@ show("LeaderboardPane/Sera")
 expect.shown("DifficultySelector")
 tap("LeaderboardPopup/Close")
 
--- The Joker's songs have no board.
+-- The Joker's songs have no board: the pane names the song and leads on only through the tabs, and a board seen
+-- from there is not left standing when the popup opens again.
 wheel.open("Joker")
+wheel.choose("prowl")
 show("LeaderboardButton")
-tap("NextSong")
-expect.equal(text("LeaderboardPane/Notice"), "Choose a folder above to see its scores.")
-expect.hidden("DifficultySelector")
+expect.equal(text("SongTitle"), "Small Paws, Big Shadow")
+expect.equal(text("LeaderboardPane/Notice"), "This song has no leaderboard.\nChoose a folder above to see others.")
+for _, path in ipairs({"DifficultySelector", "NextSong", "Row1"}) do expect.hidden(path) end
 menus.screenshots("unlisted")
+show("LeaderboardPane/Grace")
+expect.shown("NextSong")
+expect.equal(text("SongTitle"), "Curtain Up!")
+expect.shown("Row1")
+tap("LeaderboardPopup/Close")
+show("LeaderboardButton")
+expect.equal(text("SongTitle"), "Small Paws, Big Shadow")
+expect.hidden("Row1")

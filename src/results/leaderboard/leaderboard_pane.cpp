@@ -48,6 +48,7 @@ void LeaderboardPane::Describe(Schema<LeaderboardPane>& s) {
     s.Field("difficultyText", &Self::difficultyText);
     s.Field("noticeText", &Self::noticeText);
     s.Field("difficultySelector", &Self::difficultySelector);
+    s.Field("songSteppers", &Self::songSteppers);
     s.Field("difficultyPlate", &Self::difficultyPlate);
     s.Field("difficultyColors", &Self::difficultyColors);
     s.Field("smallTickSFX", &Self::smallTickSFX);
@@ -158,8 +159,9 @@ void LeaderboardPane::FetchBXLeaderboard(const std::string& songCode, int diffic
 }
 
 void LeaderboardPane::FetchLeaderboard(const std::string& songCode, int difficulty, bool isBX) {
+    if (songIndex == kNotListed) return ShowUnlisted();
     const Board board{songCode, difficulty, isBX};
-    if (songIndex == kNotListed || (settled && board == chosen)) return;
+    if (settled && board == chosen) return;
 
     chosen = board;
     settled = true;
@@ -175,9 +177,20 @@ void LeaderboardPane::ShowHeading() {
     std::string& title = songNames.at(songIndex);
     if (title.empty()) title = ChartLoader::LoadShallow(*songData.at(songIndex)).title;
     songText->SetText(title);
+    songSteppers->SetActive(true);
     if (!IsDifficulty(chosen.difficulty)) return;
     difficultyText->SetText(kDifficultyNames[chosen.difficulty]);
     difficultyPlate->color = difficultyColors[chosen.difficulty];
+}
+
+void LeaderboardPane::ShowUnlisted() {
+    // Its title still heads the pane, so that the player sees which song has no board.
+    const auto& song = GameState::CurrentSongData;
+    songText->SetText(song ? ChartLoader::LoadShallow(*song).title : "");
+    songSteppers->SetActive(false);
+    difficultySelector->SetActive(false);
+    settled = false;
+    ShowNotice("online.notListed");
 }
 
 void LeaderboardPane::LeaderboardCallback(const std::vector<std::string>& lines) {

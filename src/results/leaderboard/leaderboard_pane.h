@@ -73,6 +73,9 @@ private:
     /// Of the kind of board that the list shown has.
     void FetchListed(const std::string& songCode, int difficulty);
     void ShowHeading();
+    /// For a song that has no board. The song steppers walk a folder's list, which it is not in, so only the tabs lead
+    /// on.
+    void ShowUnlisted();
     /// Hides the rows, and says why there are none.
     void ShowNotice(std::string_view key);
     void Tick(const AudioClip& clip);
@@ -81,7 +84,7 @@ private:
     /// Each is named after its folder, and has the child "Chosen".
     std::vector<Ref<Object>> tabs;
     Ref<Label> songText, difficultyText, noticeText;
-    Ref<Object> difficultySelector;
+    Ref<Object> difficultySelector, songSteppers;
     Ref<Image> difficultyPlate;
     std::array<Color, kDifficultyCount> difficultyColors;
     AudioClip smallTickSFX, bigTickSFX;
