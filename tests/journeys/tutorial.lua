@@ -42,3 +42,9 @@ tutorial.dodge_and_slash()
 expect.equal(get("GameManager.tutorialLog")[4], 0, "the hits taken")
 wait_until(function() return scene() == "FolderSelect" end, 15)
 expect.equal(get("GameState.Tutorial"), false)
+
+-- The folder's own songs come first afterwards.
+menus.arrive("FolderSelect")
+tap("Folders/Grace")
+menus.arrive("FancySongSelect")
+expect.equal(get("GameState.CurrentSongData"), "poler", "the song the wheel opens on")

@@ -25,6 +25,8 @@ float DeathTearing(float progress) { return 0.99f * std::log(1 + 49 * progress) 
 
 void LeaveTutorial() {
     GameState::Tutorial = false;
+    // The song wheel then opens on the folder's first song, where the guidance sends a newcomer, and not on this again.
+    GameState::SetCurrentSongData(nullptr);
     if (GameState::StoryBattle) {
         GameState::sanityCheckOffset();
         SaveManager::save.ContinuePost = true;
