@@ -14,6 +14,15 @@ story.begin_with {Locale = "en", Railroad = 2, RailroadOutfit = 4, Chapter0Progr
 expect.shown("StoryButton/Guide")
 screenshot("hub.png")
 
+-- A locked part shows which of its levels are still to be reached.
+story.open_map()
+tap("ChaptersTab")
+tap("chapter1_3")
+local function level_colour(who) return table.concat(get("Chapter/Info/" .. who .. "/Level/Label.color"), " ") end
+assert(level_colour("Zadadu") ~= level_colour("Grace"), "a level still to be reached looks like one reached")
+screenshot("locked_part.png")
+tap("CloseMap")
+
 story.play_part("chapter1_1")
 expect.equal(get("SaveManager.save.Railroad"), 3, "the guidance step")
 menus.hold("Skip", 0.3)

@@ -13,9 +13,11 @@
 #include "platform/ui/scroll_view.h"
 #include "progress/save/chapter_battles.h"
 #include "progress/save/save_manager.h"
+#include "progress/wardrobe/wardrobe.h"
 #include "story/map/chapter_entry.h"
 #include "story/map/example_story_select.h"
 #include "story/story_commands.h"
+#include "story/story_mode.h"
 
 namespace vf {
 namespace {
@@ -131,8 +133,13 @@ void ExampleStorySelect::SetChapterInfo(Ref<ChapterEntry> entry) {
     chapters.DescriptionText->SetText(IsStoryInJapanese() ? entry->DescriptionJP : entry->Description);
     chapters.ClearBonusText->SetText(IsStoryInJapanese() ? entry->ClearBonusJP : entry->ClearBonus);
     chapters.ClearBonusText->color = kWhite.WithAlpha(entry->Cleared ? kClaimedBonusAlpha : 1);
-    for (size_t i = 0; i < entry->requirements.size(); ++i)
-        chapters.Requirements[i]->SetText(std::to_string(entry->requirements[i]));
+    // A level that is still to be reached stands out, so that a locked part says what it waits for.
+    const Color toReach = FromValue<Color>(Value("warning")), reached = FromValue<Color>(Value("text"));
+    for (size_t i = 0; i < entry->requirements.size(); ++i) {
+        const int needed = entry->requirements[i];
+        chapters.Requirements[i]->SetText(std::to_string(needed));
+        chapters.Requirements[i]->color = Wardrobe::getFolder(kStoryCharacters[i])->level < needed ? toReach : reached;
+    }
 
     if (entry->Enabled) GameState::SkipEnabled = entry->Cleared;
     if (entry->Enabled && entry->Cleared) GameState::SkipCalibrationPassed = entry->ScriptName != kPrologue;
