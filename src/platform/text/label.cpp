@@ -23,6 +23,7 @@ void Label::Describe(Schema<Label>& s) {
     s.Field("align", &Label::align);
     s.Field("valign", &Label::valign);
     s.Field("wrap", &Label::wrap);
+    s.Field("balance", &Label::balance);
     s.Field("fit", &Label::fit);
     s.Field("lineSpacing", &Label::lineSpacing);
     s.Field("spacing", &Label::spacing);
@@ -61,8 +62,8 @@ std::optional<Label::RevealedGlyph> Label::LastRevealed() const {
 const TextLayout& Label::Layout() const {
     const std::string& shown = Text();
     const TextStyle style{.size = fontSize, .italic = italic};
-    const LayoutOptions options{font,   glm::max(size - 2.f * margin, 0.f), align, valign, wrap, fit, lineSpacing,
-                                spacing};
+    const LayoutOptions options{
+        font, glm::max(size - 2.f * margin, 0.f), align, valign, wrap, fit, lineSpacing, spacing, balance};
     if (shown != laidOut.text || style != laidOut.style || options != laidOut.options || rich != laidOut.rich) {
         StyledText styled = rich ? ParseRichText(shown, style) : UnparsedText(shown, style);
         laidOut = {shown, style, options, rich, LayOutText(std::move(styled), options)};

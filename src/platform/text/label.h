@@ -58,6 +58,8 @@ public:
     Align align = Align::Center;
     VerticalAlign valign = VerticalAlign::Middle;
     bool wrap = false;
+    /// Wrapped lines come out as even as their number allows, so that no word is left alone on the last.
+    bool balance = false;
     bool fit = true;
     /// A factor on the distance between lines.
     float lineSpacing = 1;

@@ -18,6 +18,7 @@ constexpr float kLeading = kAscent + kDescent - 1;
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 constexpr int kFitSearchSteps = 7;
+constexpr int kBalanceSearchSteps = 10;
 
 /// A shaped glyph, measured in the label's units before fitting.
 struct Cell {
@@ -103,6 +104,12 @@ public:
         return block;
     }
 
+    /// Whether each line but the last ends where the text may break, rather than inside a word too long for it.
+    bool BreaksOnlyBetweenWords(const Block& block) const {
+        return std::all_of(block.lines.begin(), block.lines.end() - 1,
+                           [&](const Line& line) { return cells[line.end - 1].mayBreakAfter; });
+    }
+
 private:
     /// Spaces hang over the edge where a line is wrapped, but count where the text itself ends one.
     Line NextLine(size_t begin, float maxWidth) const {
@@ -161,6 +168,24 @@ std::pair<Block, float> Arrange(const LineBreaker& breaker, const LayoutOptions&
     return {std::move(block), fitting};
 }
 
+/// The narrowest breaking of `block`'s text, at most `width` wide, that takes no more lines, so that they come out of
+/// even lengths and the last is no lone word.
+Block Balance(const LineBreaker& breaker, Block block, float width) {
+    const size_t lines = block.lines.size();
+    float fits = width, tooNarrow = 0;
+    for (int step = 0; step < kBalanceSearchSteps; ++step) {
+        const float narrower = (fits + tooNarrow) / 2;
+        Block candidate = breaker.Break(narrower);
+        if (candidate.lines.size() <= lines && breaker.BreaksOnlyBetweenWords(candidate)) {
+            block = std::move(candidate);
+            fits = narrower;
+        } else {
+            tooNarrow = narrower;
+        }
+    }
+    return block;
+}
+
 /// 0, a half or 1: how much of an extent lies before the anchor.
 float AnchorShare(auto alignment) { return static_cast<float>(alignment) / 2; }
 
@@ -171,7 +196,10 @@ TextLayout LayOutText(StyledText text, const LayoutOptions& options) {
     if (layout.text.characters.empty()) return layout;
     const std::vector<Cell> cells = Measure(layout.text, options);
     if (cells.empty()) return layout;
-    const auto [block, scale] = Arrange(LineBreaker(layout.text, cells, options.lineSpacing), options);
+    const LineBreaker breaker(layout.text, cells, options.lineSpacing);
+    auto [block, scale] = Arrange(breaker, options);
+    if (options.balance && options.wrap && block.lines.size() > 1)
+        block = Balance(breaker, std::move(block), options.box.x > 0 ? options.box.x / scale : block.size.x);
 
     layout.scale = scale;
     layout.size = block.size * scale;

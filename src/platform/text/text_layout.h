@@ -22,6 +22,7 @@ struct LayoutOptions {
     bool fit = true;        ///< Shrink what would not fit the box.
     float lineSpacing = 1;  ///< A factor on the distance between baselines.
     float spacing = 0;      ///< Added after each character, on top of what the tags add.
+    bool balance = false;   ///< Makes wrapped lines as even as their number allows.
 
     bool operator==(const LayoutOptions&) const = default;
 };

@@ -36,6 +36,20 @@ TEST(TextLayout, WrapsWhereTheLanguageAllows) {
     EXPECT_THAT(Lines(LayOut("夜の舞台「歌」", options)), ElementsAre("夜の舞台", "「歌」"));
 }
 
+TEST(TextLayout, BalancedLinesKeepTheirNumberAndWholeWords) {
+    const LayoutOptions options{.font = Font::Mono, .box = {101, 0}, .wrap = true, .balance = true};
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"aaaa bbbb c", {"aaaa ", "bbbb c"}},
+        {"aa bb cc dd ee ff g", {"aa bb cc ", "dd ee ff g"}},
+        {"aaaaaaaaa bb", {"aaaaaaaaa ", "bb"}},
+        {"aaaa bbbb cccc dd", {"aaaa bbbb ", "cccc dd"}},
+        {"aaaa\nb", {"aaaa\n", "b"}},
+        {"one line", {"one line"}},
+        {"夜の舞台で歌おう", {"夜の舞台", "で歌おう"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(LayOut(text, options)), lines) << text;
+}
+
 TEST(TextLayout, MeasuresSpacingAndCells) {
     const std::pair<const char*, float> cases[] = {
         {"", 0},
