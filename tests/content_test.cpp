@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/chart/song.h"
+#include "menus/song_select/song_offer.h"
+#include "menus/song_select/wheel/wheel_entry.h"
 #include "platform/assets/assets.h"
 #include "platform/locale/locale.h"
 #include "platform/render/shader.h"
@@ -47,6 +50,26 @@ TEST(Content, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
         }
     }
     Locale::Select("en");
+}
+
+// Each title takes the first of the wheel entry's styles in which it stands whole, and none needs squeezing.
+TEST(Content, EverySongTitleTakesOneOfTheWheelsStylesUnsqueezed) {
+    const TestScene scene;
+    Object& entry = TestScene::Add("{use: select/wheel_entry}");
+    const SongList& list = SongList::Catalogue();
+    for (const SongRow* row :
+         {&list.graceSongData, &list.seraSongData, &list.zadaduSongData, &list.hakunoSongData, &list.jokerSongData})
+        for (const OfferedSong& offered : LoadOffer(*row)) {
+            entry.Get<WheelEntry>()->ShowSong(offered);
+            int shown = 0;
+            for (const char* style : {"TopText", "SmallText", "LongText"}) {
+                const Object& label = entry.Child(std::string("Texts/") + style);
+                if (!label.IsActive()) continue;
+                ++shown;
+                EXPECT_EQ(label.Get<Label>()->Layout().scale, 1) << style << ": " << offered.song->title;
+            }
+            EXPECT_EQ(shown, 1) << offered.song->title;
+        }
 }
 
 TEST(Content, EveryControlIsAtLeast44PixelsEachWay) {

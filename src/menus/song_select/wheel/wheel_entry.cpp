@@ -29,7 +29,13 @@ constexpr float kFadeLength = 65;
 
 constexpr int kFullOffset = 500;
 constexpr float kOffsetPerSecond = 1500;
-constexpr float kUnitsPerOffset = 0.01f;
+
+/// How far the title rises and the artist drops once they have fully parted, in the entry's units. A title on two
+/// lines takes most of the entry's height, so it stays clear of the lock tag above and the artist passes under it.
+struct Parting {
+    float titleRise, artistDrop;
+};
+constexpr Parting kOneLine{5, 5}, kTwoLines{3, 11};
 
 }  // namespace
 
@@ -47,7 +53,7 @@ std::optional<WheelEntry::State> WheelEntry::State::Parse(std::string_view name)
 }
 
 void WheelEntry::Describe(Schema<WheelEntry>& s) {
-    s.Field("title", &WheelEntry::title);
+    s.Field("titles", &WheelEntry::titles);
     s.Field("artist", &WheelEntry::artist);
     s.Field("rating", &WheelEntry::rating);
     s.Field("bestGrade", &WheelEntry::bestGrade);
@@ -65,11 +71,24 @@ void WheelEntry::MoveTo(Vec2 position) {
 }
 
 void WheelEntry::ShowSong(const OfferedSong& offered) {
-    title->SetText(offered.song->title);
+    ShowTitle(offered.song->title);
     artist->SetText(offered.song->artist);
     locked->SetActive(IsLockedByStory(offered.data->SongCode));
     crown->SetActive(IsCrowned(offered.data->SongCode));
     ShowChart(offered);
+}
+
+void WheelEntry::ShowTitle(const std::string& text) {
+    // Squeezing would give each long title a size of its own, so each takes a step of the type scale instead.
+    shownTitle = titles.back();
+    for (const auto& label : titles) {
+        label->SetText(text);
+        if (label->Layout().scale == 1) {
+            shownTitle = label;
+            break;
+        }
+    }
+    for (const auto& label : titles) label->Owner().SetActive(label == shownTitle);
 }
 
 void WheelEntry::ShowChart(const OfferedSong& offered) {
@@ -91,9 +110,10 @@ void WheelEntry::StepLabels(bool parting) {
     const int offset = std::clamp(state.offset + (parting ? step : -step), 0, kFullOffset);
     SetState({state.slot, state.song, state.cycle, offset});
 
-    const float y = static_cast<float>(offset) * kUnitsPerOffset, share = static_cast<float>(offset) / kFullOffset;
-    title->Owner().SetLocalPosition(Vec2(0, y));
-    artist->Owner().SetLocalPosition(Vec2(0, -y));
+    const float share = static_cast<float>(offset) / kFullOffset;
+    const Parting& apart = shownTitle->Layout().lines.size() > 1 ? kTwoLines : kOneLine;
+    shownTitle->Owner().SetLocalPosition(Vec2(0, share * apart.titleRise));
+    artist->Owner().SetLocalPosition(Vec2(0, -share * apart.artistDrop));
     artist->SetAlpha(share);
     bestGrade->SetAlpha(Lerp(kFaintGradeAlpha, 1.f, share));
 }

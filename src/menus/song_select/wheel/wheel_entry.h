@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menus/song_select/song_offer.h"
 #include "platform/scene/event.h"
@@ -46,10 +47,14 @@ public:
     Event<std::string> onTapped;
 
 private:
+    void OnWake() override { shownTitle = titles.front(); }
     void Tap() { onTapped(Owner().name); }
+    void ShowTitle(const std::string& text);
     void SetState(const State& newState);
 
-    Ref<Label> title, artist, rating;
+    /// Styles of the title, from the largest: the first that shows it unsqueezed is the one shown, else the last.
+    std::vector<Ref<Label>> titles;
+    Ref<Label> shownTitle, artist, rating;
     Ref<Image> bestGrade, selection;
     Ref<Object> locked, crown;
     State state{.slot = -1};
