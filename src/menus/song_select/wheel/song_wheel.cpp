@@ -41,12 +41,16 @@ void SongWheel::Describe(Schema<SongWheel>& s) {
 }
 
 void SongWheel::Fill(std::vector<OfferedSong> offer) {
-    songs = std::move(offer);
-    if (songs.empty()) return;
+    if (offer.empty()) return;
+    // The wheel takes its songs only once all its entries stand, so that an entry that fails to load leaves it empty
+    // rather than stepping entries it does not have.
+    std::vector<Ref<WheelEntry>> made;
     for (int slot = 0; slot < wheel::kSlots; ++slot) {
-        const Ref<WheelEntry> entry = entries.emplace_back(songButtonPrefab.Instantiate(Owner()).Get<WheelEntry>());
+        const Ref<WheelEntry> entry = made.emplace_back(songButtonPrefab.Instantiate(Owner()).Get<WheelEntry>());
         entry->onTapped.Listen(this, [this](std::string name) { onTapped(std::move(name)); });
     }
+    entries = std::move(made);
+    songs = std::move(offer);
     LayOut();
 }
 
