@@ -1,5 +1,6 @@
 -- Frame costs of every scene, and memory over 50 songs: build/playtest bench/frames.lua
--- "work" is the game's own time for a frame; "drawing" includes the GL driver, and is sampled on every tenth frame.
+-- "work" is the game's own time for a frame, and "CPU" the processor time of it, which a busy machine does not inflate;
+-- "drawing" includes the GL driver, and is sampled on every tenth frame.
 local function percentile(samples, share)
     table.sort(samples)
     return samples[math.ceil(#samples * share)]
@@ -26,14 +27,15 @@ local function start_song(code)
 end
 
 local function report(label, first, frames)
-    local name, work, drawing, calls = scene(), {}, {}, 0
+    local name, work, cpu, drawing, calls = scene(), {}, {}, {}, 0
     while #work < frames and scene() == name do
         local cost = call("Engine.MeasureFrame", #work % 10 == 0)
-        if scene() == name then work[#work + 1] = cost.work end
+        if scene() == name then work[#work + 1], cpu[#cpu + 1] = cost.work, cost.workCpu end
         if cost.drawCalls > 0 then drawing[#drawing + 1], calls = cost.drawing, math.max(calls, cost.drawCalls) end
     end
-    print(("| %s | %.0f | %.2f / %.2f | %.1f / %.1f | %d |"):format(label, first.work + first.drawing,
-        percentile(work, 0.5), percentile(work, 0.99), percentile(drawing, 0.5), percentile(drawing, 0.99), calls))
+    print(("| %s | %.0f | %.2f / %.2f | %.2f / %.2f | %.1f / %.1f | %d |"):format(label, first.work + first.drawing,
+        percentile(work, 0.5), percentile(work, 0.99), percentile(cpu, 0.5), percentile(cpu, 0.99),
+        percentile(drawing, 0.5), percentile(drawing, 0.99), calls))
 end
 
 -- As in the window, where a video is decoded on a thread of its own and not in the frame that shows it.
@@ -44,7 +46,7 @@ set("GameState.Folder", "Grace")
 set("GameState.autoplay", true)
 set("GameState.invuln", true)
 
-print("| Scene | First frame | Work, median / 99% | Drawing, median / 99% | Draw calls |")
+print("| Scene | First frame | Work, median / 99% | CPU, median / 99% | Drawing, median / 99% | Draw calls |")
 for _, name in ipairs({"TitleScreen", "FolderSelect", "FancySongSelect", "OutfitSelect", "ExampleStorySelect"}) do
     report(name, open(name), 900)
 end

@@ -1,6 +1,7 @@
 #include "platform/engine/frame_cost.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "platform/engine/engine.h"
 #include "platform/reflect/schema.h"
@@ -17,10 +18,17 @@ double Milliseconds(const auto& task) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 void FrameCost::Describe(Schema<FrameCost>& s) {
     s.Field("work", &FrameCost::work);
+    s.Field("workCpu", &FrameCost::workCpu);
     s.Field("drawing", &FrameCost::drawing);
     s.Field("drawCalls", &FrameCost::drawCalls);
 }
@@ -29,12 +37,14 @@ FrameCost MeasureFrame(bool draw) {
     static DrawQueue queue;
     static DrawList list;
     FrameCost cost;
+    const double cpuBefore = ThreadCpuMilliseconds();
     cost.work = Milliseconds([] {
         Engine::Step(1.0 / 60);
         queue.Collect();
         queue.Fill(list, queue.world);
         queue.Fill(list, queue.overlays);
     });
+    cost.workCpu = ThreadCpuMilliseconds() - cpuBefore;
     if (!draw) return cost;
     cost.drawing = Milliseconds([&] {
         cost.drawCalls = PaintFrame(nullptr);
