@@ -9,6 +9,7 @@
 #include "platform/render/window.h"
 #include "platform/text/label.h"
 #include "platform/ui/control.h"
+#include "platform/ui/image.h"
 #include "support/test_scene.h"
 
 namespace vf {
@@ -20,6 +21,24 @@ std::vector<std::string> NamesIn(const std::string& folder, const std::string& e
     for (const std::string& path : Assets::List(folder, extension))
         names.push_back(path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()));
     return names;
+}
+
+/// The upright box of an area of an object's, in the pixels of its canvas.
+Rect InCanvas(const Object& object, const Rect& area) {
+    const Affine& canvas = object.GetInParents<Canvas>()->Owner().ToWorld();
+    return (canvas.Inverse() * object.ToWorld()).Bounds(area);
+}
+
+bool IsShownAtRest(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (!at->IsActive()) return false;
+    return true;
+}
+
+bool IsWithin(const Object& object, const Object& outer) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &outer) return true;
+    return false;
 }
 
 TEST(Content, EverySceneLoads) {
@@ -89,6 +108,43 @@ TEST(Content, EveryControlIsAtLeast44PixelsEachWay) {
                 const Vec2 side = control->Area().Size() * Vec2(glm::length(world.x), glm::length(world.y)) / pixel;
                 EXPECT_GE(std::min(side.x, side.y), kSmallestSide - 0.5f) << control->Owner().Path();
             }
+    }
+}
+
+/// A scene's objects in the order in which they are drawn.
+void InDrawingOrder(Object& object, std::vector<const Object*>& order) {
+    order.push_back(&object);
+    for (Object* child : object.Children()) InDrawingOrder(*child, order);
+}
+
+// A bubble of the guidance may lie on the control that it points at, and on nothing else that a finger or an eye needs.
+// What is drawn over a bubble, such as a popup, covers it on purpose, and what a screen hides at first does not count.
+TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
+    constexpr float kTolerance = 1;
+    constexpr Vec2 kScreen{540, 960};
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        std::vector<const Object*> order;
+        for (const Blueprint& top : Blueprint::OfScene(name).children) InDrawingOrder(builder.Create(top, {}), order);
+        builder.SetFields();
+        for (auto guide = order.begin(); guide != order.end(); ++guide) {
+            const Ref<Image> bubble = (*guide)->Get<Image>();
+            if ((*guide)->tag != "Guide" || !bubble) continue;
+            const Rect box = InCanvas(**guide, bubble->Area());
+            for (auto below = order.begin(); below != guide; ++below) {
+                const Ref<Control> control = (*below)->Get<Control>();
+                if (!control || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
+                    IsWithin(**guide, **below))
+                    continue;
+                const Rect under = InCanvas(**below, control->Area());
+                // A control as large as the screen only catches the touches that miss everything else.
+                if (under.Size().x >= kScreen.x && under.Size().y >= kScreen.y) continue;
+                const Vec2 overlap = box.Intersection(under).Size();
+                EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
+                    << name << ": " << (*guide)->Path() << " lies on " << (*below)->Path();
+            }
+        }
     }
 }
 

@@ -31,7 +31,6 @@ expect.equal(get("SaveManager.save.Railroad"), 2)
 expect.shown("StoryGuide")
 assert(text("EventButton/Label"):find("^EVENT\n7D 23H") or text("EventButton/Label"):find("^EVENT\n8D 00H"))
 menus.screenshots("guided")
-tap("StoryGuide")
 
 tap("EventButton")
 expect.equal(text("OutfitHeader"), "Blue Moon (LV01)")

@@ -16,6 +16,7 @@
 #include "menus/widgets/railroad_element.h"
 #include "menus/widgets/sfx_player.h"
 #include "menus/widgets/small_widgets.h"
+#include "menus/widgets/touch_to_close.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/registry.h"
 
@@ -26,7 +27,7 @@ void RegisterMenus() {
     Registry::Add<OptionsManager, Calibration, DeleteConfirmation>();
     Registry::Add<OffsetButton, ScrollButton, MusicButton, SFXButton, HitsoundButton>();
     Registry::Add<Header, TitleDisplay, TitleManager>();
-    Registry::Add<CharacterSpecificSprite, CharacterSpecificFont, LocalizeFont, RailroadElement>();
+    Registry::Add<CharacterSpecificSprite, CharacterSpecificFont, LocalizeFont, RailroadElement, TouchToClose>();
     Registry::Add<SFXPlayer, FNotif, ScaryFader, MenuToggle, ButtonGoodener, PlatformSpecific, VideoPreloader>();
     Registry::Add<MatchHeight, BGScaler, CreditsBGScaler, BGScroll>();
 }
