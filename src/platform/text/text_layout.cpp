@@ -198,8 +198,11 @@ TextLayout LayOutText(StyledText text, const LayoutOptions& options) {
     if (cells.empty()) return layout;
     const LineBreaker breaker(layout.text, cells, options.lineSpacing);
     auto [block, scale] = Arrange(breaker, options);
-    if (options.balance && options.wrap && block.lines.size() > 1)
-        block = Balance(breaker, std::move(block), options.box.x > 0 ? options.box.x / scale : block.size.x);
+    if (options.balance && options.wrap && block.lines.size() > 1) {
+        // The width is read before the block is handed over.
+        const float width = options.box.x > 0 ? options.box.x / scale : block.size.x;
+        block = Balance(breaker, std::move(block), width);
+    }
 
     layout.scale = scale;
     layout.size = block.size * scale;
