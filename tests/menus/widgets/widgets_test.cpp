@@ -2,6 +2,8 @@
 
 #include "core/state/game_state.h"
 #include "menus/widgets/character_entries.h"
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointers.h"
 #include "platform/video/video_player.h"
@@ -124,6 +126,25 @@ TEST_F(Widgets, TouchesPassThroughAGoodenedButtonsCorners) {
     TestScene::Frames();
     EXPECT_TRUE(Pointers::ControlAt({34, 430}));
     EXPECT_FALSE(Pointers::ControlAt({34, 530}));
+}
+
+TEST_F(Widgets, ATouchOnAGuidanceBubbleClosesItAndReachesTheButtonBeneath) {
+    Object& canvas = TestScene::Add(R"(
+        Canvas: {}
+        children:
+          - {name: Target, Button: {size: [200, 80]}, children: [{name: Bubble, Image: {size: [160, 60]}, TouchToClose: {}}]}
+          - {name: Aside, at: [0, 200], Image: {size: [160, 60]}, TouchToClose: {}})");
+    int clicks = 0;
+    canvas.Child("Target").Get<Button>()->onClick.Listen(canvas, [&] { ++clicks; });
+    TestScene::Frames();
+    EXPECT_EQ(Pointers::ControlAt(Screen::kSize / 2.f)->Owner().name, "Target");
+
+    Input::Press(0, Screen::kSize / 2.f);
+    Input::Release(0);
+    TestScene::Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(canvas.Child("Target/Bubble").IsActive());
+    EXPECT_TRUE(canvas.Child("Aside").IsActive()) << "a touch elsewhere";
 }
 
 }  // namespace
