@@ -29,10 +29,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// Sleeps out the frame, unless waiting for the display has nearly done so already.
-void HoldFrameRate(Clock::time_point frameStart) {
-    const Duration period(1.0 / std::max(Screen::frameRateLimit, 1));
-    if (Clock::now() - frameStart < period * 0.95) std::this_thread::sleep_until(frameStart + period * 0.995);
+/// Sleeps until the frame's deadline. Deadlines keep a steady beat, so a sleep that overran is made up in the next
+/// frame; a frame that ran past its deadline, or a display that has waited already, starts the beat again from now.
+void HoldFrameRate(Clock::time_point& deadline) {
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(Duration(1.0 / std::max(Screen::frameRateLimit, 1)));
+    const Clock::time_point now = Clock::now();
+    deadline += period;
+    if (now >= deadline) {
+        deadline = now;
+        return;
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 }  // namespace
@@ -77,12 +85,13 @@ void Engine::StepScene() {
 }
 
 void Engine::Run() {
-    for (Clock::time_point previous = Clock::now(); Devices::Poll();) {
+    Clock::time_point deadline = Clock::now();
+    for (Clock::time_point previous = deadline; Devices::Poll();) {
         const Clock::time_point now = Clock::now();
         Step(Duration(now - std::exchange(previous, now)).count());
         PaintFrame(nullptr);
         Window::Present();
-        HoldFrameRate(now);
+        HoldFrameRate(deadline);
     }
 }
 
