@@ -18,6 +18,9 @@ public:
         std::unique_ptr<Component> (*create)() = nullptr;
         /// The entity as this type, or null when it is of another. Null itself for a facade.
         void* (*cast)(Entity&) = nullptr;
+        /// A component's `static void PreloadPictures()`, for pictures that it will surely draw soon but that its
+        /// fields do not name. A scene that holds the component calls it on the game thread as the scene loads.
+        void (*preload)() = nullptr;
 
         /// The instance on `object`, or null.
         void* On(Object& object) const;
@@ -42,6 +45,7 @@ private:
             entry.cast = [](Entity& entity) -> void* { return dynamic_cast<T*>(&entity); };
         if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>)
             entry.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        if constexpr (requires { T::PreloadPictures(); }) entry.preload = &T::PreloadPictures;
         return entry;
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/scene/object_builder.h"
+#include "platform/scene/picture_walk.h"
 #include "platform/scene/world.h"
 
 namespace vf {
@@ -13,31 +14,34 @@ namespace {
 std::string current;
 std::optional<std::string> pending;
 
-/// Starts decoding every picture that a value names.
-void PreloadPictures(const Value& value) {
-    if (value.IsText()) return Sprite::Find(value.AsText()).Preload();
-    if (value.IsMap()) {
-        for (const auto& entry : value.AsMap()) PreloadPictures(entry.value);
-    } else {
-        for (const Value& item : value.AsList()) PreloadPictures(item);
-    }
-}
-
-void PreloadPictures(const Blueprint& blueprint) {
-    PreloadPictures(blueprint.fields);
-    for (const Blueprint& child : blueprint.children) PreloadPictures(child);
-}
-
-/// The background half of a held load. Whatever it throws is thrown again by the load itself.
-std::future<void>& Preparation() {
-    static std::future<void> preparation;
+/// The background half of a held load, which gives the pictures that components declare, to be preloaded on the
+/// game thread once it is done. Whatever it throws is thrown again by the load itself.
+std::future<PictureWalk>& Preparation() {
+    static std::future<PictureWalk> preparation;
     return preparation;
+}
+
+PictureWalk WalkScene(const std::string& name) {
+    PictureWalk walk;
+    walk.Walk(Blueprint::OfScene(name));
+    return walk;
+}
+
+/// Preloads the declared pictures as soon as the background walk is done, while the gates are still closed.
+void PreloadDeclaredWhenPrepared() {
+    auto& preparation = Preparation();
+    if (!preparation.valid() || preparation.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    try {
+        preparation.get().RunDeclared();
+    } catch (const LoadError&) {
+        // The load reads the scene again and reports the fault itself.
+    }
 }
 
 }  // namespace
 
 Scenes::HeldLoad::HeldLoad(std::string scene) : name(std::move(scene)) {
-    Preparation() = std::async(std::launch::async, [scene = name] { PreloadPictures(Blueprint::OfScene(scene)); });
+    Preparation() = std::async(std::launch::async, WalkScene, name);
 }
 
 const std::string& Scenes::Current() { return current; }
@@ -53,7 +57,7 @@ void Scenes::Unload() {
 }
 
 void Scenes::ApplyPendingLoad() {
-    if (!pending) return;
+    if (!pending) return PreloadDeclaredWhenPrepared();
     const std::string name = *std::exchange(pending, {});
     Preparation() = {};
     const Blueprint& scene = Blueprint::OfScene(name);
@@ -61,7 +65,11 @@ void Scenes::ApplyPendingLoad() {
     World::Clear(false);
     World::FreeDestroyed();
     current = name;
-    Sprite::ReleaseUnless([&] { PreloadPictures(scene); });
+    Sprite::ReleaseUnless([&] {
+        PictureWalk walk;
+        walk.Walk(scene);
+        walk.RunDeclared();
+    });
 
     ObjectBuilder builder;
     for (const Blueprint& top : scene.children) builder.Create(top, {});

@@ -38,6 +38,8 @@ void OutfitPane::Describe(Schema<OutfitPane>& s) {
     s.Field("fNotif", &OutfitPane::fNotif);
 }
 
+void OutfitPane::PreloadPictures() { ArtOf(Wardrobe::Outfit(), Wardrobe::Crossdressing()).sprite.Preload(); }
+
 void OutfitPane::LoadBanners(const std::vector<OfferedSong>& offer) {
     if (!Window::IsOpen()) return;
     // Started together, the pages decode side by side.

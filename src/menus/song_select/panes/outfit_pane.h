@@ -18,6 +18,8 @@ struct OfferedSong;
 class OutfitPane final : public Component {
 public:
     static void Describe(Schema<OutfitPane>& s);
+    /// The portrait of the outfit in use, which the pane shows on its first frame.
+    static void PreloadPictures();
 
     /// For while the gates are shut, so that turning the wheel stalls no frame.
     static void LoadBanners(const std::vector<OfferedSong>& offer);
