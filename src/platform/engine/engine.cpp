@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/locale/locale.h"
 #include "platform/physics/physics.h"
+#include "platform/render/atlas_page.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
 #include "platform/render/screen.h"
@@ -48,6 +49,7 @@ void HoldFrameRate(Clock::time_point& deadline) {
 void Engine::Describe(Schema<Engine>& s) {
     s.Field("timeScale", &Time::scale);
     s.Field("decodeVideosAhead", &VideoPlayer::decodeAhead);
+    s.Field("preloadPictures", &AtlasPage::preloading);
     s.Property("time", &Time::Real);
     s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });
     s.Property("dataFolder", [] { return DataFolder().string(); });

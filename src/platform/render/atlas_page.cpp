@@ -22,6 +22,16 @@ unsigned AtlasPage::Prepare() {
     return name;
 }
 
+bool AtlasPage::UploadIfDecoded() {
+    {
+        const std::lock_guard lock(mutex);
+        if (name || !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+    }
+    Prepare();
+    return true;
+}
+
 float AtlasPage::AlphaAt(Vec2 uv) {
     if (alpha.empty()) {
         const Pixels pixels = Pixels::FromPng(path);

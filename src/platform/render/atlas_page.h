@@ -19,6 +19,8 @@ public:
     /// Whether drawing it now would not have to wait for the decoder.
     bool IsReady();
     unsigned Prepare() override;
+    /// Hands the page to GL if its background decoding has finished and it is not there yet; whether it did.
+    bool UploadIfDecoded();
     float AlphaAt(Vec2 uv);
 
     /// Frees the page unless it has been preloaded since `ForgetInterest`. It loads again when it is needed.

@@ -4,6 +4,7 @@
 
 #include "platform/render/draw_queue.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/render/submit.h"
 #include "platform/render/window.h"
 
@@ -14,6 +15,7 @@ class FramePainter {
 public:
     int Paint(RenderTexture* destination) {
         Window::RequireContext();
+        Sprite::UploadOnePreloaded();
         target = destination;
         const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Window::Size();
         canvas = Window::Letterbox(size);

@@ -86,6 +86,11 @@ float Sprite::AlphaAt(Vec2 fraction) const {
     return page ? page->AlphaAt(data->uv.At(fraction)) : 1;
 }
 
+void Sprite::UploadOnePreloaded() {
+    for (const auto& [file, page] : Packaged().pages)
+        if (page->UploadIfDecoded()) return;
+}
+
 void Sprite::ReleaseUnless(const std::function<void()>& preload) {
     for (const auto& [file, page] : Packaged().pages) page->ForgetInterest();
     preload();

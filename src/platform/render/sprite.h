@@ -40,6 +40,9 @@ public:
     /// Starts decoding it in the background, so that its first drawing does not stall a frame.
     void Preload() const;
     bool IsReady() const;
+    /// Hands one preloaded page whose decoding has finished to GL, so that drawing it later does not pay for that. For
+    /// the start of each frame: one at a time keeps any frame from paying for many.
+    static void UploadOnePreloaded();
     /// Frees the packaged pictures that `preload` does not preload.
     static void ReleaseUnless(const std::function<void()>& preload);
 
