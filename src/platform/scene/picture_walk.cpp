@@ -41,7 +41,7 @@ void PictureWalk::WalkUntyped(const Value& value) {
 void PictureWalk::WalkTyped(const Value& value, const Type& type) {
     if (&type == &TypeOf<Template>() && value.IsText()) return WalkTemplate(value.AsText());
     // Frames given by the start of their names are every picture that starts so.
-    if (&type == &TypeOf<Frames>() && value.IsText()) {
+    if (&type == &TypeOf<Frames>() && value.IsText() && copies > 0) {
         for (const Sprite& frame : Sprite::AllStartingWith(value.AsText())) frame.Preload();
         return;
     }
@@ -68,7 +68,9 @@ void PictureWalk::WalkTyped(const Value& value, const Type& type) {
 /// Each template once, since one may make copies of itself.
 void PictureWalk::WalkTemplate(const std::string& name) {
     if (name.empty() || !templates.insert(name).second) return;
+    ++copies;
     Walk(Blueprint::OfTemplate(name));
+    --copies;
 }
 
 }  // namespace vf

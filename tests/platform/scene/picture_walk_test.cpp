@@ -51,6 +51,9 @@ TEST_F(PictureWalking, PreloadsWhatActiveObjectsWillDraw) {
         {"{name: Pool, BeamPool: {curvyLaser: avatar/curve_laser}}", "avatar/beams/normal_0", true},
         {"{name: Pool, children: [{name: Idle, active: false, BeamPool: {curvyLaser: avatar/curve_laser}}]}",
          "avatar/beams/normal_0", false},
+        // The same frames in a child of the scene's own wait until they are drawn.
+        {"{name: Calibration, children: [{use: play/bursts}]}", "field/burst_tap00", false},
+        {"{name: Trails, HoldTrails: {receptorDisplay: play/bursts}}", "field/burst_tap00", true},
         // A whole minigame behind an object that may never be shown.
         {"{name: Minigames, active: false, Mawaru: {content: minigame/stage}}", "minigame/backdrops/fair", false},
         // The song select's match-up names no portrait: the outfit in use decides it.
