@@ -1,11 +1,25 @@
 #include "platform/render/atlas_page.h"
 
 namespace vf {
+namespace {
+
+/// The page's picture and its mipmaps, made here rather than by GL: the software rasterizer draws each of those
+/// levels in a batch of its own, and a loading scene's bursts of them leave idle batches behind that hold on to
+/// pages long after the game deleted them.
+std::vector<Pixels> Decode(const std::string& path) {
+    // Atlases are drawn at twice the canvas's size and their sprites are 8 texels apart, which two halvings respect.
+    constexpr size_t kMipmaps = 2;
+    std::vector<Pixels> levels{Pixels::FromPng(path)};
+    while (levels.size() <= kMipmaps) levels.push_back(levels.back().Halved());
+    return levels;
+}
+
+}  // namespace
 
 void AtlasPage::Preload() {
     const std::lock_guard lock(mutex);
     wanted = true;
-    if (preloading && !name && !decoding.valid()) decoding = std::async(std::launch::async, Pixels::FromPng, path);
+    if (preloading && !name && !decoding.valid()) decoding = std::async(std::launch::async, Decode, path);
 }
 
 bool AtlasPage::IsReady() {
@@ -17,8 +31,8 @@ bool AtlasPage::IsReady() {
 unsigned AtlasPage::Prepare() {
     if (name) return name;
     const std::lock_guard lock(mutex);
-    const Pixels pixels = decoding.valid() ? decoding.get() : Pixels::FromPng(path);
-    Upload(pixels.bytes.data(), repeat, true);
+    const std::vector<Pixels> levels = decoding.valid() ? decoding.get() : Decode(path);
+    Upload(levels.front().bytes.data(), repeat, std::span(levels).subspan(1));
     return name;
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -34,7 +35,8 @@ private:
     const std::string path;
     const bool repeat;
     std::mutex mutex;
-    std::future<Pixels> decoding;
+    /// The picture, then its mipmaps.
+    std::future<std::vector<Pixels>> decoding;
     /// A byte for each texel, the top row first; empty until `AlphaAt` needs it. Touches need no colour, and the
     /// colours of a large page would hold four times as much.
     std::vector<uint8_t> alpha;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include <stb/stb_image.h>
@@ -26,6 +27,22 @@ Pixels Pixels::FromPng(const std::string& path) {
 void Pixels::SavePng(const std::string& file) const {
     if (!stbi_write_png(file.c_str(), width, height, 4, bytes.data(), width * 4))
         throw std::runtime_error("cannot write " + file);
+}
+
+Pixels Pixels::Halved() const {
+    Pixels half{std::max(width / 2, 1), std::max(height / 2, 1), {}};
+    half.bytes.resize(static_cast<size_t>(half.width) * half.height * 4);
+    // A side of one texel has no second row or column to take in.
+    const int right = width > 1 ? 4 : 0, below = height > 1 ? width * 4 : 0;
+    uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* texel = &bytes[(2 * y * width + 2 * x) * 4];
+            for (int channel = 0; channel < 4; ++channel, ++texel)
+                *out++ = (texel[0] + texel[right] + texel[below] + texel[below + right] + 2) / 4;
+        }
+    }
+    return half;
 }
 
 }  // namespace vf

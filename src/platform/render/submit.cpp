@@ -58,7 +58,7 @@ public:
     }
 
     int Run() {
-        // Preparing a texture may itself draw, so all of that comes before this pass's state is set.
+        // Preparing a texture binds it and may upload to it, so all of that comes before this pass's state is set.
         for (const auto& batch : list.batches) batch.texture->Prepare();
         for (const auto& clip : list.clips) DrawList::TextureOf(clip.shape).Prepare();
         Begin();

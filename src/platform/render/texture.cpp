@@ -16,20 +16,19 @@ Texture& Texture::White() {
     return white;
 }
 
-void Texture::Upload(const uint8_t* bytes, bool repeat, bool mipmaps) {
-    // Atlases are drawn at twice the canvas's size and their sprites are 8 texels apart, which two halvings respect.
-    constexpr int kSmallestMipmap = 2;
-
+void Texture::Upload(const uint8_t* bytes, bool repeat, std::span<const Pixels> mipmaps) {
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    // Set before the pictures arrive, so that the driver makes room for every level at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (!mipmaps) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps.empty() ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mipmaps.size()));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    for (size_t level = 0; level < mipmaps.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, mipmaps[level].width,
+                     mipmaps[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, mipmaps[level].bytes.data());
 }
 
 void Texture::Release() {

@@ -17,6 +17,8 @@ struct Pixels {
     /// These throw when they fail.
     static Pixels FromPng(const std::string& path);
     void SavePng(const std::string& file) const;
+    /// Half as wide and half as high, rounded down, each texel the mean of the two by two it covers.
+    Pixels Halved() const;
 };
 
 /// An image on the GPU, with v = 0 at its top. Nothing reaches GL until it is first drawn, so textures can be made
@@ -38,8 +40,9 @@ public:
 protected:
     Texture(int width, int height) : width(width), height(height) {}
 
-    /// Makes or replaces the GL texture; `bytes` may be null.
-    void Upload(const uint8_t* bytes, bool repeat = false, bool mipmaps = false);
+    /// Makes or replaces the GL texture; `bytes` may be null. `mipmaps` are the levels below the first, each half
+    /// the size of the one before.
+    void Upload(const uint8_t* bytes, bool repeat = false, std::span<const Pixels> mipmaps = {});
     void Release();
 
     int width, height;
