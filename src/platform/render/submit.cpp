@@ -1,6 +1,7 @@
 #include "platform/render/submit.h"
 
 #include <cstddef>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -76,7 +77,10 @@ private:
     }
 
     void Begin() {
-        glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->Framebuffer() : 0);
+        static unsigned drawn = 0;  // the framebuffer of the pass before
+        const unsigned framebuffer = pass.target ? pass.target->Framebuffer() : 0;
+        if (framebuffer != std::exchange(drawn, framebuffer) && Window::FinishesEachTarget()) Window::Finish();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

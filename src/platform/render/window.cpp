@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -108,9 +109,20 @@ Vec2 Window::ToCanvas(Vec2 fraction) {
     return (Vec2(fraction.x, 1 - fraction.y) * Size() - canvas.min) / canvas.Size() * Screen::kSize;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window);
+    if (FinishesEachTarget()) Finish();
+}
 
 void Window::Finish() { glFinish(); }
+
+bool Window::FinishesEachTarget() {
+    static const bool finishes = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && std::string_view(renderer).starts_with("llvmpipe");
+    }();
+    return finishes;
+}
 
 void Window::ToggleFullScreen() {
     SDL_SetWindowFullscreen(window,

@@ -23,6 +23,11 @@ public:
     static void Present();
     /// Waits until everything submitted has been drawn.
     static void Finish();
+    /// Whether drawing into one target has to be finished before the next target is begun. Mesa's threaded
+    /// software rasterizer starts a new batch whenever the one before is still being drawn, keeps every batch it
+    /// has made, and reuses the first that is idle. An idle batch holds on to each texture it sampled until it is
+    /// reused, and one left deep in that list would keep the pictures of a scene long gone.
+    static bool FinishesEachTarget();
     static void ToggleFullScreen();
 };
 
