@@ -41,6 +41,14 @@ bool IsWithin(const Object& object, const Object& outer) {
     return false;
 }
 
+/// The top objects of a scene, built with their fields set, as a scene load makes them.
+std::vector<Object*> BuildScene(const std::string& name, ObjectBuilder& builder) {
+    std::vector<Object*> tops;
+    for (const Blueprint& top : Blueprint::OfScene(name).children) tops.push_back(&builder.Create(top, {}));
+    builder.SetFields();
+    return tops;
+}
+
 TEST(Content, EverySceneLoads) {
     const TestScene scene;
     for (const std::string& name : NamesIn("scenes", ".yaml")) {
@@ -57,9 +65,7 @@ TEST(Content, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
     const TestScene scene;
     for (const std::string& name : NamesIn("scenes", ".yaml")) {
         ObjectBuilder builder;
-        std::vector<Object*> tops;
-        for (const Blueprint& top : Blueprint::OfScene(name).children) tops.push_back(&builder.Create(top, {}));
-        builder.SetFields();
+        const std::vector<Object*> tops = BuildScene(name, builder);
         for (const char* language : {"en", "ja"}) {
             Locale::Select(language);
             for (const Object* top : tops)
@@ -96,9 +102,7 @@ TEST(Content, EveryControlIsAtLeast44PixelsEachWay) {
     const TestScene scene;
     for (const std::string& name : NamesIn("scenes", ".yaml")) {
         ObjectBuilder builder;
-        std::vector<Object*> tops;
-        for (const Blueprint& top : Blueprint::OfScene(name).children) tops.push_back(&builder.Create(top, {}));
-        builder.SetFields();
+        const std::vector<Object*> tops = BuildScene(name, builder);
         for (const Object* top : tops)
             for (const Ref<Control>& control : top->AllInChildren<Control>()) {
                 const Ref<Canvas> canvas = control->Owner().GetInParents<Canvas>();
@@ -126,8 +130,7 @@ TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
     for (const std::string& name : NamesIn("scenes", ".yaml")) {
         ObjectBuilder builder;
         std::vector<const Object*> order;
-        for (const Blueprint& top : Blueprint::OfScene(name).children) InDrawingOrder(builder.Create(top, {}), order);
-        builder.SetFields();
+        for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
         for (auto guide = order.begin(); guide != order.end(); ++guide) {
             const Ref<Image> bubble = (*guide)->Get<Image>();
             if ((*guide)->tag != "Guide" || !bubble) continue;
