@@ -6,12 +6,7 @@ local FRAME_SECONDS = 1 / 60
 
 local function sleep(seconds) os.execute("sleep " .. seconds) end
 
-local function resident_megabytes()
-    local status = assert(io.open("/proc/self/status"))
-    local kilobytes = status:read("*a"):match("VmRSS:%s*(%d+)")
-    status:close()
-    return kilobytes / 1024
-end
+local resident_megabytes = require("process").resident_megabytes
 
 -- The slowest frame until `done`, and the processor time of the whole process in it, the renderer's threads included.
 local function slowest(label, done)

@@ -6,12 +6,7 @@ local function percentile(samples, share)
     return samples[math.ceil(#samples * share)]
 end
 
-local function resident_megabytes()
-    local status = assert(io.open("/proc/self/status"))
-    local kilobytes = status:read("*a"):match("VmRSS:%s*(%d+)")
-    status:close()
-    return kilobytes / 1024
-end
+local resident_megabytes = require("process").resident_megabytes
 
 local function open(name)
     wait_until(function() return get("GameState.assetsLoaded") end, 5)
