@@ -31,11 +31,12 @@ constexpr int kFullOffset = 500;
 constexpr float kOffsetPerSecond = 1500;
 
 /// How far the title rises and the artist drops once they have fully parted, in the entry's units. A title on two
-/// lines takes most of the entry's height, so it stays clear of the lock tag above and the artist passes under it.
+/// lines takes most of the entry's height: it rises only so far that the space left over is shared evenly between
+/// the lock tag above it and the artist, which passes under it.
 struct Parting {
     float titleRise, artistDrop;
 };
-constexpr Parting kOneLine{5, 5}, kTwoLines{3, 11};
+constexpr Parting kOneLine{5, 5}, kTwoLines{1.75f, 11};
 
 }  // namespace
 
