@@ -39,14 +39,16 @@ class Scores(unittest.TestCase):
                                (3, "bass", 46), (3, "lead", 58)])
 
     def test_a_fault_is_reported_with_its_line(self):
-        for text, message in [("section a\n chords I\n lead 1 2 3 4 | 1 2", "bar 2 (1 2) has 2 beats, not 4"),
-                              ("section a\n chords H", "'H' is not a chord"),
-                              ("section a keys=hold\n chords I", "unknown band member 'keys'"),
-                              ("band pad=kazoo", "unknown instrument 'kazoo'"),
-                              ("notes ez 4:7T", "cannot read the note '4:7T'")]:
+        # A section's indented lines are named by their own number, not by the section's.
+        for text, line, message in [("section a\n chords I\n lead 1 2 3 4 | 1 2", 7, "bar 2 (1 2) has 2 beats, not 4"),
+                                    ("section a\n lead 1 2 3 4\n chords H", 7, "'H' is not a chord"),
+                                    ("section a\n chords I\n lead 1 2 x 4", 7, "'x' is not a scale degree"),
+                                    ("section a keys=hold\n chords I", 5, "unknown band member 'keys'"),
+                                    ("band pad=kazoo", 5, "unknown instrument 'kazoo'"),
+                                    ("notes ez 4:7T", 5, "cannot read the note '4:7T'")]:
             with self.subTest(text), self.assertRaises(ContentError) as caught:
                 score_of(text)
-            self.assertEqual(str(caught.exception), f"test.txt:5: {message}")
+            self.assertEqual(str(caught.exception), f"test.txt:{line}: {message}")
 
     def test_written_notes_and_headers_reach_the_chart(self):
         score = score_of("rest all 0 8\nnotes ez 4:0T>5:1V>6:2X 4.5:23T\nheader all brainshower\n"

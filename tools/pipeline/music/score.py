@@ -43,6 +43,15 @@ def _literal_notes(word):
     return [Note(float(matches[0][1]), int(column), matches[0][3], chain) for column in matches[0][2]]
 
 
+class _LineFault(ValueError):
+    """A fault in one of a section's indented lines, which is reported by its own number. The lines that the reader
+    writes itself have none, and their faults are the statement's."""
+
+    def __init__(self, number, fault):
+        super().__init__(str(fault))
+        self.number = number
+
+
 class Reader:
     """Each `on_…` method reads the statement of that name."""
 
@@ -51,29 +60,29 @@ class Reader:
         self.score = Score()
 
     def read(self, text, origin):
-        for number, block in self._blocks(text):
+        for (number, line), *body in self._blocks(text):
             try:
-                self._statement(*block)
+                self._statement(line, body)
             except (ValueError, IndexError) as error:
-                raise ContentError(f"{origin}:{number}: {error}") from None
+                raise ContentError(f"{origin}:{getattr(error, 'number', None) or number}: {error}") from None
 
     @staticmethod
     def _blocks(text):
-        """Yields each statement's line number and its lines, the indented ones included."""
+        """Gives each statement as its lines, the indented ones included, each a [number, text]."""
         blocks = []
         for number, line in enumerate(text.splitlines(), 1):
             words = line.strip()
             if not words or words.startswith("# "):
                 continue
             if words.startswith("|") and blocks:
-                blocks[-1][1][-1] += " " + words
+                blocks[-1][-1][1] += " " + words
             elif line[0] == " " and blocks:
-                blocks[-1][1].append(words)
+                blocks[-1].append([number, words])
             else:
-                blocks.append((number, [words]))
+                blocks.append([[number, words]])
         return blocks
 
-    def _statement(self, line, *body):
+    def _statement(self, line, body):
         keyword, _, text = line.partition(" ")
         if keyword == "section":
             self._section(text.split(), body)
@@ -143,7 +152,7 @@ class Reader:
         body = [f"{role} {symbol}{ties}" for role, symbol in held.items() if role in before.parts or role == "lead"]
         if "drums" in before.parts:
             body.append(f"drums kick X{ties}; crash x{ties}")
-        self._section(["ending", f"shift={before.shift}"], [f"chords {chord}", *body])
+        self._section(["ending", f"shift={before.shift}"], [[None, line] for line in [f"chords {chord}", *body]])
         self.score.sections[-1].voice = before.voice
 
     def _cast(self, text):
@@ -174,8 +183,11 @@ class Reader:
         placed = {option: options.pop(option) for option in ("rest", "preview", "stop") if option in options}
         for option, value in options.items():
             self._option(section, option, value)
-        for line in body:
-            self._part(section, *line.split(None, 1))
+        for number, line in body:
+            try:
+                self._part(section, *line.split(None, 1))
+            except (ValueError, IndexError) as fault:
+                raise _LineFault(number, fault) from None
         self._measure(section)
         score.sections.append(section)
         if "rest" in placed:
@@ -206,27 +218,28 @@ class Reader:
                     int(value))
 
     def _part(self, section, role, text):
+        score = self.score
         if role == "chords":
             section.chords = tuple(tuple(bar.split(",")) for bar in text.split())
+            for bar in section.chords:
+                for symbol in bar:
+                    score.key.chord(symbol)
         elif role == "drums":
             section.parts[role] = self._groove(text)
         else:
             _named(ROLES, role, "role")
-            section.parts[role] = parse_phrase(text, self.score.meter)
+            part = section.parts[role] = parse_phrase(text, score.meter)
+            if role in ("lead", "echo"):
+                for step in part.steps(len(part.beats)):
+                    score.key.pitch(step.symbol)
 
     def _measure(self, section):
         """Works out the section's length, and finds now whatever would stop the arranger later."""
         score = self.score
         if not section.chords or 0 not in score.tempos:
             raise ValueError("a section needs chords, and a tempo before it")
-        for bar in section.chords:
-            for symbol in bar:
-                score.key.chord(symbol)
-        for role, part in section.parts.items():
+        for role in section.parts:
             _named(score.band, role, "band member")
-            if role in ("lead", "echo") and part not in ECHOES:
-                for step in part.steps(len(part.beats)):
-                    score.key.pitch(step.symbol)
         if section.fill:
             _named(score.band, "drums", "band member")
         tune = len(section.parts["lead"].beats) if "lead" in section.parts else 0
