@@ -58,12 +58,16 @@ def read_file(path, name):
     return pictures
 
 
-def run_painter(art, path):
-    """A folder's sprites.py yields (name, SVG text) for a family of pictures, such as frames or recolourings."""
+def load_painter(art, path):
+    """The module of a folder's sprites.py."""
     # The art folder is a package, so that painters can borrow from one another.
     sys.modules.setdefault("painters", types.ModuleType("painters")).__path__ = [str(art)]
-    painter = importlib.import_module(".".join(("painters", *path.relative_to(art).with_suffix("").parts)))
-    return [Picture(name, parse(svg, f"{path}: {name}")) for name, svg in painter.sprites()]
+    return importlib.import_module(".".join(("painters", *path.relative_to(art).with_suffix("").parts)))
+
+
+def run_painter(art, path):
+    """A folder's sprites.py yields (name, SVG text) for a family of pictures, such as frames or recolourings."""
+    return [Picture(name, parse(svg, f"{path}: {name}")) for name, svg in load_painter(art, path).sprites()]
 
 
 @functools.cache

@@ -4,6 +4,8 @@ import re
 from pathlib import Path
 from xml.etree import ElementTree
 
+from pipeline.jobs import ContentError
+
 from ..bosses.painted import sprites as painted
 from ..cast.pen import fill, glow, gradient, picture, place
 from .motifs import HEIGHT, MOTIFS, WIDTH
@@ -26,18 +28,35 @@ def _boss_pictures():
     return pictures
 
 
-def _first_look(code):
-    """Yields the depth, the sprite and the placement of the body and of each piece."""
-    template = (CONTENT / f"templates/bosses/{code}.yaml").read_text(encoding="utf-8").split("\n  Looks:")[0]
-    yield 0, re.search(r"sprite: (bosses/\w+/body)", template)[1], (0, 0)
-    for piece in re.findall(r"use: bosses/cutout.*", template):
+def _first_look(path):
+    """Yields the depth, the sprite, the placement and the template's line of the body and of each piece."""
+    template = path.read_text(encoding="utf-8").split("\n  Looks:")[0]
+
+    def line(match):
+        return template.count("\n", 0, match.start()) + 1
+
+    body = re.search(r"sprite: (bosses/\w+/body)", template)
+    if not body:
+        raise ContentError(f"{path}: the first look's sprite is not named bosses/<sheet>/body")
+    yield 0, body[1], (0, 0), line(body)
+    for piece in re.finditer(r"use: bosses/cutout.*", template):
         def value(key, default):
-            found = re.search(rf"\b{key}: (\[.*?\]|[^,}}]+)", piece)
+            found = re.search(rf"\b{key}: (\[.*?\]|[^,}}]+)", piece[0])
             return found[1].strip("[]") if found else default
 
         x, y, z = map(float, value("at", "0, 0, 0").split(","))
         yield z, value("sprite", ""), (x * PIXELS_PER_UNIT, -y * PIXELS_PER_UNIT, -float(value("rotation", 0)),
-                                       float(value("scale", 1)), -1 if value("flipX", False) else 1)
+                                       float(value("scale", 1)), -1 if value("flipX", False) else 1), line(piece)
+
+
+def posed(path, pictures):
+    """The first look of the boss in that template, with its pieces where the template puts them."""
+    boss = ""
+    for _, name, placement, line in sorted(_first_look(path), key=lambda piece: -piece[0]):
+        if name not in pictures:
+            raise ContentError(f"{path}:{line}: there is no sprite '{name}'")
+        boss += place(_on_pivot(pictures[name]), *placement)
+    return boss
 
 
 def _on_pivot(sprite):
@@ -57,7 +76,6 @@ def _backdrop(code, banner):
 def sprites():
     pictures = _boss_pictures()
     for code, banner in BANNERS.items():
-        pieces = sorted(_first_look(code), key=lambda piece: -piece[0])
-        boss = "".join(place(_on_pivot(pictures[name]), *placement) for _, name, placement in pieces)
-        posed = place(boss, WIDTH / 2, BOSS_HEIGHT + banner.drop, scale=banner.zoom)
-        yield f"banners/{code}", picture(WIDTH, HEIGHT, _backdrop(code, banner) + posed)
+        boss = place(posed(CONTENT / f"templates/bosses/{code}.yaml", pictures), WIDTH / 2, BOSS_HEIGHT + banner.drop,
+                     scale=banner.zoom)
+        yield f"banners/{code}", picture(WIDTH, HEIGHT, _backdrop(code, banner) + boss)
