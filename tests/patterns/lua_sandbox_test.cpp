@@ -81,6 +81,13 @@ TEST_F(Sandbox, RequireReachesOnlyThePackageAndTheDataFolder) {
     EXPECT_TRUE(packaged.Run("require('helper')", "test", 20));
 }
 
+TEST_F(Sandbox, AnErrorInAModuleAlsoNamesTheScriptsLineThatLedThere) {
+    ReplaceFile(data.path / "helper.lua", "return { fail = function(text)\n error(text) end }");
+    EXPECT_EQ(Run("local helper = require('helper')\n\nhelper.fail('no beat')"), "helper:2: no beat (from test:3)");
+    EXPECT_EQ(Run("local function fail() error('no beat') end\nfail()"), "test:1: no beat");
+    EXPECT_THAT(Run("local F = require('figures')\nF.card(nil, 'a', 'b')"), HasSubstr(") (from test:2)"));
+}
+
 TEST_F(Sandbox, PackagedNamesLoseTheirFolders) {
     EXPECT_TRUE(FindPackagedScript("Lua/figures"));
     EXPECT_TRUE(FindPackagedScript("a\\b\\sections.poler"));

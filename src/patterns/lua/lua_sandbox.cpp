@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "patterns/lua/safe_libraries.h"
 #include "platform/base/random.h"
@@ -76,6 +79,20 @@ void LuaSandbox::Watch(lua_State* lua, lua_Debug*) {
     lua_error(lua);
 }
 
+int LuaSandbox::PlaceError(lua_State* lua) {
+    const char* message = lua_tostring(lua, 1);
+    const std::string& script = Of(lua).scriptName;
+    lua_Debug frame;
+    for (int level = 1; message && lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline <= 0 || script != frame.short_src) continue;
+        if (!std::string_view(message).starts_with(fmt::format("{}:{}:", script, frame.currentline)))
+            lua_pushfstring(lua, "%s (from %s:%d)", message, frame.short_src, frame.currentline);
+        break;
+    }
+    return 1;
+}
+
 void LuaSandbox::Charge(lua_State* lua, size_t bytes) {
     LuaSandbox& sandbox = Of(lua);
     if (!sandbox.stopReason && sandbox.memoryUsed + bytes > kMemoryLimit) sandbox.stopReason = kOutOfMemory;
@@ -87,9 +104,10 @@ LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& w
     if (stopReason) return Failure{stopReason};
     deadline = ProcessorTime() + seconds;
     lua_settop(state, 0);
+    lua_pushcfunction(state, PlaceError);
     lua_pushcfunction(state, AsLuaFunction<DoWork>);
     lua_pushlightuserdata(state, const_cast<void*>(static_cast<const void*>(&work)));
-    const int status = lua_pcall(state, 1, 0, 0);
+    const int status = lua_pcall(state, 1, 0, 1);
 
     if (status == LUA_ERRMEM) stopReason = kOutOfMemory;
     if (status == LUA_OK || status == LUA_ERRMEM) return stopReason ? Outcome({stopReason}) : std::nullopt;
@@ -99,6 +117,7 @@ LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& w
 
 LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& name, double seconds) {
     bool isSyntax = false;
+    scriptName = name;
     Outcome outcome = Protect(
         [&](lua_State* lua) {
             isSyntax = true;

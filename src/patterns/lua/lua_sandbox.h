@@ -51,11 +51,16 @@ public:
 private:
     static void* Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
     static void Watch(lua_State* lua, lua_Debug*);
+    /// The message handler of every call. An error raised in a shared module, such as a figure given a wrong value,
+    /// also names the line of the script that led there, since that is the line its author has to mend.
+    static int PlaceError(lua_State* lua);
     Outcome CallGlobal(const char* function, bool required, double seconds);
 
     size_t memoryUsed = 0;
     double deadline = 0;
     const char* stopReason = nullptr;
+    /// The name of the chunk that `Run` loaded last, whose functions the later calls run.
+    std::string scriptName;
     lua_State* state;
 };
 
