@@ -7,22 +7,22 @@ namespace {
 
 void RunWindows(const std::vector<ActionEntry>& windows, float beat) {
     for (const ActionEntry& window : windows)
-        if (window.fTime <= beat && beat < window.fPersist) window.aFunc();
+        if (window.beat <= beat && beat < window.until) window.action();
 }
 
 }  // namespace
 
-void BeatSchedule::SortTables() { std::ranges::stable_sort(beatActions, {}, &ActionEntry::fTime); }
+void BeatSchedule::SortTables() { std::ranges::stable_sort(actions, {}, &ActionEntry::beat); }
 
 void BeatSchedule::ReadTables(float beat) {
-    while (curActionB < beatActions.size() && beatActions[curActionB].fTime <= beat) {
-        const ActionEntry& entry = beatActions[curActionB++];
-        if (entry.fPersist < 0 ? entry.fTime > lastBeat : beat < entry.fPersist) entry.aFunc();
+    while (nextAction < actions.size() && actions[nextAction].beat <= beat) {
+        const ActionEntry& entry = actions[nextAction++];
+        if (entry.until < 0 ? entry.beat > lastBeat : beat < entry.until) entry.action();
     }
     lastBeat = beat;
-    RunWindows(beatUpdates, beat);
+    RunWindows(windows, beat);
 }
 
-void BeatSchedule::ReadLateTables(float beat) const { RunWindows(beatLateUpdates, beat); }
+void BeatSchedule::ReadLateTables(float beat) const { RunWindows(lateWindows, beat); }
 
 }  // namespace vf

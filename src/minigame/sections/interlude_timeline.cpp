@@ -109,7 +109,7 @@ void InterludeSection::Schedule(VoskNuke& stage) {
     for (const auto& [interlude, starts] : programme)
         for (const float start : starts)
             for (const Cue& cue : interlude)
-                stage.mb(start + cue.beat, std::bind_front(cue.operation, std::ref(*this)),
+                stage.At(start + cue.beat, std::bind_front(cue.operation, std::ref(*this)),
                          cue.persist ? start + *cue.persist : ActionEntry::kOneShot);
 }
 

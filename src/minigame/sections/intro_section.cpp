@@ -35,13 +35,13 @@ void IntroSection::Describe(Schema<IntroSection>& s) {
 }
 
 void IntroSection::Schedule(VoskNuke& stage) {
-    stage.mb(-7, [this] { IntroBeep1(); });
-    stage.mb(-5, [this] { IntroBeep2(); });
-    stage.mb(-3, [this] { IntroBeep3(); });
-    stage.mb(-1, [this] { IntroBeep4(); });
-    stage.mb(0, [this] { IntroOff(); });
-    stage.mb(1, [this] { LogoOn(); });
-    stage.mb(16, [this] { LogoOff(); });
+    stage.At(-7, [this] { IntroBeep1(); });
+    stage.At(-5, [this] { IntroBeep2(); });
+    stage.At(-3, [this] { IntroBeep3(); });
+    stage.At(-1, [this] { IntroBeep4(); });
+    stage.At(0, [this] { IntroOff(); });
+    stage.At(1, [this] { LogoOn(); });
+    stage.At(16, [this] { LogoOff(); });
 }
 
 void IntroSection::Beep(size_t light, bool lit) {

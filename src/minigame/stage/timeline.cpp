@@ -145,38 +145,38 @@ void Planner::AddGames() const {
         {1029, Do(&FinalCatSection::FinaleCat)},
         {1036, Do(&StageHud::IWon)},
     };
-    for (const ActionEntry& entry : actions) stage.mb(entry.fTime, entry.aFunc, entry.fPersist);
+    for (const ActionEntry& entry : actions) stage.At(entry.beat, entry.action, entry.until);
 
     constexpr float kGoatsPersist = 772;
     const auto spin = Do(&GoatSection::GoatGearSpin);
     for (const auto [from, to] : kSearches) {
-        for (float beat = from - 5; beat < from; ++beat) stage.mb(beat, spin, kGoatsPersist);
-        stage.mb(from, Do(&GoatSection::GoatStartSearch), kGoatsPersist);
-        stage.mb(to, Do(&GoatSection::GoatStopSearch), kGoatsPersist);
+        for (float beat = from - 5; beat < from; ++beat) stage.At(beat, spin, kGoatsPersist);
+        stage.At(from, Do(&GoatSection::GoatStartSearch), kGoatsPersist);
+        stage.At(to, Do(&GoatSection::GoatStopSearch), kGoatsPersist);
     }
 }
 
 void Planner::AddWindows() const {
-    stage.mpf(69, Do(&GrabSection::GrabUpdate), 87);
-    stage.mpf(93, Do(&SoccerSection::SoccerUpdate), 115);
-    stage.mpfl(93, Do(&SoccerSection::SoccerLateUpdate), 115);
-    stage.mpf(149, Do(&HighFiveSection::HighFiveUpdate), 173);
-    stage.mpf(173, Do(&CoinSection::CoinUpdate), 207);
-    stage.mpf(243, Do(&FishingSection::FishingUpdate), 288);
-    stage.mpf(485, Do(&CastleSection::CastleUpdate), 557);
-    stage.mpf(561, Do(&FogSection::FogUpdate), 609);
-    stage.mpf(725, Do(&GoatSection::GoatUpdate), 770);
-    stage.mpf(896, Do(&Finale1Section::Finale1Update), 940);
-    stage.mpf(938, Do(&HighFiveSection::HighFiveUpdate), 978);
-    stage.mpf(942, Do(&FogSection::FogUpdate), 978);
-    stage.mpf(974, Do(&Finale2Section::Finale2Update), 1006);
-    stage.mpf(1006, Do(&FinalCatSection::FinalCatUpdate), 1046);
+    stage.During(69, Do(&GrabSection::GrabUpdate), 87);
+    stage.During(93, Do(&SoccerSection::SoccerUpdate), 115);
+    stage.DuringLate(93, Do(&SoccerSection::SoccerLateUpdate), 115);
+    stage.During(149, Do(&HighFiveSection::HighFiveUpdate), 173);
+    stage.During(173, Do(&CoinSection::CoinUpdate), 207);
+    stage.During(243, Do(&FishingSection::FishingUpdate), 288);
+    stage.During(485, Do(&CastleSection::CastleUpdate), 557);
+    stage.During(561, Do(&FogSection::FogUpdate), 609);
+    stage.During(725, Do(&GoatSection::GoatUpdate), 770);
+    stage.During(896, Do(&Finale1Section::Finale1Update), 940);
+    stage.During(938, Do(&HighFiveSection::HighFiveUpdate), 978);
+    stage.During(942, Do(&FogSection::FogUpdate), 978);
+    stage.During(974, Do(&Finale2Section::Finale2Update), 1006);
+    stage.During(1006, Do(&FinalCatSection::FinalCatUpdate), 1046);
 }
 
 void Planner::AddScenery() const {
     for (const BackdropSpan& span : kBackdrops) {
-        stage.mb(span.on, Do(span.switchOn), span.off);
-        stage.mb(span.off, Do(span.switchOff, kGently));
+        stage.At(span.on, Do(span.switchOn), span.off);
+        stage.At(span.off, Do(span.switchOff, kGently));
     }
     const bool overload = IsPlaying(Difficulty::OVERLOAD);
     const ActionEntry actions[] = {
@@ -191,20 +191,20 @@ void Planner::AddScenery() const {
         {overload ? 834.f : 850.f, Do(&ModifierSections::DistractionOn), 860},
         {864, Do(&ModifierSections::DistractionOff)},
     };
-    for (const ActionEntry& entry : actions) stage.mb(entry.fTime, entry.aFunc, entry.fPersist);
+    for (const ActionEntry& entry : actions) stage.At(entry.beat, entry.action, entry.until);
 
     // In the second quiz the fruit leaves sooner on the harder charts, and on the hardest it must be remembered.
     if (overload) return;
-    stage.mb(649, Do(&ModifierSections::MathTextOn), 673);
-    stage.mb(ForDifficulty<float>({694, 673, 661}), Do(&ModifierSections::MathTextOff));
+    stage.At(649, Do(&ModifierSections::MathTextOn), 673);
+    stage.At(ForDifficulty<float>({694, 673, 661}), Do(&ModifierSections::MathTextOff));
 }
 
 void Planner::AddHud() const {
     for (const InputSpan& span : kInputs) {
-        stage.mb(span.show, Do(&StageHud::ShowInputs, span.inputs));
-        stage.mb(span.hide, Do(&StageHud::HideInputs, span.inputs));
+        stage.At(span.show, Do(&StageHud::ShowInputs, span.inputs));
+        stage.At(span.hide, Do(&StageHud::HideInputs, span.inputs));
     }
-    for (const auto [from, to] : kTimers) stage.mb(from, Do(&StageHud::SetMinigameTimer, from, to));
+    for (const auto [from, to] : kTimers) stage.At(from, Do(&StageHud::SetMinigameTimer, from, to));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 namespace vf {
 
-void VoskNuke::mb(float beat, std::function<void()> action, float persist) {
-    schedule.AddAction({beat, std::move(action), persist});
+void VoskNuke::At(float beat, std::function<void()> action, float until) {
+    schedule.AddAction({beat, std::move(action), until});
 }
 
-void VoskNuke::mpf(float beat, std::function<void()> action, float end) {
+void VoskNuke::During(float beat, std::function<void()> action, float end) {
     schedule.AddWindow({beat, std::move(action), end});
 }
 
-void VoskNuke::mpfl(float beat, std::function<void()> action, float end) {
+void VoskNuke::DuringLate(float beat, std::function<void()> action, float end) {
     schedule.AddLateWindow({beat, std::move(action), end});
 }
 

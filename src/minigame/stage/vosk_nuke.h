@@ -10,12 +10,12 @@ namespace vf {
 /// A scripted stage: runs on top of normal play and fires actions on the song's beats.
 class VoskNuke : public Component {
 public:
-    /// Does `action` at `beat`; if the song is already past it, then only while it is before `persist`.
-    void mb(float beat, std::function<void()> action, float persist = ActionEntry::kOneShot);
+    /// Does `action` at `beat`; if the song is already past it, then only while it is before `until`.
+    void At(float beat, std::function<void()> action, float until = ActionEntry::kOneShot);
     /// Does `action` in every frame from `beat` until `end`.
-    void mpf(float beat, std::function<void()> action, float end);
+    void During(float beat, std::function<void()> action, float end);
     /// The same in the frame's late step.
-    void mpfl(float beat, std::function<void()> action, float end);
+    void DuringLate(float beat, std::function<void()> action, float end);
 
 protected:
     void OnUpdate() override;
