@@ -10,6 +10,7 @@
 #include "platform/text/label.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
+#include "progress/widgets/song_banner.h"
 #include "support/test_scene.h"
 
 namespace vf {
@@ -39,6 +40,16 @@ bool IsWithin(const Object& object, const Object& outer) {
     for (const Object* at = &object; at; at = at->Parent())
         if (at == &outer) return true;
     return false;
+}
+
+/// The songs of every folder's wheel.
+std::vector<OfferedSong> EveryFoldersSongs() {
+    const SongList& list = SongList::Catalogue();
+    std::vector<OfferedSong> songs;
+    for (const SongRow* row :
+         {&list.graceSongData, &list.seraSongData, &list.zadaduSongData, &list.hakunoSongData, &list.jokerSongData})
+        for (OfferedSong& offered : LoadOffer(*row)) songs.push_back(std::move(offered));
+    return songs;
 }
 
 /// The top objects of a scene, built with their fields set, as a scene load makes them.
@@ -81,20 +92,25 @@ TEST(Content, EveryLabelOfEverySceneFitsItsBoxInBothLanguages) {
 TEST(Content, EverySongTitleTakesOneOfTheWheelsStylesUnsqueezed) {
     const TestScene scene;
     Object& entry = TestScene::Add("{use: select/wheel_entry}");
-    const SongList& list = SongList::Catalogue();
-    for (const SongRow* row :
-         {&list.graceSongData, &list.seraSongData, &list.zadaduSongData, &list.hakunoSongData, &list.jokerSongData})
-        for (const OfferedSong& offered : LoadOffer(*row)) {
-            entry.Get<WheelEntry>()->ShowSong(offered);
-            int shown = 0;
-            for (const char* style : {"TopText", "SmallText", "LongText"}) {
-                const Object& label = entry.Child(std::string("Texts/") + style);
-                if (!label.IsActive()) continue;
-                ++shown;
-                EXPECT_EQ(label.Get<Label>()->Layout().scale, 1) << style << ": " << offered.song->title;
-            }
-            EXPECT_EQ(shown, 1) << offered.song->title;
+    for (const OfferedSong& offered : EveryFoldersSongs()) {
+        entry.Get<WheelEntry>()->ShowSong(offered);
+        int shown = 0;
+        for (const char* style : {"TopText", "SmallText", "LongText"}) {
+            const Object& label = entry.Child(std::string("Texts/") + style);
+            if (!label.IsActive()) continue;
+            ++shown;
+            EXPECT_EQ(label.Get<Label>()->Layout().scale, 1) << style << ": " << offered.song->title;
         }
+        EXPECT_EQ(shown, 1) << offered.song->title;
+    }
+}
+
+// Without one the song select shows an empty window where the boss should stand, and nothing else says so.
+TEST(Content, EverySongOnAWheelHasItsBanner) {
+    const TestScene scene;
+    for (const OfferedSong& offered : EveryFoldersSongs())
+        EXPECT_TRUE(SongBanner(offered.song->bannerfile).sprite)
+            << offered.song->title << ": " << offered.song->bannerfile;
 }
 
 TEST(Content, EveryControlIsAtLeast44PixelsEachWay) {
