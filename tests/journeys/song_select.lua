@@ -80,7 +80,10 @@ tap("LeaderboardPopup/Close")
 
 -- Coinz cannot be spent offline.
 tap("BoostButton")
-menus.screenshots("boost")
+menus.screenshots("boost", function()
+    call("FancySongSelect.toggleBoostPopup")
+    call("FancySongSelect.toggleBoostPopup")
+end)
 tap("B2/Button")
 tap("Play")
 expect.equal(get("FancySongSelect.curHelpID"), 13)

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "core/state/game_state.h"
+#include "platform/locale/locale.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/button.h"
@@ -23,7 +24,9 @@ int LeastBoost() { return IsChallengePlay() ? 1 : 0; }
 std::string DescriptionOf(int level) {
     const auto rates = RatesOfBoost(level);
     if (!rates) return "";
-    return fmt::format("EXP {}x", rates->exp) + (rates->drops > 0 ? fmt::format("\nDrops {}x", rates->drops) : "");
+    std::string text = Locale::Format("select.boostExp", rates->exp);
+    if (rates->drops > 0) text += "\n" + Locale::Format("select.boostDrops", rates->drops);
+    return text;
 }
 
 }  // namespace
