@@ -37,7 +37,8 @@ struct PoolSlot {
     std::string_view kind, set;
 };
 
-/// The order that `bulletDictOverrideIndices` counts in. The first sixteen places count even when they are empty.
+/// The order that `bulletDictOverrideIndices` counts in, which a boss's template gives by position. The first sixteen
+/// places, the basic kinds in each set and the big cat in the first, count even when their kind is missing.
 std::vector<PoolSlot> PoolOrder(const BulletKinds& available) {
     std::vector<PoolSlot> slots;
     for (const std::string_view set : kSets) {
