@@ -2,6 +2,8 @@
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
+# Installs what tools/packages.txt lists and this machine lacks, as root or through sudo. Without either, or when sudo
+# refuses, it names the packages and the command for root and fails before apt-get has changed anything.
 install_packages() {
     local wanted installed missing
     wanted=$(grep -Ev '^(#|$)' tools/packages.txt | sort)
@@ -10,9 +12,17 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     local root=()
-    ((EUID == 0)) || root=(sudo)
+    if ((EUID != 0)); then
+        # sudo -v asks for the password once, up front, so that a refusal comes before any change.
+        if ! command -v sudo >/dev/null || ! sudo -v; then
+            say "Versefall needs packages that are not installed. As root, run this, then ./${0##*/} again:"
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        root=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    "${root[@]}" apt-get update -qq
+    "${root[@]}" apt-get update -qq || return
     "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
