@@ -20,6 +20,7 @@
 #include "platform/novel/novel.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/picture_walk.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -69,6 +70,14 @@ void GameManager::OnWake() {
 void GameManager::MirrorView() {
     mainCamera->Owner().SetLocalScale({-1, 1});
     keyLabels->SetLocalScale({-1, 1});
+}
+
+void GameManager::PreloadPictures() {
+    const std::shared_ptr<SongData>& song = GameState::CurrentSongData;
+    if (!song || !song->Boss) return;
+    PictureWalk walk;
+    walk.Walk(Blueprint::OfTemplate(song->Boss.name));
+    walk.RunDeclared();
 }
 
 void GameManager::SpawnBoss() {

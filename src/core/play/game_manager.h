@@ -49,6 +49,8 @@ public:
     static constexpr float kEndFadeSeconds = 0.25f;
 
     static void Describe(Schema<GameManager>& s);
+    /// The current song's boss: no field of the scene names its template, which is made as the scene wakes.
+    static void PreloadPictures();
 
     // Set-up (game_manager.cpp)
 

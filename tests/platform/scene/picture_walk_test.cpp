@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/chart/song_data.h"
+#include "core/state/game_state.h"
 #include "platform/reflect/yaml.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/sprite.h"
@@ -59,9 +61,13 @@ TEST_F(PictureWalking, PreloadsWhatActiveObjectsWillDraw) {
         // The song select's match-up names no portrait: the outfit in use decides it.
         {"{name: MatchUp, OutfitPane: {}}", "portraits/Grace/Attitude Mint", true},
         {"{name: MatchUp, OutfitPane: {}}", "portraits/Grace/Blue Moon", false},
+        // The battle makes the current song's boss, whose template no field names, and no other.
+        {"{name: GameManager, GameManager: {}}", "bosses/poler/body", true},
+        {"{name: GameManager, GameManager: {}}", "bosses/diagram/body", false},
     };
     Wardrobe::loadOutfitData();
     Wardrobe::setTempOutfit("Grace", "Attitude Mint");
+    GameState::SetCurrentSongData(SongData::Find("poler"));
     for (const auto& c : cases) {
         Sprite::ReleaseUnless([&] { Walk(c.yaml); });
         EXPECT_EQ(Preloaded(c.sprite, c.preloaded ? 5 : 0.5), c.preloaded) << c.yaml << " " << c.sprite;
