@@ -95,9 +95,15 @@ double Playback::Time() const { return clip.IsReadable() ? Position() / clip.Fre
 void Playback::SetTime(double seconds) { SetPosition(seconds * clip.Frequency()); }
 
 void Playback::GetSpectrum(std::span<float, kSpectrumBins> bins) const {
-    std::array<float, kSpectrumWindow> samples{};
-    if (IsPlaying()) voice->CopyRecent(samples);
-    MeasureSpectrum(samples, bins);
+    const bool playing = IsPlaying();
+    const std::size_t mixed = playing ? voice->RecentCount() : 0;
+    if (!measured || measured->playing != playing || measured->mixed != mixed) {
+        std::array<float, kSpectrumWindow> samples{};
+        if (playing) voice->CopyRecent(samples);
+        measured.emplace(Measured{.playing = playing, .mixed = mixed});
+        MeasureSpectrum(samples, measured->bins);
+    }
+    std::ranges::copy(measured->bins, bins.begin());
 }
 
 void Playback::Cue(double sample) {
@@ -112,10 +118,12 @@ void Playback::Launch() {
     startTime = output.Now();
     const double end = loop ? std::numeric_limits<double>::infinity() : Length();
     voice = output.Play(std::move(cued), {startTime, cue, end, Speed()}, volume);
+    measured.reset();
 }
 
 void Playback::Silence() {
     if (voice) std::exchange(voice, nullptr)->Stop();
+    measured.reset();
 }
 
 }  // namespace vf

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/audio/audio_clip.h"
@@ -48,7 +50,8 @@ public:
     double Time() const;
     void SetTime(double seconds);
 
-    /// What is playing, before the volume; zeros when nothing is.
+    /// What is playing, before the volume; zeros when nothing is. Measured again only once more has been mixed, so
+    /// that the visuals of one frame share a measurement.
     void GetSpectrum(std::span<float, kSpectrumBins> bins) const;
 
 private:
@@ -73,6 +76,14 @@ private:
     double startTime = 0;  ///< When the voice started, on the audio clock.
     std::shared_ptr<SampleSource> cued;
     std::shared_ptr<Voice> voice;
+
+    /// The latest spectrum, of the voice that is playing; forgotten with the voice.
+    struct Measured {
+        bool playing = false;
+        std::size_t mixed = 0;  ///< The voice's count of mixed samples then.
+        std::array<float, kSpectrumBins> bins{};
+    };
+    mutable std::optional<Measured> measured;
 };
 
 }  // namespace vf

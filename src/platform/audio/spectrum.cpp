@@ -36,7 +36,12 @@ void MeasureSpectrum(std::span<const float, kSpectrumWindow> samples, std::span<
     for (std::size_t i = 0; i < kSpectrumWindow; ++i) windowed[i] = samples[i] * window[i];
     std::array<kiss_fft_cpx, kSpectrumBins + 1> waves;
     kiss_fftr(transform.get(), windowed.data(), waves.data());
-    for (std::size_t i = 0; i < kSpectrumBins; ++i) bins[i] = std::hypot(waves[i].r, waves[i].i);
+    // In double the squares of floats are exact and cannot overflow, so this is what `std::hypot` gives, without
+    // the cost of its guards.
+    for (std::size_t i = 0; i < kSpectrumBins; ++i) {
+        const double real = waves[i].r, imaginary = waves[i].i;
+        bins[i] = static_cast<float>(std::sqrt(real * real + imaginary * imaginary));
+    }
 }
 
 }  // namespace vf

@@ -40,6 +40,8 @@ public:
     bool IsFinished() const { return finished; }
     /// The latest samples of the left channel, oldest first, before the gain.
     void CopyRecent(std::span<float, kSpectrumWindow> samples) const;
+    /// How many samples have been mixed, which tells whether `CopyRecent` would give anything new.
+    std::size_t RecentCount() const { return recentCount.load(std::memory_order_relaxed); }
 
     /// For the mixer: adds the voice to `mix`. `scratch` is working space.
     void AddTo(std::span<StereoSample> mix, MixSpan span, std::vector<StereoSample>& scratch);

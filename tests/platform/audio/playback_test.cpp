@@ -148,8 +148,10 @@ TEST_F(PlaybackTest, EffectsDoubleAtMostAndNeverClip) {
 }
 
 TEST_F(PlaybackTest, SpectrumFindsAToneWhateverTheVolume) {
+    // The tone moves up an octave after half a second.
     constexpr int kBin = 100;
-    playback.SetClip(Record(kWav, 1, [](double time) { return 0.5 * Sine(1.0 * kBin * kMixRate / 2048, time); }));
+    playback.SetClip(Record(
+        kWav, 1, [](double time) { return 0.5 * Sine((time < 0.5 ? 1.0 : 2.0) * kBin * kMixRate / 2048, time); }));
     playback.SetVolume(0.1f);
     playback.Play();
     Listen(10);
@@ -159,6 +161,14 @@ TEST_F(PlaybackTest, SpectrumFindsAToneWhateverTheVolume) {
     EXPECT_NEAR(bins[kBin], 0.5, 1e-3);
     EXPECT_NEAR(bins[kBin + 1], 0.5 * 0.48829 / 2 / 0.35875, 1e-3);
     EXPECT_LT(bins[kBin + 5], 1e-4);
+    // Asked again in the same frame, as the second of a pair of visuals does.
+    std::array<float, kSpectrumBins> again{};
+    playback.GetSpectrum(again);
+    EXPECT_EQ(again, bins);
+    Listen(30);
+    playback.GetSpectrum(bins);
+    EXPECT_LT(bins[kBin], 1e-4);
+    EXPECT_NEAR(bins[2 * kBin], 0.5, 1e-3);
 
     playback.Pause();
     playback.GetSpectrum(bins);
