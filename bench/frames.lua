@@ -1,6 +1,8 @@
 -- Frame costs of every scene, and memory over 50 songs: build/playtest bench/frames.lua
 -- "work" is the game's own time for a frame, and "CPU" the processor time of it, which a busy machine does not inflate;
--- "drawing" includes the GL driver, and is sampled on every tenth frame.
+-- "drawing" includes the GL driver, and is sampled on every tenth frame. With EVERY_FRAME_DRAWN=1 every frame is
+-- drawn, as in the window, and the 50 songs are left out.
+local every_frame_drawn = os.getenv("EVERY_FRAME_DRAWN") == "1"
 local function percentile(samples, share)
     table.sort(samples)
     return samples[math.ceil(#samples * share)]
@@ -24,7 +26,7 @@ end
 local function report(label, first, frames)
     local name, work, cpu, drawing, calls = scene(), {}, {}, {}, 0
     while #work < frames and scene() == name do
-        local cost = call("Engine.MeasureFrame", #work % 10 == 0)
+        local cost = call("Engine.MeasureFrame", every_frame_drawn or #work % 10 == 0)
         if scene() == name then work[#work + 1], cpu[#cpu + 1] = cost.work, cost.workCpu end
         if cost.drawCalls > 0 then drawing[#drawing + 1], calls = cost.drawing, math.max(calls, cost.drawCalls) end
     end
@@ -33,8 +35,10 @@ local function report(label, first, frames)
         percentile(drawing, 0.5), percentile(drawing, 0.99), calls))
 end
 
--- As in the window, where a video is decoded on a thread of its own and not in the frame that shows it.
+-- As in the window, where videos and the music are decoded on threads of their own and not in the frame that shows
+-- or mixes them. Without a sound card the mixing itself is still done in the frame.
 set("Engine.decodeVideosAhead", true)
+set("Engine.decodeSoundAhead", true)
 set("SaveManager.save.Username", "Bench")
 call("SaveManager.SaveData")
 set("GameState.Folder", "Grace")
@@ -51,6 +55,7 @@ for code in (os.getenv("SONGS") or "poler wolf nhh"):gmatch("%S+") do
     report(code, start_song(code), math.huge)
 end
 report("EvalScene", call("Engine.MeasureFrame", true), 600)
+if every_frame_drawn then return end
 
 for count = 1, 50 do
     open("FancySongSelect")

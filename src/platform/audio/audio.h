@@ -28,6 +28,11 @@ public:
     /// Seconds that playback has run on since then, while the game's clocks stood at the start of the frame.
     static double FrameLag();
 
+    /// Streams decode ahead, on a thread of their own, when the sound card keeps the time, as in the game, or when
+    /// this is set, as it is while frames are timed. Otherwise `Advance` decodes what it mixes, the same way on every
+    /// run.
+    static inline bool decodeAhead = false;
+
     /// Plays a sound that has no source and outlives the scene, at `gain` times the effect volume.
     static void PlayEffect(const AudioClip& clip, float gain = 1);
     /// From 0 to 2; 1 plays effects as they were recorded.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/clip_file.h"
 #include "platform/audio/device_pacer.h"
 #include "platform/base/log.h"
@@ -64,9 +65,10 @@ void AudioOutput::Advance(double seconds) {
 
 std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int64_t start, bool loop) {
     if (clip.file->IsResident()) return clip.file->OpenResident(loop);
-    const auto decoding = card ? Stream::Decoding::Ahead : Stream::Decoding::OnRead;
-    auto stream = std::make_shared<Stream>(clip.file->Path(), start, loop, decoding);
-    if (card) streamer.Add(stream);
+    const bool ahead = card || Audio::decodeAhead;
+    auto stream = std::make_shared<Stream>(clip.file->Path(), start, loop,
+                                           ahead ? Stream::Decoding::Ahead : Stream::Decoding::OnRead);
+    if (ahead) streamer.Add(stream);
     return stream;
 }
 

@@ -224,5 +224,16 @@ TEST_F(PlaybackTest, StreamsOnThroughEachBufferSizeOfADevice) {
     }
 }
 
+/// Timed frames decode the music ahead without a sound card, as the game does with one, and mix what is decoded.
+TEST_F(PlaybackTest, DecodesAheadWithoutADeviceWhenAsked) {
+    Audio::decodeAhead = true;
+    playback.SetClip(Record(kOgg, 10, Glide));
+    playback.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<float> heard = Listen(30);
+    Audio::decodeAhead = false;
+    EXPECT_NEAR(Peak(heard), 0.4, 0.05);
+}
+
 }  // namespace
 }  // namespace vf
