@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/state/game_state.h"
+#include "platform/locale/locale.h"
 #include "progress/wardrobe/wardrobe.h"
 
 namespace vf {
@@ -111,7 +112,7 @@ std::optional<std::string> Wardrobe::formatEventRerunTime(const CrownEvent& even
     for (const EventRuntime& run : RunsOf(event)) {
         if (run.startDate <= *now) continue;
         const std::chrono::year_month_day date(floor<days>(run.startDate + kAnnouncementZone));
-        return fmt::format("{:02}/{:02}/{:04}", unsigned{date.month()}, unsigned{date.day()}, int{date.year()});
+        return Locale::Format("folders.date", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
     }
     return "TBA";
 }
