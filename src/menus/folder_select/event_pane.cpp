@@ -46,7 +46,7 @@ void FolderSelect::UpdateEventButton() {
     if (!lit) return eventButtonText->SetKey({"folders.event"});
     selectedEvent = running->front();
     eventButtonText->SetText(Locale::Text("folders.event") + "\n" +
-                             Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or(""));
+                             Translated(Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or("")));
 }
 
 void FolderSelect::toggleEventPopup() {
