@@ -3,6 +3,7 @@
 #include "core/chart/song.h"
 #include "menus/song_select/song_offer.h"
 #include "menus/song_select/wheel/wheel_entry.h"
+#include "menus/widgets/railroad_element.h"
 #include "platform/assets/assets.h"
 #include "platform/locale/locale.h"
 #include "platform/render/shader.h"
@@ -162,6 +163,41 @@ TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
                 const Vec2 overlap = box.Intersection(under).Size();
                 EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
                     << name << ": " << (*guide)->Path() << " lies on " << (*below)->Path();
+            }
+        }
+    }
+}
+
+/// Where a label's text lies around its object, by the point that its alignment names.
+Rect TextArea(const Label& label) {
+    return Rect::Around(label.Layout().size,
+                        {static_cast<float>(label.align) / 2, 1 - static_cast<float>(label.valign) / 2});
+}
+
+// Nor does a bubble hide a text that its screen shows from the start, unless the text belongs to the control that the
+// bubble points at or the bubble stands in for it.
+TEST(Content, NoGuidanceBubbleHidesAText) {
+    constexpr float kTolerance = 1;
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        std::vector<const Object*> order;
+        for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
+        for (auto guide = order.begin(); guide != order.end(); ++guide) {
+            const Ref<Image> bubble = (*guide)->Get<Image>();
+            if ((*guide)->tag != "Guide" || !bubble || !(*guide)->Parent()) continue;
+            const Ref<Control> target = (*guide)->Parent()->GetInParents<Control>();
+            const Ref<RailroadElement> notice = (*guide)->Get<RailroadElement>();
+            const Object* standsFor = notice ? notice->StandsFor().Get() : nullptr;
+            const Rect box = InCanvas(**guide, bubble->Area());
+            for (auto below = order.begin(); below != guide; ++below) {
+                const Ref<Label> label = (*below)->Get<Label>();
+                if (!label || label->Text().empty() || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
+                    (target && IsWithin(**below, target->Owner())) || (standsFor && IsWithin(**below, *standsFor)))
+                    continue;
+                const Vec2 overlap = box.Intersection(InCanvas(**below, TextArea(*label))).Size();
+                EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
+                    << name << ": " << (*guide)->Path() << " hides " << (*below)->Path();
             }
         }
     }

@@ -25,6 +25,7 @@ void RailroadElement::Describe(Schema<RailroadElement>& s) {
     s.Field("diffNotice", &RailroadElement::diffNotice);
     s.Field("charSwapNotice", &RailroadElement::charSwapNotice);
     s.Field("revealTime", &RailroadElement::revealTime);
+    s.Field("standsFor", &RailroadElement::standsFor);
     s.Operation("close", &RailroadElement::close);
 }
 
@@ -49,6 +50,14 @@ bool RailroadElement::EnterStep() const {
     ++save.RailroadOutfit;
     SaveManager::SaveData();
     return true;
+}
+
+void RailroadElement::OnEnable() {
+    if (standsFor) standsFor->SetActive(false);
+}
+
+void RailroadElement::OnDisable() {
+    if (standsFor) standsFor->SetActive(true);
 }
 
 void RailroadElement::OnUpdate() {

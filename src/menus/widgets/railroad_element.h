@@ -15,9 +15,13 @@ public:
     static void Describe(Schema<RailroadElement>& s);
 
     void close();
+    /// What the notice stands in for while it shows, such as the prompt that it lies on.
+    const Ref<Object>& StandsFor() const { return standsFor; }
 
 private:
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     /// The marker that announces a second outfit ends its step by being shown.
@@ -33,6 +37,7 @@ private:
     bool fader = false;
     bool diffNotice = false, charSwapNotice = false;
     float revealTime = 0;
+    Ref<Object> standsFor;
 };
 
 }  // namespace vf
