@@ -35,6 +35,8 @@ void Audio::SetBufferSize(int samples) {
 
 int Audio::BufferSize() { return bufferSize; }
 
+void Audio::Record(const std::string& path) { AudioOutput::Get().Record(path); }
+
 void Audio::Advance(double seconds) { AudioOutput::Get().Advance(seconds); }
 
 double Audio::FrameLag() { return AudioOutput::Get().SinceAdvance(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/audio/audio_clip.h"
 
 namespace vf {
@@ -22,6 +24,9 @@ public:
     /// Samples that the sound card asks for at a time: 256, 512 or 1024. What is playing plays on through a change.
     static void SetBufferSize(int samples);
     static int BufferSize();
+
+    /// Writes what `Manual` output mixes from now on to a WAV file, for listening to a scripted run. "" ends it.
+    static void Record(const std::string& path);
 
     /// Called once in every frame, with its unscaled length.
     static void Advance(double seconds);

@@ -57,10 +57,16 @@ void AudioOutput::Advance(double seconds) {
         unmixedSamples -= static_cast<double>(count);
         lastMix.resize(count);
         mixer.Mix(lastMix, {.start = Now()});
+        if (recorder) recorder->Write(lastMix);
         clockSamples += count;
     }
     frameBegan = Now();
     mixer.Sweep();
+}
+
+void AudioOutput::Record(const std::filesystem::path& path) {
+    recorder.reset();
+    if (!path.empty()) recorder.emplace(path);
 }
 
 std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int64_t start, bool loop) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/sample_source.h"
 #include "platform/audio/sound_card.h"
+#include "platform/audio/sound_recorder.h"
 #include "platform/audio/stream.h"
 #include "platform/audio/voice.h"
 
@@ -33,6 +35,8 @@ public:
     double SinceAdvance() const { return Now() - frameBegan; }
     /// What the latest `Advance` mixed for want of a sound card.
     std::span<const StereoSample> LastMix() const { return lastMix; }
+    /// From now on, also writes what `Advance` mixes to `path`. An empty path ends the recording.
+    void Record(const std::filesystem::path& path);
 
     /// Makes the samples of a readable clip ready from `start` on, without waiting for them.
     std::shared_ptr<SampleSource> Open(const AudioClip& clip, std::int64_t start, bool loop);
@@ -47,6 +51,7 @@ private:
     Mixer mixer;
     Streamer streamer;
     std::vector<StereoSample> lastMix;
+    std::optional<SoundRecorder> recorder;
     std::int64_t clockSamples = 0;  ///< The audio clock, less the time of the card that is open.
     double unmixedSamples = 0;      ///< The fraction of a sample that `Advance` carries over.
     double frameBegan = 0;          ///< The audio clock at the latest `Advance`.

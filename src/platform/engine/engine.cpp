@@ -62,6 +62,7 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Operation("SetKey", &Input::SetKey);
     s.Operation("Pause", &World::NotifyPause);
     s.Operation("MeasureFrame", &MeasureFrame);
+    s.Operation("RecordSound", &Audio::Record);
 }
 
 void Engine::Step(double seconds) {

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_output.h"
+#include "platform/audio/sound_file.h"
 #include "platform/reflect/yaml.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/world.h"
+#include "platform/storage/temp_folder.h"
 
 namespace vf {
 namespace {
@@ -56,6 +60,26 @@ TEST_F(AudioSourceTest, OneShotsTakeItsVolumeAndLeaveItsClipAlone) {
     source.PlayOneShot(coin, 2);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_NEAR(PeakOver(1), plain / 2, 1e-4);
+}
+
+TEST_F(AudioSourceTest, ARecordingHoldsWhatWasMixedWhileItRan) {
+    const TempFolder folder;
+    const auto path = folder.path / "mix.wav";
+    Audio::Advance(0.5);
+    Audio::Record(path.string());
+    Audio::PlayEffect(AudioClip::Named("sounds/ui/coin"));
+    Audio::Advance(0.25);
+    const std::vector<StereoSample> mixed(AudioOutput::Get().LastMix().begin(), AudioOutput::Get().LastMix().end());
+    Audio::Record("");
+    Audio::Advance(0.25);
+
+    SoundFile file(path);
+    ASSERT_EQ(file.Format().samples, std::ssize(mixed));
+    std::vector<StereoSample> recorded(mixed.size());
+    file.Read(recorded);
+    EXPECT_GT(std::ranges::max(recorded, {}, &StereoSample::left).left, 0.2);
+    for (std::size_t i = 0; i < mixed.size(); ++i) ASSERT_EQ(recorded[i].right, mixed[i].right) << "sample " << i;
+    EXPECT_THROW(Audio::Record((folder.path / "missing" / "mix.wav").string()), std::runtime_error);
 }
 
 TEST_F(AudioSourceTest, AnUnknownClipIsALoadError) { EXPECT_THROW(Load("{clip: sounds/ui/nothing}"), LoadError); }
