@@ -9,6 +9,7 @@
 #include "core/play/game_manager.h"
 #include "core/play/quiz.h"
 #include "core/state/game_state.h"
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/numbers.h"
 #include "platform/bullets/danmaku_manager.h"
@@ -17,6 +18,14 @@
 #include "platform/tween/timeline.h"
 
 namespace vf {
+namespace {
+
+/// The music starts, and resumes, where the song clock stands as of the frame's start, so that the first beats are
+/// heard with their notes. Left to its own position it would lag by the part of a frame that the clock had run on,
+/// which is within the resync tolerance and so would never be put right.
+void CueToClock(AudioSource& music) { music.SetTime(GameState::CurrentTime + Audio::FrameLag() * music.Pitch()); }
+
+}  // namespace
 
 void GameManager::OnUpdate() {
     if (!GameState::CurrentChart || !GameState::CurrentSong || !music->Clip()) return;
@@ -45,7 +54,10 @@ void GameManager::StepResumeCount() {
     if (GameState::pauseCountdown <= 0) {
         GameState::paused = GameState::unpausing = false;
         Tweens::timeScale = 1;
-        if (initialize) music->UnPause();
+        if (initialize && !music->IsPlaying()) {
+            CueToClock(*music);
+            music->UnPause();
+        }
         return;
     }
     // The tick is heard, so it moves with the audio offset.
@@ -61,6 +73,7 @@ void GameManager::StepPlaying() {
     songTime = GameState::CurrentTime;
     if (!initialize && !music->IsPlaying() && songTime >= 0) {
         initialize = true;
+        CueToClock(*music);
         music->Play();
     }
 
