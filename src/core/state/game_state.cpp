@@ -50,7 +50,7 @@ void GameState::Reset() {
     CurrentChart = nullptr;
     Boss = nullptr;
 
-    CurrentTime = CurrentBeat = LastBeat = DeltaBeat = 0;
+    CurrentTime = CurrentBeat = LastBeat = DeltaBeat = ClockCarry = 0;
     CurrentBPM = 60;
     CurrentBPS = 1;
     ResyncTimer = 0;

@@ -127,6 +127,8 @@ public:
     static inline float targetCountdown = 0;  ///< The beat on which the count-in ends.
 
     static inline float OldSampleTime = 0;  ///< The audio's position at the last snap.
+    /// What the rounding of `CurrentTime` has lost so far, which the next frame adds back (seconds).
+    static inline float ClockCarry = 0;
     static inline int ResyncCount = 0;
     static inline int ResyncMaxBeforeDisable = 20;
     static inline float ResyncFlushDelay = 2.5f;  ///< Seconds of play after which one snap is forgiven.

@@ -68,7 +68,12 @@ void GameState::UpdateTime(const AudioSource& music, bool musicStarted) {
 }
 
 void GameState::AdvanceClock(float frameSeconds, float pitch) {
-    CurrentTime += frameSeconds * pitch;
+    // Each sum rounds to the clock's float, and at five minutes the roundings of 1/60 s frames all fall one way: 14 ms
+    // a minute, until a snap to the audio puts it right with a visible jump. The loss is carried into the next frame.
+    const float step = frameSeconds * pitch - ClockCarry;
+    const float sum = CurrentTime + step;
+    ClockCarry = (sum - CurrentTime) - step;
+    CurrentTime = sum;
     if (!IsOnResyncBudget()) return;
     ResyncTimer += frameSeconds;
     if (ResyncTimer > ResyncFlushDelay) {
@@ -81,6 +86,7 @@ void GameState::Resync(float audioTime) {
     if (CurrentResyncMode == ResyncModePref::Once && CurrentTime >= kSettlingTime) return;
     if (audioTime == OldSampleTime || std::abs(CurrentTime - audioTime) <= kResyncTolerance) return;
     CurrentTime = OldSampleTime = audioTime;
+    ClockCarry = 0;
     // An audio position that jitters this much plays worse than a clock that drifts.
     if (IsOnResyncBudget() && ++ResyncCount > ResyncMaxBeforeDisable) CurrentResyncMode = ResyncModePref::Once;
 }
@@ -104,6 +110,7 @@ void GameState::UpdateBeat() {
 void GameState::SetCurrentBeat(float beat) {
     if (!CurrentChart) return;
     CurrentTime = SyncManager::GetTimeAtBeat(*CurrentChart, beat);
+    ClockCarry = 0;
     CurrentBeat = LastBeat = beat;
     DeltaBeat = 0;
     UpdateVisibleBeat();

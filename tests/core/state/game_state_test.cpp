@@ -114,6 +114,13 @@ TEST_F(PlayState, TheClockRunsAtThePitchAndHeedsTheMusicOnceItHasStarted) {
     object.Destroy();
 }
 
+TEST_F(PlayState, TheClockKeepsTimeThroughTheLongestSong) {
+    GameState::SetSongTime(-3.7f);
+    constexpr int kFrames = 6 * 60 * 60;
+    for (int frame = 0; frame < kFrames; ++frame) GameState::AdvanceClock(1 / 60.0f, 1);
+    EXPECT_NEAR(GameState::CurrentTime, -3.7 + kFrames / 60.0, 1e-4);
+}
+
 TEST_F(PlayState, AJumpMovesTheClockAndTheDrawnBeat) {
     GameState::CurrentChart = std::make_shared<Chart>(Chart{.bpms = {{0, 120}}});
     GameState::VisualDelay = 0.1f;
