@@ -25,6 +25,7 @@ Audio::Output Audio::Opened() { return opened; }
 void Audio::Close() {
     Open(Output::Manual);
     AudioOutput::Get().Silence();
+    AudioOutput::Get().StopStreaming();
 }
 
 void Audio::SetBufferSize(int samples) {

@@ -16,7 +16,7 @@ public:
 
     /// Without a usable sound card, `Device` warns once and behaves as `Manual`.
     static void Open(Output output);
-    /// Ends every sound and releases the sound card.
+    /// Ends every sound, releases the sound card and ends the thread that decodes ahead of it.
     static void Close();
     /// What `Open` was last given, whether or not there was a sound card.
     static Output Opened();

@@ -28,6 +28,7 @@ public:
     void CloseCard();
     bool HasCard() const { return card.has_value(); }
     void Silence() { mixer.Clear(); }
+    void StopStreaming() { streamer.Stop(); }
 
     /// Seconds, never running backwards: real time with a sound card, and otherwise the sum of `Advance`.
     double Now() const;

@@ -60,6 +60,13 @@ void Streamer::Add(std::shared_ptr<Stream> stream) {
     wake.notify_one();
 }
 
+void Streamer::Stop() {
+    thread.request_stop();
+    if (thread.joinable()) thread.join();
+    const std::scoped_lock lock(mutex);
+    added.clear();
+}
+
 void Streamer::Run(const std::stop_token& stop) {
     std::vector<std::shared_ptr<Stream>> streams;
     bool busy = false;

@@ -49,6 +49,8 @@ private:
 class Streamer {
 public:
     void Add(std::shared_ptr<Stream> stream);
+    /// Ends the thread, which lets go of its streams. The next `Add` starts another.
+    void Stop();
 
 private:
     void Run(const std::stop_token& stop);

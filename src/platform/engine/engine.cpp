@@ -13,6 +13,7 @@
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/render/window.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
@@ -22,6 +23,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/timeline.h"
 #include "platform/ui/pointers.h"
+#include "platform/video/video_feed.h"
 #include "platform/video/video_player.h"
 
 namespace vf {
@@ -104,7 +106,11 @@ void Engine::Shutdown() {
     Routines::StopAll();
     Tweens::KillAll();
     Scenes::Unload();
+    // The threads that feed others end first, and the window with its context last.
+    VideoFeed::JoinLeftThreads();
     Audio::Close();
+    Sprite::ReleaseAll();
+    Window::Close();
 }
 
 }  // namespace vf

@@ -97,6 +97,10 @@ void Sprite::ReleaseUnless(const std::function<void()>& preload) {
     for (const auto& [file, page] : Packaged().pages) page->ReleaseUnlessWanted();
 }
 
+void Sprite::ReleaseAll() {
+    ReleaseUnless([] {});
+}
+
 Sprite Codec<Sprite>::Read(const Value& value, Object*) {
     if (value.IsNull()) return {};
     Sprite sprite = Sprite::Find(value.AsText());

@@ -45,6 +45,8 @@ public:
     static void UploadOnePreloaded();
     /// Frees the packaged pictures that `preload` does not preload.
     static void ReleaseUnless(const std::function<void()>& preload);
+    /// Frees every packaged picture, once its decoding has finished.
+    static void ReleaseAll();
 
     std::string_view Name() const { return data ? std::string_view(data->name) : ""; }
     /// In canvas pixels; zero when empty.

@@ -1,9 +1,14 @@
 #include "platform/render/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -17,10 +22,20 @@ namespace vf {
 namespace {
 
 SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
 
-/// From here on the statics that hold textures leave GL alone. The system takes the window down with the process:
-/// unloading the driver first would only turn its globals into leaks.
-void Close() { window = nullptr; }
+/// Keeps every library that is loaded now in memory until the process ends. Closing the display unloads the driver,
+/// and the blocks that its globals still point at would then count as leaks.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 Vec2 ConfiguredSize() {
     const Value& setting = ProductSettings::Get("window_size");
@@ -46,10 +61,9 @@ void Create(const char* title, Vec2 size, Uint32 flags) {
     SDL_Window* created =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                          static_cast<int>(size.y), SDL_WINDOW_OPENGL | flags);
-    if (!created || !SDL_GL_CreateContext(created))
-        throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
+    context = created ? SDL_GL_CreateContext(created) : nullptr;
+    if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
     window = created;
-    std::atexit(Close);
 }
 
 /// The configured size, made smaller where the display would cut it off.
@@ -86,6 +100,16 @@ void Window::RequireContext() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
     Create("", ConfiguredSize(), SDL_WINDOW_HIDDEN);
+}
+
+void Window::Close() {
+    if (!window) return;
+    // The software rasterizer's threads end with the context, and those of its screen with the display, which goes
+    // with the last window.
+    KeepLibrariesLoaded();
+    SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    SDL_DestroyWindow(std::exchange(window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::IsOpen() { return window != nullptr; }

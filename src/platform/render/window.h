@@ -11,6 +11,9 @@ public:
     static void Open(const char* title);
     /// Makes sure there is a context, opening an offscreen one if there is no window.
     static void RequireContext();
+    /// Closes the window and deletes its context, which ends the driver's threads, for when the game ends: the
+    /// shaders and buffers that statics keep are not made again. From then on the textures that remain leave GL alone.
+    static void Close();
     static bool IsOpen();
 
     /// In real pixels. Without a window, the `window_size` setting.

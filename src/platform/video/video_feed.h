@@ -22,6 +22,8 @@ public:
     VideoFeed(const std::filesystem::path& path, Decoding decoding);
     /// Leaves a picture that is being decoded to finish on its own, so that nobody waits for it.
     ~VideoFeed();
+    /// Waits for the threads of the feeds that are gone to finish their pictures, for when the game closes.
+    static void JoinLeftThreads();
     VideoFeed(const VideoFeed&) = delete;
     VideoFeed& operator=(const VideoFeed&) = delete;
 

@@ -144,6 +144,8 @@ TEST(VideoFeed, DroppingOneDoesNotWaitForThePictureInHand) {
     const Clock::time_point start = Clock::now();
     VideoDecoder(*kAdvert.Locate()).Decode(kLastFrame, picture);
     const Clock::duration decoding = Clock::now() - start;
+    const auto threads = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")); };
+    const auto threadsBefore = threads();
 
     auto feed = std::make_unique<VideoFeed>(*kAdvert.Locate(), VideoFeed::Decoding::Ahead);
     while (!feed->IsPrepared()) std::this_thread::yield();
@@ -152,6 +154,10 @@ TEST(VideoFeed, DroppingOneDoesNotWaitForThePictureInHand) {
     const Clock::time_point dropped = Clock::now();
     feed = nullptr;
     EXPECT_LT(Clock::now() - dropped, decoding / 4);
+
+    // The game waits for it when it closes.
+    VideoFeed::JoinLeftThreads();
+    EXPECT_EQ(threads(), threadsBefore);
 }
 
 TEST(VideoFeed, ReportsAFileThatIsCutShort) {
