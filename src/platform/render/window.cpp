@@ -45,10 +45,13 @@ Vec2 ConfiguredSize() {
 }
 
 /// Pictures come and go with every scene. In mappings of their own their memory returns to the system, whereas the
-/// allocator would soon move them to its heap, which then grows from song to song.
+/// allocator would soon move them to its heap, which then grows from song to song. Fixing that bound also fixes the
+/// point at which a heap gives its free top back, which the allocator would otherwise have raised to twice the largest
+/// block freed so far; the heaps of the picture decoders' threads would then each keep up to that much.
 void KeepPicturesOffTheHeap() {
     constexpr int kSmallestPictureBytes = 512 * 1024;
     mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kSmallestPictureBytes);
 }
 
 void Create(const char* title, Vec2 size, Uint32 flags) {
