@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,11 +25,15 @@ public:
 
 private:
     void Limit(std::span<StereoSample> mix);
+    /// Eases a mix that does not follow on from the last one into it, rather than letting it step.
+    void Smooth(std::span<StereoSample> mix, double start);
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
     std::vector<StereoSample> scratch;
     float limiterGain = 1;
+    std::optional<double> continuesAt;  ///< Where on the audio clock the last mix ended.
+    StereoSample lastSample;            ///< The last sample that it gave out.
 };
 
 }  // namespace vf
