@@ -8,6 +8,7 @@
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/locale/locale.h"
+#include "platform/net/detached.h"
 #include "platform/physics/physics.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/draw_queue.h"
@@ -106,7 +107,9 @@ void Engine::Shutdown() {
     Routines::StopAll();
     Tweens::KillAll();
     Scenes::Unload();
-    // The threads that feed others end first, and the window with its context last.
+    // The threads that feed others end first, and the window with its context last. A network lookup gets a second,
+    // and one that takes longer is left to the system's resolver.
+    JoinDetached(std::chrono::seconds(1));
     VideoFeed::JoinLeftThreads();
     Audio::Close();
     Sprite::ReleaseAll();

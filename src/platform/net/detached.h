@@ -1,10 +1,19 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <utility>
 
 namespace vf {
+
+/// Keeps the thread of `RunDetached` until its work is done, when the next one joins it.
+void KeepDetached(std::thread thread, std::shared_ptr<const std::atomic<bool>> done);
+/// Joins the threads of `RunDetached` whose work ends within `limit`, for when the game closes. The rest, which wait on
+/// the system, are left to end with the process.
+void JoinDetached(std::chrono::milliseconds limit);
 
 /// Runs `work` on a thread of its own. Unlike with std::async, dropping the future never waits for the work, which
 /// must therefore own all that it uses.
@@ -12,7 +21,12 @@ template <typename Work>
 auto RunDetached(Work work) {
     std::packaged_task<decltype(work())()> task(std::move(work));
     auto result = task.get_future();
-    std::thread(std::move(task)).detach();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    KeepDetached(std::thread([task = std::move(task), done]() mutable {
+                     task();
+                     *done = true;
+                 }),
+                 done);
     return result;
 }
 
