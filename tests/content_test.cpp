@@ -138,6 +138,19 @@ void InDrawingOrder(Object& object, std::vector<const Object*>& order) {
     for (Object* child : object.Children()) InDrawingOrder(*child, order);
 }
 
+/// The bubbles of one place show at different steps, never together.
+bool IsInAGuide(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at->tag == "Guide") return true;
+    return false;
+}
+
+/// Whether a guidance bubble hides `object` while it shows, standing in for it.
+bool StandsFor(const Object& guide, const Object& object) {
+    const Ref<RailroadElement> notice = guide.Get<RailroadElement>();
+    return notice && notice->StandsFor() && IsWithin(object, *notice->StandsFor());
+}
+
 // A bubble of the guidance may lie on the control that it points at, and on nothing else that a finger or an eye needs.
 // What is drawn over a bubble, such as a popup, covers it on purpose, and what a screen hides at first does not count.
 TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
@@ -155,7 +168,7 @@ TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
             for (auto below = order.begin(); below != guide; ++below) {
                 const Ref<Control> control = (*below)->Get<Control>();
                 if (!control || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
-                    IsWithin(**guide, **below))
+                    IsWithin(**guide, **below) || StandsFor(**guide, **below))
                     continue;
                 const Rect under = InCanvas(**below, control->Area());
                 // A control as large as the screen only catches the touches that miss everything else.
@@ -174,8 +187,8 @@ Rect TextArea(const Label& label) {
                         {static_cast<float>(label.align) / 2, 1 - static_cast<float>(label.valign) / 2});
 }
 
-// Nor does a bubble hide a text that its screen shows from the start, unless the text belongs to the control that the
-// bubble points at or the bubble stands in for it.
+// Nor does a bubble or its pointer hide a text that its screen shows from the start, not even the label of the control
+// that it points at, unless the bubble stands in for that text while it shows.
 TEST(Content, NoGuidanceBubbleHidesAText) {
     constexpr float kTolerance = 1;
     const TestScene scene;
@@ -185,19 +198,21 @@ TEST(Content, NoGuidanceBubbleHidesAText) {
         for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
         for (auto guide = order.begin(); guide != order.end(); ++guide) {
             const Ref<Image> bubble = (*guide)->Get<Image>();
-            if ((*guide)->tag != "Guide" || !bubble || !(*guide)->Parent()) continue;
-            const Ref<Control> target = (*guide)->Parent()->GetInParents<Control>();
-            const Ref<RailroadElement> notice = (*guide)->Get<RailroadElement>();
-            const Object* standsFor = notice ? notice->StandsFor().Get() : nullptr;
-            const Rect box = InCanvas(**guide, bubble->Area());
+            if ((*guide)->tag != "Guide" || !bubble) continue;
+            std::vector<Rect> boxes{InCanvas(**guide, bubble->Area())};
+            for (const Ref<Image>& part : (*guide)->AllInChildren<Image>())
+                if (IsShownAtRest(part->Owner())) boxes.push_back(InCanvas(part->Owner(), part->Area()));
             for (auto below = order.begin(); below != guide; ++below) {
                 const Ref<Label> label = (*below)->Get<Label>();
                 if (!label || label->Text().empty() || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
-                    (target && IsWithin(**below, target->Owner())) || (standsFor && IsWithin(**below, *standsFor)))
+                    StandsFor(**guide, **below) || IsInAGuide(**below))
                     continue;
-                const Vec2 overlap = box.Intersection(InCanvas(**below, TextArea(*label))).Size();
-                EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
-                    << name << ": " << (*guide)->Path() << " hides " << (*below)->Path();
+                const Rect text = InCanvas(**below, TextArea(*label));
+                for (const Rect& box : boxes) {
+                    const Vec2 overlap = box.Intersection(text).Size();
+                    EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
+                        << name << ": " << (*guide)->Path() << " hides " << (*below)->Path();
+                }
             }
         }
     }
