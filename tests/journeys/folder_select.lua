@@ -30,7 +30,15 @@ reload()
 expect.equal(get("SaveManager.save.Railroad"), 2)
 expect.shown("StoryGuide")
 assert(text("EventButton/Label"):find("^EVENT\n7D 23H") or text("EventButton/Label"):find("^EVENT\n8D 00H"))
-menus.screenshots("guided")
+-- The button words its time when it is drawn up, which opening and closing the event pane does.
+local function reword_event_button()
+    call("FolderSelect.toggleEventPopup")
+    call("FolderSelect.toggleEventPopup")
+end
+set("Engine.locale", "ja")
+reword_event_button()
+assert(text("EventButton/Label"):find("^イベント\n7日23時間") or text("EventButton/Label"):find("^イベント\n8日0時間"))
+menus.screenshots("guided", reword_event_button)
 
 tap("EventButton")
 expect.equal(text("OutfitHeader"), "Blue Moon (LV01)")

@@ -15,13 +15,10 @@
 namespace vf {
 namespace {
 
-/// The wardrobe words its times in English.
+/// The wardrobe words the states of an event's schedule in English.
 std::string Translated(std::string time) {
-    constexpr std::pair<const char*, const char*> kWords[] = {{" days ", "folders.days"},
-                                                              {" hours", "folders.hours"},
-                                                              {"Not Started", "folders.notStarted"},
-                                                              {"Infinite", "folders.infinite"},
-                                                              {"TBA", "folders.unannounced"}};
+    constexpr std::pair<const char*, const char*> kWords[] = {
+        {"Not Started", "folders.notStarted"}, {"Infinite", "folders.infinite"}, {"TBA", "folders.unannounced"}};
     for (const auto& [english, key] : kWords) time = Replace(time, english, Locale::Text(key));
     return time;
 }

@@ -124,8 +124,7 @@ std::optional<std::string> Wardrobe::formatEventRemainingTime(const CrownEvent& 
     const auto run = RunAt(RunsOf(event), *now);
     if (!run) return "Not Started";
     const milliseconds left = run->endDate - *now;
-    return shortened ? fmt::format("{}D {:02}H", WholeDays(left), HoursPart(left))
-                     : fmt::format("{} days {:02} hours", WholeDays(left), HoursPart(left));
+    return Locale::Format(shortened ? "folders.timeLeftShort" : "folders.timeLeft", WholeDays(left), HoursPart(left));
 }
 
 std::string Wardrobe::crownEventDuration() {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/locale/locale.h"
 #include "progress/wardrobe/small_wardrobe.h"
 #include "support/network_clock.h"
 
@@ -46,6 +47,10 @@ TEST_F(WardrobeTimers, EventsRunWithinTheirWindows) {
     clock.Set(kNoon + 8h + 30min);
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, false), "7 days 07 hours");
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, true), "7D 07H");
+    Locale::Select("ja");
+    EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, false), "7日と7時間");
+    EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, true), "7日7時間");
+    Locale::Select("en");
     EXPECT_EQ(Wardrobe::formatEventRerunTime(*event), "02/01/2023");
     EXPECT_EQ(Wardrobe::crownEventDuration(), "7D");
     clock.Set(sys_days(2023y / 2 / 15) + 55min);
