@@ -220,7 +220,8 @@ TEST(Content, NoGuidanceBubbleHidesAText) {
 
 TEST(Content, EveryShaderCompiles) {
     Window::RequireContext();
-    for (const std::string& name : NamesIn("shaders", ".frag")) EXPECT_NO_THROW(Shader::Named(name));
+    for (const std::string& name : NamesIn("shaders", ".frag"))
+        for (const bool fades : {false, true}) EXPECT_NO_THROW(Shader::Named(name, fades)) << name;
 }
 
 TEST(Content, EveryTextHasBothLanguages) {

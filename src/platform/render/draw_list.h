@@ -53,12 +53,15 @@ private:
 /// one batch, which is one draw call. Textures and materials must outlive the list's submission.
 class DrawList {
 public:
-    /// Drawing is confined to `bounds`, and to where `shape` (if any) is opaque.
+    /// Drawing is confined to `bounds`, and to where `shape` (if any) is opaque. It fades out towards the edges of
+    /// `fadeBox` over the lengths in `fade`: left, bottom, right, top, in world units.
     struct Clip {
         Rect bounds;
         Sprite shape;
         Affine shapeToWorld;
         Rect shapeRect;
+        Rect fadeBox;
+        Vec4 fade{0};
     };
     static constexpr int kNoClip = -1;
 

@@ -60,11 +60,18 @@ void DrawQueue::Add(Renderer& renderer, const Scope& scope) {
 
 int DrawQueue::AddClip(const Mask& mask, int outer) {
     const Affine& toWorld = mask.Owner().ToWorld();
-    DrawList::Clip clip{toWorld.Bounds(mask.Area()), mask.sprite, toWorld, mask.Area()};
+    const Rect box = toWorld.Bounds(mask.Area());
+    const Vec2 scale(glm::length(toWorld.x), glm::length(toWorld.y));
+    const Vec4 fade = mask.fade * Vec4(scale, scale);
+    DrawList::Clip clip{box, mask.sprite, toWorld, mask.Area(), box, fade};
     if (outer != DrawList::kNoClip) {
-        const Rect bounds = clip.bounds.Intersection(clips[outer].bounds);
-        if (bounds.Size().x <= 0 || bounds.Size().y <= 0 || !mask.sprite) clip = clips[outer];
+        const DrawList::Clip& around = clips[outer];
+        const Rect bounds = box.Intersection(around.bounds);
+        if (bounds.Size().x <= 0 || bounds.Size().y <= 0 || !mask.sprite) clip = around;
         clip.bounds = {bounds.min, glm::max(bounds.min, bounds.max)};
+        // Without a fade of its own, a mask within another keeps the outer one's.
+        clip.fadeBox = fade != Vec4(0) ? box : around.fadeBox;
+        clip.fade = fade != Vec4(0) ? fade : around.fade;
     }
     clips.push_back(std::move(clip));
     return static_cast<int>(clips.size()) - 1;

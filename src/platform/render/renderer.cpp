@@ -24,6 +24,7 @@ void Mask::Describe(Schema<Mask>& s) {
     s.Field("size", &Mask::size);
     s.Field("pivot", &Mask::pivot);
     s.Field("sprite", &Mask::sprite);
+    s.Field("fade", &Mask::fade);
 }
 
 Rect Mask::Area() const {

@@ -52,6 +52,8 @@ public:
     /// Zero means the sprite's own size in world units.
     Vec2 size{0}, pivot{0.5f};
     Sprite sprite;
+    /// How far in from each edge of its box the drawing fades out, in its object's units: left, bottom, right, top.
+    Vec4 fade{0};
 };
 
 /// The root of a piece of UI, below which lengths are canvas pixels: it scales its object by 1/100 when it wakes.

@@ -95,7 +95,8 @@ private:
     void DrawBatch(const DrawList::Batch& batch, size_t endIndex) {
         if (batch.clip != clip) ApplyClip(batch.clip);
         if (batch.material != material || !shaderBound) {
-            Shader::Named(batch.material ? batch.material->Shader() : kSpriteShader).Use(batch.material, toClip);
+            const std::string& name = batch.material ? batch.material->Shader() : kSpriteShader;
+            Shader::Named(name, fade.Fades()).Use(batch.material, toClip, fade);
             material = batch.material;
             shaderBound = true;
         }
@@ -119,8 +120,21 @@ private:
         const bool empty = !(area.Size().x > 0 && area.Size().y > 0);
         glScissor(corner.x, corner.y, empty ? 0 : extent.x, empty ? 0 : extent.y);
 
+        const EdgeFade faded = index == DrawList::kNoClip ? EdgeFade{} : FadeOf(list.clips[index]);
+        if (faded != fade) shaderBound = false;
+        fade = faded;
+
         glDisable(GL_STENCIL_TEST);
         if (index != DrawList::kNoClip && list.clips[index].shape) StampShape(list.clips[index]);
+    }
+
+    /// The fade's box and the box within it that shows whole, both in GL's pixels, give its edges and lengths there.
+    EdgeFade FadeOf(const DrawList::Clip& clip) const {
+        if (clip.fade == Vec4(0)) return {};
+        const Rect& box = clip.fadeBox;
+        const Rect whole{box.min + Vec2(clip.fade.x, clip.fade.y), box.max - Vec2(clip.fade.z, clip.fade.w)};
+        const Rect outer = toGl.Bounds(pass.toPixels.Bounds(box)), inner = toGl.Bounds(pass.toPixels.Bounds(whole));
+        return {{outer.min, outer.max}, {inner.min - outer.min, outer.max - inner.max}};
     }
 
     void StampShape(const DrawList::Clip& mask) {
@@ -147,6 +161,7 @@ private:
     const Vec2 size;
     Affine toGl, toClip;
     const Material* material = nullptr;
+    EdgeFade fade;
     bool shaderBound = false;
     int clip = DrawList::kNoClip, calls = 0;
 };

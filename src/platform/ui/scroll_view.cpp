@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/render/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/time/time.h"
 
@@ -11,6 +12,7 @@ void ScrollView::Describe(Schema<ScrollView>& s) {
     s.Field("horizontal", &ScrollView::horizontal);
     s.Field("length", &ScrollView::length);
     s.Field("padding", &ScrollView::padding);
+    s.Field("fade", &ScrollView::fade);
     s.Property("offset", &ScrollView::Offset, &ScrollView::SetOffset);
 }
 
@@ -23,9 +25,16 @@ float ScrollView::Range() const {
 }
 
 void ScrollView::SetOffset(float value) {
-    offset = std::clamp(value, 0.f, Range());
+    const float range = Range();
+    offset = std::clamp(value, 0.f, range);
     const Vec2 place = content->LocalPosition();
     content->SetLocalPosition(horizontal ? Vec2(Area().min.x - offset, place.y) : Vec2(place.x, Area().max.y + offset));
+
+    // Each fade grows in as the content begins to pass its edge.
+    if (const Ref<Mask> mask = Owner().Get<Mask>()) {
+        const float before = std::min(fade, offset), after = std::min(fade, range - offset);
+        mask->fade = horizontal ? Vec4(before, 0, after, 0) : Vec4(0, after, 0, before);
+    }
 }
 
 void ScrollView::OnPress(Vec2 point) {

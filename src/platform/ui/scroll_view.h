@@ -7,7 +7,8 @@
 namespace vf {
 
 /// Slides `content`, a child that hangs down from the view's top edge, up and down under a finger or the mouse wheel.
-/// A `Mask` on the same object hides what lies outside.
+/// A `Mask` on the same object hides what lies outside, and fades the content out towards an edge beyond which more of
+/// it lies.
 class ScrollView final : public Control {
 public:
     static void Describe(Schema<ScrollView>& s);
@@ -21,6 +22,8 @@ public:
     bool horizontal = false;
     /// The content's height. When 0, it reaches `padding` below its lowest active child's position.
     float length = 0, padding = 40;
+    /// How far in from such an edge the content fades out, in the view's units.
+    float fade = 0;
 
 private:
     void OnPress(Vec2 point) override;

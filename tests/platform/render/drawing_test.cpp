@@ -38,6 +38,30 @@ TEST_F(Drawing, DepthOrderCanvasesAndMasksDecideWhatShows) {
     for (const auto& c : cases) EXPECT_EQ(At(picture, c.x, c.y), c.color) << c.x << ", " << c.y;
 }
 
+// The left square fades out over its top half, and so does the box within the right one, which has no fade of its own.
+TEST_F(Drawing, AMaskFadesItsDrawingOutTowardsItsFadedEdges) {
+    Add(R"(
+        children:
+          - {Camera: {background: "#00f"}}
+          - Canvas: {}
+            children:
+              - {at: [-120, 0], Mask: {size: 200, fade: [0, 0, 0, 100]}, children: [{Image: {size: 300, color: "#f00"}}]}
+              - at: [120, 0]
+                Mask: {size: 200, fade: [0, 0, 0, 100]}
+                children: [{Mask: {size: [100, 300]}, children: [{Image: {size: 300, color: "#f00"}}]}])");
+    const Pixels picture = TakeScreenshot();
+    const struct {
+        int x, y;
+        float red;
+    } cases[] = {{-120, -90, 1}, {-210, 0, 1},  {-120, 50, 0.5f}, {-30, 75, 0.25f},
+                 {-120, 110, 0}, {120, -90, 1}, {120, 50, 0.5f},  {190, 0, 0}};
+    for (const auto& c : cases) {
+        const uint32_t color = At(picture, c.x, c.y);
+        EXPECT_NEAR(color >> 16, 255 * c.red, 3) << c.x << ", " << c.y;
+        EXPECT_NEAR(color & 0xff, 255 * (1 - c.red), 3) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(Drawing, EffectsAndCapturesKeepThePictureUprightAndAWideWindowIsLetterboxed) {
     Object& scene = Add(R"(
         children:

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointers.h"
@@ -66,16 +67,19 @@ TEST_F(Controls, TwoButtonsHeldTogetherMakeOneClick) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEnd) {
-    Add("{Canvas: {}, children: [{use: ui/scroll_view, with: {children: [{use: ui/button, at: [0, -200]}, {at: [0, "
-        "-500]}]}}]}");
+TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWithMoreBeyondFades) {
+    Add("{Canvas: {}, children: [{use: ui/scroll_view, with: {fade: 24, children: [{use: ui/button, at: [0, -200]}, "
+        "{at: [0, -500]}]}}]}");
+    const Ref<Mask> mask = World::First<Mask>();
     CountClicks("Button");
     Frames();
+    EXPECT_EQ(mask->fade, Vec4(0, 24, 0, 0));
     Stroke({{0, 0}, {0, 5}});
     Stroke({{0, 0}, {0, 20}, {0, 70}});
     EXPECT_EQ(clicks, 1);
     Frames(120);
     EXPECT_EQ(World::First<ScrollView>()->Offset(), 140);
+    EXPECT_EQ(mask->fade, Vec4(0, 0, 0, 24));
 }
 
 TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere) {
