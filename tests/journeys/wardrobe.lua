@@ -13,6 +13,23 @@ local function spend_point(stat)
     open("ConfirmPane/UpgradeButton")
 end
 
+-- The perk bubble over the rungs above an SS perk leaves every LIMIT tag whole.
+local function expect_clear_of_limit_tags()
+    -- Canvas units to a screen pixel, from the columns' pitch of 97.
+    local scale = 97 / (call("Engine.ScreenPosition", "ATKPane")[1] - call("Engine.ScreenPosition", "HPPane")[1])
+    local bubble = call("Engine.ScreenPosition", "UpgradePopup/Help/Bubble")
+    local bubble_size = get("UpgradePopup/Help/Bubble/Image.size")
+    for _, stat in ipairs({"HP", "ATK", "SPC", "TEC"}) do
+        local tag = stat .. "Pane/CapLine"
+        if get(tag .. "/Object.visible") then
+            local place, size = call("Engine.ScreenPosition", tag), get(tag .. "/Image.size")
+            assert(math.abs(place[1] - bubble[1]) * scale >= (bubble_size[1] + size[1]) / 2 or
+                   math.abs(place[2] - bubble[2]) * scale >= (bubble_size[2] + size[2]) / 2,
+                   "the perk bubble lies on " .. tag)
+        end
+    end
+end
+
 menus.arrive("OutfitSelect")
 wait(0.6)
 menus.screenshots("main")
@@ -35,7 +52,10 @@ expect.equal(text("OutfitEXP/LevelLabel"), "LV.10")
 open("Canvas/Upgrade")
 open("ATKPane/BTick")
 menus.screenshots("upgrade")
-open("TECPane/SSTick")
+for _, stat in ipairs({"HP", "ATK", "SPC", "TEC"}) do
+    open(stat .. "Pane/SSTick")
+    expect_clear_of_limit_tags()
+end
 screenshot("help.png")
 open("TECPane/SSTick")
 expect.hidden("UpgradePopup/Help")
