@@ -152,7 +152,8 @@ bool StandsFor(const Object& guide, const Object& object) {
 }
 
 // A bubble of the guidance may lie on the control that it points at, and on nothing else that a finger or an eye needs.
-// What is drawn over a bubble, such as a popup, covers it on purpose, and what a screen hides at first does not count.
+// What is drawn over a bubble, such as a popup, covers it on purpose, and what a screen hides at first, or while the
+// bubble shows, does not count.
 TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
     constexpr float kTolerance = 1;
     constexpr Vec2 kScreen{540, 960};
