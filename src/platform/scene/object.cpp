@@ -148,7 +148,9 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return added;
 }
 
+// Setting what an object already has leaves its placing alone: many controllers set theirs every frame.
 void Object::SetLocalPosition(Vec3 value) {
+    if (value == position) return;
     position = value;
     MarkMoved();
 }
@@ -158,11 +160,13 @@ void Object::SetPosition(Vec3 value) {
 }
 
 void Object::SetLocalRotation(float degrees) {
+    if (degrees == rotation) return;
     rotation = degrees;
     MarkMoved();
 }
 
 void Object::SetLocalScale(Vec2 value) {
+    if (value == scale) return;
     scale = value;
     MarkMoved();
 }
