@@ -16,26 +16,26 @@ call("Wardrobe.addDrops", {SeraChip = 1})
 call("Wardrobe.saveWardrobeData")
 tap("OptionsButton")
 
-online.use("Load", "Loaded from the cloud.")
+online.use("Load", "Cloud Load complete.")
 expect_player("Ada", 7)
 expect.equal(get("SaveManager.save.songRecords.poler0.BestTotalScore"), 4200)
 expect.equal(get("SaveManager.save.HasCloudSaved"), true)
 menus.screenshots("loaded")
 
-online.use("Undo", "Load undone.")
+online.use("Undo", "Reverted Cloud Load.")
 expect_player("Tester", 1)
 expect.equal(#get("SaveManager.save.cloudTimes"), 1, "the operations counted")
 
 for _ = 1, 2 do
-    online.use("Load", "Loaded from the cloud.")
-    online.use("Undo", "Load undone.")
+    online.use("Load", "Cloud Load complete.")
+    online.use("Undo", "Reverted Cloud Load.")
 end
 services.set_time(os.time() + 50 * 60)
-online.use("Load", "The cloud is busy with your saves. Please try again later.")
-online.use("Save", "The cloud is busy with your saves. Please try again later.")
+online.use("Load", "Cloud save overuse detected, please try again later.")
+online.use("Save", "Cloud save overuse detected, please try again later.")
 menus.screenshots("overuse", function() tap("CloudPane/Load") end)
 services.set_time(os.time() + 61 * 60)
-online.use("Load", "Loaded from the cloud.")
+online.use("Load", "Cloud Load complete.")
 tap("OptionsScreen/Close")
 expect_player("Ada", 7)
 

@@ -25,16 +25,16 @@ online.use("SignIn", "Signed in!")
 expect.shown("CloudPane/Delete")
 
 local before = online.read_file("data/gamesave.save")
-online.use("Load", "Could not load from the cloud.") -- there is no copy yet
+online.use("Load", "Cloud Load failed.") -- there is no copy yet
 for _, mode in ipairs({"down", "rubbish"}) do
     services.set_host(mode)
-    online.use("Save", "Could not save to the cloud.")
-    online.use("Load", "Could not load from the cloud.")
+    online.use("Save", "Cloud Save failed.")
+    online.use("Load", "Cloud Load failed.")
 end
 assert(online.read_file("data/gamesave.save") == before, "a failure changed the save")
 
 services.set_host("up")
-online.use("Save", "Saved to the cloud.")
+online.use("Save", "Cloud Save complete.")
 expect.hidden("CloudPane/Save")
 expect.equal(get("SaveManager.save.HasCloudSaved"), true)
 menus.screenshots("saved")

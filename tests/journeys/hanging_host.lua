@@ -19,24 +19,24 @@ local function sign_out() set("SaveManager.save.authToken", "") end
 menus.enter_free_play()
 store("cloud", 3)
 tap("OptionsButton")
-online.use("Save", "Saved to the cloud.")
+online.use("Save", "Cloud Save complete.")
 
 -- Each of these signs in, which sets off the upload beside it.
 store("local", 40)
 sign_out()
 services.set_host("hang")
-online.use("Load", "Could not load from the cloud.")
+online.use("Load", "Cloud Load failed.")
 call("SaveManager.LoadData")
 expect.equal(get("SaveManager.save.songRecords.local400.BestTotalScore"), 40)
 expect.equal(get("SaveManager.save.scoresUploaded"), false)
 
 sign_out()
 services.set_host("up")
-online.use("Load", "Loaded from the cloud.")
+online.use("Load", "Cloud Load complete.")
 call("SaveManager.LoadData")
 expect.equal(get("SaveManager.save.songRecords.local400"), nil)
 expect.equal(get("SaveManager.save.songRecords.cloud30.Uploaded"), true)
 expect.equal(get("SaveManager.save.scoresUploaded"), true)
 
-online.use("Undo", "Load undone.")
+online.use("Undo", "Reverted Cloud Load.")
 expect.equal(get("SaveManager.save.songRecords.local400.BestTotalScore"), 40)

@@ -18,7 +18,7 @@ end
 local function show(control)
     tap(control)
     wait_until(function() return not get("LeaderboardPane/Notice/Object.visible") or
-                                 text("LeaderboardPane/Notice") ~= "Loading…" end, 10)
+                                 text("LeaderboardPane/Notice") ~= "Loading..." end, 10)
 end
 
 local function row(number) return text("Row" .. number .. "/Name") .. " " .. text("Row" .. number .. "/Score") end
@@ -28,7 +28,7 @@ store("O'Brien", "Patron", 987654, 12)
 tap("OptionsButton")
 for _, mode in ipairs({"down", "rubbish"}) do
     services.set_host(mode)
-    online.use("Upload", "Could not send the scores. Please try again later.")
+    online.use("Upload", "Score upload failed, please try again later.")
     expect.equal(get("SaveManager.save.scoresUploaded") or get("SaveManager.save.songRecords.poler0.Uploaded"), false)
 end
 services.set_host("up")
