@@ -42,7 +42,7 @@ menus.screenshots("guided", reword_event_button)
 
 tap("EventButton")
 expect.equal(text("OutfitHeader"), "Blue Moon (LV01)")
-assert(text("RecursivePane/DurationText"):find("Next rerun: 06/24/2022"))
+assert(text("RecursivePane/DurationText"):find("Next Rerun: 06/24/2022"))
 menus.screenshots("event", function() tap("recursive1") end)
 tap("ephemeral0")
 expect.shown("NoMirror")
