@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -34,6 +35,9 @@ constexpr std::array<hb_feature_t, 2> kFeatures{{
 /// Twelve degrees, the slant of the game's panels, in 16.16 fixed point.
 constexpr FT_Matrix kItalicShear{0x10000, 0x366A, 0, 0x10000};
 
+/// Loaded outlines kept before they are all let go. A battle's labels need a few hundred.
+constexpr size_t kMostOutlines = 4096;
+
 using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
 
 struct Face {
@@ -61,6 +65,8 @@ public:
 
     hb_buffer_t* Buffer() { return buffer.get(); }
     FT_Stroker Stroker() { return stroker.get(); }
+    /// Glyphs as loaded, by face, index, size and slant.
+    std::unordered_map<uint64_t, OwnedGlyph>& Outlines() { return outlines; }
 
 private:
     Face Open(const char* path) {
@@ -79,6 +85,7 @@ private:
     Owned<FT_StrokerRec_, FT_Stroker_Done> stroker;
     Owned<hb_buffer_t, hb_buffer_destroy> buffer;
     std::array<std::optional<Face>, kFontFiles.size()> faces;
+    std::unordered_map<uint64_t, OwnedGlyph> outlines;
 };
 
 Typefaces& Faces() {
@@ -121,6 +128,7 @@ void ShapeSpan(Font font, std::u32string_view characters, size_t begin, size_t e
 /// To FreeType's 26.6 fixed point.
 FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
 
+/// A glyph's outline at one size and slant, unshifted: null for a glyph without ink.
 OwnedGlyph LoadOutline(const GlyphRequest& request) {
     FT_Face face = Faces()[request.id.font].outlines.get();
     FT_Size_RequestRec size{.type = FT_SIZE_REQUEST_TYPE_NOMINAL, .height = Fixed(request.size)};
@@ -129,10 +137,30 @@ OwnedGlyph LoadOutline(const GlyphRequest& request) {
     FT_Outline* outline = &face->glyph->outline;
     if (outline->n_points == 0) return nullptr;
     if (request.italic) FT_Outline_Transform(outline, &kItalicShear);
-    FT_Outline_Translate(outline, Fixed(request.shift), 0);
     FT_Glyph glyph = nullptr;
     FT_Get_Glyph(face->glyph, &glyph);
     return OwnedGlyph(glyph);
+}
+
+/// Loading and hinting cost most of a first drawing, so the shifts and outlines of a glyph at one size share one load.
+FT_Glyph LoadedOutline(const GlyphRequest& request) {
+    auto& loaded = Faces().Outlines();
+    const uint64_t key = request.id.index | static_cast<uint64_t>(Fixed(request.size)) << 16 |
+                         static_cast<uint64_t>(request.id.font) << 48 | static_cast<uint64_t>(request.italic) << 56;
+    if (const auto found = loaded.find(key); found != loaded.end()) return found->second.get();
+    if (loaded.size() >= kMostOutlines) loaded.clear();
+    return loaded.emplace(key, LoadOutline(request)).first->second.get();
+}
+
+/// A copy of the loaded outline, moved by the request's shift.
+OwnedGlyph ShiftedOutline(const GlyphRequest& request) {
+    FT_Glyph loaded = LoadedOutline(request);
+    FT_Glyph copy = nullptr;
+    if (!loaded || FT_Glyph_Copy(loaded, &copy)) return nullptr;
+    OwnedGlyph glyph(copy);
+    FT_Vector shift{Fixed(request.shift), 0};
+    FT_Glyph_Transform(glyph.get(), nullptr, &shift);
+    return glyph;
 }
 
 /// Runs one of FreeType's conversions, which put a new glyph in the place of the old one.
@@ -157,7 +185,7 @@ std::vector<ShapedGlyph> ShapeText(Font font, std::u32string_view characters) {
 }
 
 GlyphBitmap Rasterize(const GlyphRequest& request) {
-    OwnedGlyph glyph = LoadOutline(request);
+    OwnedGlyph glyph = ShiftedOutline(request);
     if (!glyph) return {};
     if (request.outline > 0) {
         FT_Stroker stroker = Faces().Stroker();
