@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -35,7 +36,7 @@ constexpr std::array<hb_feature_t, 2> kFeatures{{
 /// Twelve degrees, the slant of the game's panels, in 16.16 fixed point.
 constexpr FT_Matrix kItalicShear{0x10000, 0x366A, 0, 0x10000};
 
-/// Loaded outlines kept before they are all let go. A battle's labels need a few hundred.
+/// Shared outlines kept before they are all let go. A battle's labels need a few hundred.
 constexpr size_t kMostOutlines = 4096;
 
 using OwnedGlyph = Owned<FT_GlyphRec, FT_Done_Glyph>;
@@ -65,7 +66,7 @@ public:
 
     hb_buffer_t* Buffer() { return buffer.get(); }
     FT_Stroker Stroker() { return stroker.get(); }
-    /// Glyphs as loaded, by face, index, size and slant.
+    /// Glyphs as loaded or grown, unshifted, by face, index, size, slant and outline.
     std::unordered_map<uint64_t, OwnedGlyph>& Outlines() { return outlines; }
 
 private:
@@ -142,33 +143,63 @@ OwnedGlyph LoadOutline(const GlyphRequest& request) {
     return OwnedGlyph(glyph);
 }
 
-/// Loading and hinting cost most of a first drawing, so the shifts and outlines of a glyph at one size share one load.
-FT_Glyph LoadedOutline(const GlyphRequest& request) {
-    auto& loaded = Faces().Outlines();
-    const uint64_t key = request.id.index | static_cast<uint64_t>(Fixed(request.size)) << 16 |
-                         static_cast<uint64_t>(request.id.font) << 48 | static_cast<uint64_t>(request.italic) << 56;
-    if (const auto found = loaded.find(key); found != loaded.end()) return found->second.get();
-    if (loaded.size() >= kMostOutlines) loaded.clear();
-    return loaded.emplace(key, LoadOutline(request)).first->second.get();
-}
-
-/// A copy of the loaded outline, moved by the request's shift.
-OwnedGlyph ShiftedOutline(const GlyphRequest& request) {
-    FT_Glyph loaded = LoadedOutline(request);
-    FT_Glyph copy = nullptr;
-    if (!loaded || FT_Glyph_Copy(loaded, &copy)) return nullptr;
-    OwnedGlyph glyph(copy);
-    FT_Vector shift{Fixed(request.shift), 0};
-    FT_Glyph_Transform(glyph.get(), nullptr, &shift);
-    return glyph;
-}
-
 /// Runs one of FreeType's conversions, which put a new glyph in the place of the old one.
 bool Convert(OwnedGlyph& glyph, auto conversion) {
     FT_Glyph converted = glyph.release();
     const FT_Error error = conversion(&converted);
     glyph.reset(converted);
     return !error;
+}
+
+OwnedGlyph Copy(FT_Glyph glyph) {
+    FT_Glyph copy = nullptr;
+    if (!glyph || FT_Glyph_Copy(glyph, &copy)) return nullptr;
+    return OwnedGlyph(copy);
+}
+
+/// A copy of `glyph` grown by `outline` pixels.
+OwnedGlyph Grown(FT_Glyph glyph, float outline) {
+    OwnedGlyph grown = Copy(glyph);
+    FT_Stroker stroker = Faces().Stroker();
+    FT_Stroker_Set(stroker, Fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    if (!grown || !Convert(grown, [&](FT_Glyph* g) { return FT_Glyph_StrokeBorder(g, stroker, false, true); }))
+        return nullptr;
+    return grown;
+}
+
+/// Whether growing the glyph and then moving it by whole 26.6 units gives the points that the other order gives. It
+/// does for cubic arcs, whose halves FreeType finds by shifting bits, but not always for quadratic ones, whose halves
+/// it rounds towards zero.
+bool GrowsAlikeWhenShifted(FT_Glyph glyph) {
+    const FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    return std::ranges::none_of(std::span(outline.tags, outline.n_points),
+                                [](char tag) { return FT_CURVE_TAG(tag) == FT_CURVE_TAG_CONIC; });
+}
+
+/// Loading, hinting and growing cost most of a first drawing, so the shifts of a glyph at one size, slant and outline
+/// share them: the glyph unshifted, grown by `outline` (which must then grow alike when shifted) or not at all.
+FT_Glyph SharedOutline(const GlyphRequest& request, float outline) {
+    auto& shared = Faces().Outlines();
+    const uint64_t key = request.id.index | static_cast<uint64_t>(Fixed(request.size)) << 16 |
+                         static_cast<uint64_t>(Fixed(outline)) << 32 | static_cast<uint64_t>(request.id.font) << 48 |
+                         static_cast<uint64_t>(request.italic) << 56;
+    if (const auto found = shared.find(key); found != shared.end()) return found->second.get();
+    OwnedGlyph glyph = outline > 0 ? Grown(SharedOutline(request, 0), outline) : LoadOutline(request);
+    if (shared.size() >= kMostOutlines) shared.clear();
+    return shared.emplace(key, std::move(glyph)).first->second.get();
+}
+
+/// The glyph of `request` before it is turned into pixels.
+OwnedGlyph ShiftedOutline(const GlyphRequest& request) {
+    FT_Glyph loaded = SharedOutline(request, 0);
+    if (!loaded) return nullptr;
+    const bool growsAlike = request.outline > 0 && GrowsAlikeWhenShifted(loaded);
+    OwnedGlyph glyph = Copy(growsAlike ? SharedOutline(request, request.outline) : loaded);
+    if (!glyph) return nullptr;
+    FT_Vector shift{Fixed(request.shift), 0};
+    FT_Glyph_Transform(glyph.get(), nullptr, &shift);
+    if (request.outline > 0 && !growsAlike) return Grown(glyph.get(), request.outline);
+    return glyph;
 }
 
 }  // namespace
@@ -187,11 +218,6 @@ std::vector<ShapedGlyph> ShapeText(Font font, std::u32string_view characters) {
 GlyphBitmap Rasterize(const GlyphRequest& request) {
     OwnedGlyph glyph = ShiftedOutline(request);
     if (!glyph) return {};
-    if (request.outline > 0) {
-        FT_Stroker stroker = Faces().Stroker();
-        FT_Stroker_Set(stroker, Fixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        if (!Convert(glyph, [&](FT_Glyph* g) { return FT_Glyph_StrokeBorder(g, stroker, false, true); })) return {};
-    }
     if (!Convert(glyph, [](FT_Glyph* g) { return FT_Glyph_To_Bitmap(g, FT_RENDER_MODE_NORMAL, nullptr, true); }))
         return {};
 
