@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "platform/audio/audio.h"
+#include "platform/base/detached.h"
 #include "platform/engine/frame_cost.h"
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/locale/locale.h"
-#include "platform/net/detached.h"
 #include "platform/physics/physics.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/draw_queue.h"
@@ -24,7 +24,6 @@
 #include "platform/time/time.h"
 #include "platform/tween/timeline.h"
 #include "platform/ui/pointers.h"
-#include "platform/video/video_feed.h"
 #include "platform/video/video_player.h"
 
 namespace vf {
@@ -107,10 +106,10 @@ void Engine::Shutdown() {
     Routines::StopAll();
     Tweens::KillAll();
     Scenes::Unload();
-    // The threads that feed others end first, and the window with its context last. A network lookup gets a second,
-    // and one that takes longer is left to the system's resolver.
+    // The threads that feed others end first, and the window with its context last. The threads that nobody waits
+    // for, network lookups and the decoders of videos that are gone, get a second; a lookup that takes longer is left
+    // to the system's resolver.
     JoinDetached(std::chrono::seconds(1));
-    VideoFeed::JoinLeftThreads();
     Audio::Close();
     Sprite::ReleaseAll();
     Window::Close();

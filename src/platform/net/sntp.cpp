@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/net/detached.h"
+#include "platform/base/detached.h"
 #include "platform/net/network.h"
 #include "platform/net/udp.h"
 

@@ -10,9 +10,9 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/detached.h"
 #include "platform/base/file_descriptor.h"
 #include "platform/base/owned.h"
-#include "platform/net/detached.h"
 #include "platform/net/network.h"
 
 namespace vf {

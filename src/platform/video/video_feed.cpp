@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <stop_token>
 #include <utility>
-#include <vector>
+
+#include "platform/base/detached.h"
 
 namespace vf {
 
@@ -47,46 +48,19 @@ struct VideoFeed::Shared {
     std::string error;
 };
 
-namespace {
-
-/// The thread of a feed that is gone, and what it works on, which it lets go of as it ends.
-struct LeftThread {
-    std::jthread thread;
-    std::weak_ptr<const void> work;
-};
-
-struct LeftThreads {
-    std::mutex mutex;
-    std::vector<LeftThread> threads;
-};
-
-LeftThreads& Left() {
-    static LeftThreads left;
-    return left;
-}
-
-}  // namespace
-
 VideoFeed::VideoFeed(const std::filesystem::path& path, Decoding decoding)
     : decoding(decoding), shared(std::make_shared<Shared>(path)), format(shared->decoder.Format()) {
-    if (decoding == Decoding::Ahead)
-        thread = std::jthread([shared = shared](const std::stop_token& stop) { shared->Run(stop); });
+    if (decoding != Decoding::Ahead) return;
+    thread = std::thread([shared = shared, stop = stopping.get_token(), done = done] {
+        shared->Run(stop);
+        *done = true;
+    });
 }
 
 VideoFeed::~VideoFeed() {
     if (!thread.joinable()) return;
-    thread.request_stop();
-    LeftThreads& left = Left();
-    const std::scoped_lock lock(left.mutex);
-    // Those that have let go of their work are past it, and join at once.
-    std::erase_if(left.threads, [](const LeftThread& each) { return each.work.expired(); });
-    left.threads.push_back({std::move(thread), shared});
-}
-
-void VideoFeed::JoinLeftThreads() {
-    LeftThreads& left = Left();
-    const std::scoped_lock lock(left.mutex);
-    left.threads.clear();
+    stopping.request_stop();
+    KeepDetached(std::move(thread), done);
 }
 
 void VideoFeed::Want(std::int64_t frame) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -20,10 +22,9 @@ public:
 
     /// Throws `std::runtime_error` for a file that is not a video.
     VideoFeed(const std::filesystem::path& path, Decoding decoding);
-    /// Leaves a picture that is being decoded to finish on its own, so that nobody waits for it.
+    /// Leaves a picture that is being decoded to finish on its own, so that nobody waits for it; the thread is then
+    /// kept as `KeepDetached` keeps one, until it ends or the game closes.
     ~VideoFeed();
-    /// Waits for the threads of the feeds that are gone to finish their pictures, for when the game closes.
-    static void JoinLeftThreads();
     VideoFeed(const VideoFeed&) = delete;
     VideoFeed& operator=(const VideoFeed&) = delete;
 
@@ -44,7 +45,10 @@ private:
     const Decoding decoding;
     const std::shared_ptr<Shared> shared;
     const VideoFormat format;
-    std::jthread thread;
+    std::stop_source stopping;
+    /// Set by the thread as it ends.
+    const std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread;
 };
 
 }  // namespace vf

@@ -15,6 +15,7 @@
 #include "platform/assets/assets.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/detached.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/submit.h"
 #include "platform/render/window.h"
@@ -156,7 +157,7 @@ TEST(VideoFeed, DroppingOneDoesNotWaitForThePictureInHand) {
     EXPECT_LT(Clock::now() - dropped, decoding / 4);
 
     // The game waits for it when it closes.
-    VideoFeed::JoinLeftThreads();
+    JoinDetached(std::chrono::seconds(10));
     EXPECT_EQ(threads(), threadsBefore);
 }
 

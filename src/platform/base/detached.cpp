@@ -1,4 +1,4 @@
-#include "platform/net/detached.h"
+#include "platform/base/detached.h"
 
 #include <algorithm>
 #include <mutex>

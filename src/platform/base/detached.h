@@ -9,10 +9,10 @@
 
 namespace vf {
 
-/// Keeps the thread of `RunDetached` until its work is done, when the next one joins it.
+/// Keeps a thread that nobody waits for until it sets `done` at its very end, when the next one kept joins it.
 void KeepDetached(std::thread thread, std::shared_ptr<const std::atomic<bool>> done);
-/// Joins the threads of `RunDetached` whose work ends within `limit`, for when the game closes. The rest, which wait on
-/// the system, are left to end with the process.
+/// Joins the kept threads whose work ends within `limit`, for when the game closes. The rest, which wait on the system,
+/// are left to end with the process.
 void JoinDetached(std::chrono::milliseconds limit);
 
 /// Runs `work` on a thread of its own. Unlike with std::async, dropping the future never waits for the work, which
