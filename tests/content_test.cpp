@@ -1,3 +1,7 @@
+#include <span>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/chart/song.h"
@@ -151,35 +155,43 @@ bool StandsFor(const Object& guide, const Object& object) {
     return notice && notice->StandsFor() && IsWithin(object, *notice->StandsFor());
 }
 
+/// Calls `visit` for each guidance bubble of every scene, with the scene's objects in drawing order and the bubble's
+/// place among them.
+template <typename Visit>
+void ForEachGuide(Visit visit) {
+    const TestScene scene;
+    for (const std::string& name : NamesIn("scenes", ".yaml")) {
+        ObjectBuilder builder;
+        std::vector<const Object*> order;
+        for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
+        for (auto guide = order.begin(); guide != order.end(); ++guide)
+            if (const Ref<Image> bubble = (*guide)->Get<Image>(); (*guide)->tag == "Guide" && bubble)
+                visit(name, std::span(order.begin(), guide), **guide, *bubble);
+    }
+}
+
 // A bubble of the guidance may lie on the control that it points at, and on nothing else that a finger or an eye needs.
 // What is drawn over a bubble, such as a popup, covers it on purpose, and what a screen hides at first, or while the
 // bubble shows, does not count.
 TEST(Content, NoGuidanceBubbleLiesOnAnotherControl) {
     constexpr float kTolerance = 1;
     constexpr Vec2 kScreen{540, 960};
-    const TestScene scene;
-    for (const std::string& name : NamesIn("scenes", ".yaml")) {
-        ObjectBuilder builder;
-        std::vector<const Object*> order;
-        for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
-        for (auto guide = order.begin(); guide != order.end(); ++guide) {
-            const Ref<Image> bubble = (*guide)->Get<Image>();
-            if ((*guide)->tag != "Guide" || !bubble) continue;
-            const Rect box = InCanvas(**guide, bubble->Area());
-            for (auto below = order.begin(); below != guide; ++below) {
-                const Ref<Control> control = (*below)->Get<Control>();
-                if (!control || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
-                    IsWithin(**guide, **below) || StandsFor(**guide, **below))
+    ForEachGuide(
+        [&](const std::string& name, std::span<const Object* const> below, const Object& guide, const Image& bubble) {
+            const Rect box = InCanvas(guide, bubble.Area());
+            for (const Object* other : below) {
+                const Ref<Control> control = other->Get<Control>();
+                if (!control || !other->GetInParents<Canvas>() || !IsShownAtRest(*other) || IsWithin(guide, *other) ||
+                    StandsFor(guide, *other))
                     continue;
-                const Rect under = InCanvas(**below, control->Area());
+                const Rect under = InCanvas(*other, control->Area());
                 // A control as large as the screen only catches the touches that miss everything else.
                 if (under.Size().x >= kScreen.x && under.Size().y >= kScreen.y) continue;
                 const Vec2 overlap = box.Intersection(under).Size();
                 EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
-                    << name << ": " << (*guide)->Path() << " lies on " << (*below)->Path();
+                    << name << ": " << guide.Path() << " lies on " << other->Path();
             }
-        }
-    }
+        });
 }
 
 /// Where a label's text lies around its object, by the point that its alignment names.
@@ -192,31 +204,24 @@ Rect TextArea(const Label& label) {
 // that it points at, unless the bubble stands in for that text while it shows.
 TEST(Content, NoGuidanceBubbleHidesAText) {
     constexpr float kTolerance = 1;
-    const TestScene scene;
-    for (const std::string& name : NamesIn("scenes", ".yaml")) {
-        ObjectBuilder builder;
-        std::vector<const Object*> order;
-        for (Object* top : BuildScene(name, builder)) InDrawingOrder(*top, order);
-        for (auto guide = order.begin(); guide != order.end(); ++guide) {
-            const Ref<Image> bubble = (*guide)->Get<Image>();
-            if ((*guide)->tag != "Guide" || !bubble) continue;
-            std::vector<Rect> boxes{InCanvas(**guide, bubble->Area())};
-            for (const Ref<Image>& part : (*guide)->AllInChildren<Image>())
+    ForEachGuide(
+        [&](const std::string& name, std::span<const Object* const> below, const Object& guide, const Image& bubble) {
+            std::vector<Rect> boxes{InCanvas(guide, bubble.Area())};
+            for (const Ref<Image>& part : guide.AllInChildren<Image>())
                 if (IsShownAtRest(part->Owner())) boxes.push_back(InCanvas(part->Owner(), part->Area()));
-            for (auto below = order.begin(); below != guide; ++below) {
-                const Ref<Label> label = (*below)->Get<Label>();
-                if (!label || label->Text().empty() || !(*below)->GetInParents<Canvas>() || !IsShownAtRest(**below) ||
-                    StandsFor(**guide, **below) || IsInAGuide(**below))
+            for (const Object* other : below) {
+                const Ref<Label> label = other->Get<Label>();
+                if (!label || label->Text().empty() || !other->GetInParents<Canvas>() || !IsShownAtRest(*other) ||
+                    StandsFor(guide, *other) || IsInAGuide(*other))
                     continue;
-                const Rect text = InCanvas(**below, TextArea(*label));
+                const Rect text = InCanvas(*other, TextArea(*label));
                 for (const Rect& box : boxes) {
                     const Vec2 overlap = box.Intersection(text).Size();
                     EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
-                        << name << ": " << (*guide)->Path() << " hides " << (*below)->Path();
+                        << name << ": " << guide.Path() << " hides " << other->Path();
                 }
             }
-        }
-    }
+        });
 }
 
 TEST(Content, EveryShaderCompiles) {
