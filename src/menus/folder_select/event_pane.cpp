@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 
 #include <fmt/core.h>
 
@@ -7,7 +6,6 @@
 #include "core/state/game_state.h"
 #include "menus/folder_select/event_selection_button.h"
 #include "menus/folder_select/folder_select.h"
-#include "platform/base/strings.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -15,22 +13,14 @@
 namespace vf {
 namespace {
 
-/// The wardrobe words the states of an event's schedule in English.
-std::string Translated(std::string time) {
-    constexpr std::pair<const char*, const char*> kWords[] = {
-        {"Not Started", "folders.notStarted"}, {"Infinite", "folders.infinite"}, {"TBA", "folders.unannounced"}};
-    for (const auto& [english, key] : kWords) time = Replace(time, english, Locale::Text(key));
-    return time;
-}
-
 void ShowDuration(const Object& pane, const CrownEvent& event) {
     const auto remaining = Wardrobe::formatEventRemainingTime(event, false);
     pane.Child("DurationText").SetActive(remaining.has_value());
     pane.Child("OfflineMessage").SetActive(!remaining);
     if (!remaining) return;
-    std::string text = Locale::Format("folders.remaining", Translated(*remaining));
+    std::string text = Locale::Format("folders.remaining", *remaining);
     if (const auto rerun = event.IsEphemeral() ? std::nullopt : Wardrobe::formatEventRerunTime(event))
-        text += "\n" + Locale::Format("folders.rerun", Translated(*rerun));
+        text += "\n" + Locale::Format("folders.rerun", *rerun);
     pane.Get<Label>("DurationText")->SetText(text);
 }
 
@@ -43,7 +33,7 @@ void FolderSelect::UpdateEventButton() {
     if (!lit) return eventButtonText->SetKey({"folders.event"});
     selectedEvent = running->front();
     eventButtonText->SetText(Locale::Text("folders.event") + "\n" +
-                             Translated(Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or("")));
+                             Wardrobe::formatEventRemainingTime(*selectedEvent, true).value_or(""));
 }
 
 void FolderSelect::toggleEventPopup() {

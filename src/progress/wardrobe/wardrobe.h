@@ -156,6 +156,7 @@ public:
     static std::optional<std::vector<EventRuntime>> currentEventRuntimes();
     /// Also none between its runs.
     static std::optional<EventRuntime> getRuntimeOfEvent(const CrownEvent& event);
+    /// These two word their times, and the states of an event's schedule, in the player's language.
     static std::optional<std::string> formatEventRerunTime(const CrownEvent& event);
     static std::optional<std::string> formatEventRemainingTime(const CrownEvent& event, bool shortened);
     /// The time left in the selected event, for its badge.

@@ -114,15 +114,15 @@ std::optional<std::string> Wardrobe::formatEventRerunTime(const CrownEvent& even
         const std::chrono::year_month_day date(floor<days>(run.startDate + kAnnouncementZone));
         return Locale::Format("folders.date", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
     }
-    return "TBA";
+    return Locale::Text("folders.unannounced");
 }
 
 std::optional<std::string> Wardrobe::formatEventRemainingTime(const CrownEvent& event, bool shortened) {
-    if (event.IsEphemeral()) return "Infinite";
+    if (event.IsEphemeral()) return Locale::Text("folders.infinite");
     const auto now = Now();
     if (!now) return std::nullopt;
     const auto run = RunAt(RunsOf(event), *now);
-    if (!run) return "Not Started";
+    if (!run) return Locale::Text("folders.notStarted");
     const milliseconds left = run->endDate - *now;
     return Locale::Format(shortened ? "folders.timeLeftShort" : "folders.timeLeft", WholeDays(left), HoursPart(left));
 }

@@ -50,6 +50,7 @@ TEST_F(WardrobeTimers, EventsRunWithinTheirWindows) {
     Locale::Select("ja");
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, false), "7日と7時間");
     EXPECT_EQ(Wardrobe::formatEventRemainingTime(*event, true), "7日7時間");
+    EXPECT_EQ(Wardrobe::formatEventRemainingTime(*Wardrobe::getCrownEvent("ephemeral", 0), true), "無期限");
     Locale::Select("en");
     EXPECT_EQ(Wardrobe::formatEventRerunTime(*event), "02/01/2023");
     EXPECT_EQ(Wardrobe::crownEventDuration(), "7D");
