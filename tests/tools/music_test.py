@@ -44,6 +44,9 @@ class Scores(unittest.TestCase):
                                     ("section a\n lead 1 2 3 4\n chords H", 7, "'H' is not a chord"),
                                     ("section a\n chords I\n lead 1 2 x 4", 7, "'x' is not a scale degree"),
                                     ("section a keys=hold\n chords I", 5, "unknown band member 'keys'"),
+                                    # A tune that the section line names is the section line's.
+                                    ("figure odd 1 x 3 4\nsection a lead=odd\n chords I", 6,
+                                     "'x' is not a scale degree"),
                                     ("band pad=kazoo", 5, "unknown instrument 'kazoo'"),
                                     ("notes ez 4:7T", 5, "cannot read the note '4:7T'")]:
             with self.subTest(text), self.assertRaises(ContentError) as caught:

@@ -183,12 +183,13 @@ class Reader:
         placed = {option: options.pop(option) for option in ("rest", "preview", "stop") if option in options}
         for option, value in options.items():
             self._option(section, option, value)
+        written = set()
         for number, line in body:
             try:
-                self._part(section, *line.split(None, 1))
+                written.add(self._part(section, *line.split(None, 1)))
             except (ValueError, IndexError) as fault:
                 raise _LineFault(number, fault) from None
-        self._measure(section)
+        self._measure(section, written)
         score.sections.append(section)
         if "rest" in placed:
             self.on_rest(f"{placed['rest'] or 'all'} {section.start} {section.end}")
@@ -218,28 +219,41 @@ class Reader:
                     int(value))
 
     def _part(self, section, role, text):
-        score = self.score
+        """Reads one line of a section's body, and gives the role that it wrote."""
         if role == "chords":
             section.chords = tuple(tuple(bar.split(",")) for bar in text.split())
-            for bar in section.chords:
-                for symbol in bar:
-                    score.key.chord(symbol)
+            self._check_chords(section.chords)
         elif role == "drums":
             section.parts[role] = self._groove(text)
         else:
             _named(ROLES, role, "role")
-            part = section.parts[role] = parse_phrase(text, score.meter)
-            if role in ("lead", "echo"):
-                for step in part.steps(len(part.beats)):
-                    score.key.pitch(step.symbol)
+            part = section.parts[role] = parse_phrase(text, self.score.meter)
+            self._check_tune(role, part)
+        return role
 
-    def _measure(self, section):
-        """Works out the section's length, and finds now whatever would stop the arranger later."""
+    def _check_chords(self, chords):
+        for bar in chords:
+            for symbol in bar:
+                self.score.key.chord(symbol)
+
+    def _check_tune(self, role, part):
+        if role in ("lead", "echo") and part not in ECHOES:
+            for step in part.steps(len(part.beats)):
+                self.score.key.pitch(step.symbol)
+
+    def _measure(self, section, written):
+        """Works out the section's length, and finds now whatever would stop the arranger later. The lines of its body
+        were checked as they were read, so that a fault names its own line; what it took from an earlier section or
+        from its options is checked here, against the key that stands now."""
         score = self.score
         if not section.chords or 0 not in score.tempos:
             raise ValueError("a section needs chords, and a tempo before it")
-        for role in section.parts:
+        if "chords" not in written:
+            self._check_chords(section.chords)
+        for role, part in section.parts.items():
             _named(score.band, role, "band member")
+            if role not in written:
+                self._check_tune(role, part)
         if section.fill:
             _named(score.band, "drums", "band member")
         tune = len(section.parts["lead"].beats) if "lead" in section.parts else 0
