@@ -99,7 +99,9 @@ void ChartBlockReader::ReadData(ChartBlock& block) {
 
 void ChartBlockReader::ReadTempo(Chart& chart) const {
     const BPMSegment segment{text.Decimal(fields[0]), text.Decimal(fields[1])};
-    if (segment.fBPS() == 0) text.Fail("a tempo of 0 never reaches the next beat");
+    // The clock maps time to beats through the tempo: 0 never reaches the next beat, and a negative one runs the
+    // song's beats backwards past every note.
+    if (segment.fBPS() <= 0) text.Fail(fmt::format("a tempo must be above 0, not {}", segment.fBPM));
     chart.bpms.push_back(segment);
 }
 

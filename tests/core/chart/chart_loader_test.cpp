@@ -93,9 +93,10 @@ TEST_F(ChartLoading, AnOpenTempoSectionTakesLaterLines) {
 }
 
 TEST_F(ChartLoading, AMalformedValueFailsWithItsLine) {
-    for (const char* body : {"`notes:\n1,4,T,0,", "`notes:\n1,-1,T,0,", "`notes:\n1,0,T,0,,1", "`notes:\n1,0,T,0,,-1",
-                             "`notes:\n1,0,T,0,,", "`notes:\nNaN,0,T,0,", "`notes:\n1,0.5,T,0,", "`bpms:\n4,0",
-                             "`bpms:\n4,1e39", "`stops:\n4,Infinity", "\n`chartPW:high", "\n`displaybpm:90,"}) {
+    for (const char* body :
+         {"`notes:\n1,4,T,0,", "`notes:\n1,-1,T,0,", "`notes:\n1,0,T,0,,1", "`notes:\n1,0,T,0,,-1",
+          "`notes:\n1,0,T,0,,", "`notes:\nNaN,0,T,0,", "`notes:\n1,0.5,T,0,", "`bpms:\n4,0", "`bpms:\n4,-120",
+          "`bpms:\n4,1e39", "`stops:\n4,Infinity", "\n`chartPW:high", "\n`displaybpm:90,"}) {
         EXPECT_THAT([&] { EasyChart(body); }, ThrowsMessage<ChartFormatError>(HasSubstr("song, line 6:"))) << body;
     }
 }
