@@ -51,6 +51,9 @@ void PrepareFor(const FirstScript& script) {
     }
     GameState::VNScript = script.name;
     if (script.reason == Reason::FirstBoot) GameState::FirstBoot = false;
+    // The map, built while the engine started, may have enabled skipping for a cleared part; the final chapter is
+    // always begun with it off.
+    if (script.reason == Reason::FinalChapter) GameState::SkipEnabled = false;
     if (save.Chapter6Ready == kEndingDue) save.ContinuePost = true;
 }
 

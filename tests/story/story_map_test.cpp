@@ -67,6 +67,16 @@ TEST_F(StoryMap, ANewPartNeedsItsTurnAndEveryFolderLevel) {
     }
 }
 
+TEST_F(StoryMap, TheFinalChapterStartsWithSkippingOff) {
+    save.Chapter0Progress = 4;
+    save.Chapter1Progress = 2;
+    SetLevels({44, 6, 7, 6});
+    save.Chapter6Ready = 2;
+    Enter();
+    EXPECT_EQ(GameState::VNScript, "chapter6_1");
+    EXPECT_FALSE(GameState::SkipEnabled) << "the map's cleared part must not let the final chapter be skipped";
+}
+
 TEST_F(StoryMap, AnInterruptedPartIsSelectedAndResumesInEitherLanguage) {
     save.Chapter0Progress = save.Chapter1Progress = 4;
     save.ContinueChapter = "chapter1_1_JP";
