@@ -113,8 +113,6 @@ private:
     Ref<BurstBar> playerBurstbar;
     Ref<MessageSlot> messages;
 
-    /// The blink of the latest hit, which a newer hit starts over.
-    RoutineHandle blink;
     Cooldown grazeCooldown{0.1f};
     /// When it came to rest on the boss's head.
     std::optional<float> pettingStart;

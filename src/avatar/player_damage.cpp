@@ -116,10 +116,11 @@ void Player::Fall(DamageType type) {
 
 void Player::setLife(int newTotal) { instance->playerHealthbar->Slide(std::exchange(life, newTotal), newTotal); }
 
-// Beside an older blink, a newer one would lose its protection when the older one ends.
+// A newer blink runs beside an older one rather than starting over, so a second hit in the blink of the first is
+// protected only until that first blink ends: the first blink to end clears the protection.
 void Player::Invincible() {
     invincible = true;
-    instance->blink = instance->Restart(instance->blink, instance->Blink());
+    instance->Start(instance->Blink());
 }
 
 Routine Player::Blink() {

@@ -22,17 +22,19 @@ void HealthBar::Describe(Schema<HealthBar>& s) {
 }
 
 void HealthBar::Slide(int previousLife, int life) {
-    from = ShareOf(previousLife);
-    to = ShareOf(life);
-    separator->Owner().SetLocalPosition(Vec2(Lerp(kSeparatorStart, kSeparatorEnd, Clamp01(to + kSeparatorLead)), 0));
-    slide.Start(kSlideSeconds);
-    Draw(from);
+    LifeSlide& slide = slides.emplace_back(LifeSlide{.from = ShareOf(previousLife), .to = ShareOf(life)});
+    separator->Owner().SetLocalPosition(
+        Vec2(Lerp(kSeparatorStart, kSeparatorEnd, Clamp01(slide.to + kSeparatorLead)), 0));
+    slide.clock.Start(kSlideSeconds);
+    Draw(slide.from);
 }
 
 void HealthBar::OnUpdate() {
-    if (!slide.IsRunning()) return;
-    slide.Advance(Time::Delta());
-    Draw(Lerp(from, to, slide.Progress()));
+    for (LifeSlide& slide : slides) {
+        slide.clock.Advance(Time::Delta());
+        Draw(Lerp(slide.from, slide.to, slide.clock.Progress()));
+    }
+    std::erase_if(slides, [](const LifeSlide& slide) { return !slide.clock.IsRunning(); });
 }
 
 void HealthBar::Pulse(float brightness) { separator->SetAlpha(Lerp(0.25f, 1.f, brightness)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "avatar/span_clock.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -18,11 +20,17 @@ private:
     void OnUpdate() override;
     void Draw(float share);
 
+    /// One change of life, drawn from the old value to the new.
+    struct LifeSlide {
+        SpanClock clock;
+        /// Shares of the full bar.
+        float from = 1, to = 1;
+    };
+
     Ref<MeshRenderer> health;
     Ref<Renderer> separator;
-    SpanClock slide;
-    /// Shares of the full bar.
-    float from = 1, to = 1;
+    /// A newer slide does not stop an older one: each draws in every frame until it ends, in the order they started.
+    std::vector<LifeSlide> slides;
 };
 
 }  // namespace vf
