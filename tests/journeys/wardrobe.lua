@@ -148,9 +148,14 @@ expect.equal(text("Power/PW"), "000")
 wait(0.5)
 screenshot("borrowed.png")
 
--- The cycle passes over what is locked.
+-- The cycle passes over what is locked, and over Zadadu while he is away.
 open("NextCharacter")
 expect.equal(get("Wardrobe.Character"), "Hakuno")
+set("SaveManager.save.metaStatus", "HITORI")
+call("Wardrobe.changeCharacter", "Sera")
+open("NextCharacter")
+expect.equal(get("Wardrobe.Character"), "Hakuno")
+set("SaveManager.save.metaStatus", "BOTH")
 call("Wardrobe.cycleOutfit")
 set("Wardrobe.Outfit.unlocked", false)
 set("Wardrobe.OutfitID", 3)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -22,11 +23,12 @@ namespace {
 
 constexpr float kPolygonSeconds = 0.5f;
 
-std::string_view NextCharacter(std::string_view character) {
+/// Zadadu's turn is passed over while he is away from the story, whose outfits the wardrobe no longer offers.
+std::string_view NextCharacter(std::string_view character, MetaStatus onStage) {
     constexpr std::string_view kCycle[] = {"Grace", "Sera", "Zadadu", "Hakuno"};
-    for (size_t i = 1; i < std::size(kCycle); ++i)
-        if (kCycle[i - 1] == character) return kCycle[i];
-    return kCycle[0];
+    const auto from = std::ranges::find(kCycle, character);
+    const std::string_view next = from < std::end(kCycle) - 1 ? *(from + 1) : kCycle[0];
+    return next == "Zadadu" && onStage == MetaStatus::HITORI ? NextCharacter(next, onStage) : next;
 }
 
 }  // namespace
@@ -45,9 +47,9 @@ void OutfitScene::updateVisuals() {
     const bool crossdressing = Wardrobe::Crossdressing();
     const bool choosable = !GameState::StoryBattle && !GameState::SelectedEvent;
     view.changeButton->SetActive(choosable);
+    // A story battle or an event dresses the player; the cycles would change, unseen, the choice kept behind it.
     view.nextOutfitButton->SetActive(choosable);
-    // The cycle of characters goes through Zadadu, so it rests while he is away.
-    view.nextCharacterButton->SetActive(choosable && SaveManager::save.metaStatus != MetaStatus::HITORI);
+    view.nextCharacterButton->SetActive(choosable);
     view.upgradeButton->SetActive(true);
     view.ignitionButton->SetActive(outfit.capped());
     // The hint that points at the ignition goes with its button.
@@ -77,18 +79,13 @@ void OutfitScene::swapArt() {
 
 void OutfitScene::cycleCharacter() {
     if (SceneChange::BlocksInput()) return;
-    Wardrobe::changeCharacter(NextCharacter(Wardrobe::Outfit().character));
+    Wardrobe::changeCharacter(NextCharacter(Wardrobe::Outfit().character, SaveManager::save.metaStatus));
     updateVisuals();
 }
 
 void OutfitScene::cycleOutfit() {
     if (SceneChange::BlocksInput()) return;
-    Wardrobe::cycleOutfit();
-    updateVisuals();
-}
-
-void OutfitScene::NextOwnedOutfit() {
-    if (SceneChange::BlocksInput()) return;
+    // The cycle passes over what the selection would not offer, so that a locked outfit is never worn.
     for (int tries = Wardrobe::Size(); tries > 0; --tries) {
         Wardrobe::cycleOutfit();
         if (CanWear(Wardrobe::Character(), Wardrobe::Outfit())) break;

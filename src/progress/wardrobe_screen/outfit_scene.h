@@ -42,9 +42,8 @@ public:
     void swapArt();
     void cycleCharacter();
     /// Cycles on to an outfit that the selection would offer.
-    void NextOwnedOutfit();
-    /// These four are the developer's: they heed neither locks nor the story.
     void cycleOutfit();
+    /// These three are the developer's: they heed neither locks nor the story.
     void gainEXP();
     void gainEXPSmall();
     void resetAll();

@@ -85,7 +85,6 @@ void OutfitScene::Describe(Schema<OutfitScene>& s) {
     s.Operation("swapArt", &OutfitScene::swapArt);
     s.Operation("cycleCharacter", &OutfitScene::cycleCharacter);
     s.Operation("cycleOutfit", &OutfitScene::cycleOutfit);
-    s.Operation("NextOwnedOutfit", &OutfitScene::NextOwnedOutfit);
     s.Operation("updateVisuals", &OutfitScene::updateVisuals);
     s.Operation("gainEXP", &OutfitScene::gainEXP);
     s.Operation("gainEXPSmall", &OutfitScene::gainEXPSmall);
