@@ -51,6 +51,7 @@ void StageBattle() {
 
     if (songCode != "tutorial") return World::First<StoryBattleSelect>()->initSong();
     GameState::Tutorial = true;
+    GameState::ForgetPayment();
     SceneChange::Begin("RhythmGame", {.hideBanner = false, .songState = SongState::Keep});
 }
 

@@ -37,6 +37,14 @@ void GameState::ChooseSong(std::shared_ptr<SongData> data) {
     SpentCoinz = false;
 }
 
+void GameState::ForgetPayment() {
+    // What boost 0 and the story's free battles pay out.
+    constexpr float kUnboostedMod = 0.75f;
+    SpentCoinz = DropBoost = false;
+    NumCoinzSpent = 0;
+    CoinzEXPMod = CoinzDropMod = kUnboostedMod;
+}
+
 void GameState::BorrowFolder(std::string folder) {
     if (CachedFolder == "n/a") CachedFolder = std::exchange(Folder, std::move(folder));
 }

@@ -110,6 +110,8 @@ public:
     static void SetCurrentChart(std::shared_ptr<Chart> chart) { CurrentChart = std::move(chart); }
     /// Puts a song on at EASY for a run of its own: no practice, no challenge, nothing paid yet.
     static void ChooseSong(std::shared_ptr<SongData> data);
+    /// A run that costs nothing: no coinz, no drop boost, and the rewards of a play that buys no boost.
+    static void ForgetPayment();
     /// Plays in `folder` while the player's own is held aside, for a story battle or the tutorial. After a lost battle
     /// it is aside already, and stays so.
     static void BorrowFolder(std::string folder);

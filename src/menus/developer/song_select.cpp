@@ -126,6 +126,7 @@ void SongSelect::ChooseSongData(int index) {
         data->AudioOverload = LoadAudio(data->AudioOverloadAddress);
 
     GameState::Reset();
+    GameState::ForgetPayment();
     GameState::SetCurrentSongData(data);
     GameState::SetCurrentSong(song);
     const int difficulty = static_cast<int>(GameState::CurrentDifficulty);

@@ -138,6 +138,7 @@ void FolderSelect::selectFolder(std::string folderChar) {
 void FolderSelect::selectTutorial() {
     if (SceneChange::BlocksInput()) return;
     GameState::ChooseSong(tutorialSongData);
+    GameState::ForgetPayment();
     Wardrobe::setTempOutfit("Grace", "Stage");
     GameState::BorrowFolder("Grace");
     Wardrobe::Outfit().calculateSongMods(*tutorialSongData, *GameState::CurrentChart);

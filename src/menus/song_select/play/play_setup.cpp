@@ -48,6 +48,8 @@ void PlaySetup::Clear() {
 
 void PlaySetup::Begin() {
     selectedCoinz = IsFreePlay() ? Payment::Free : Payment::Coinz;
+    // Practice starts from its popup without paying, so the last play's payment must not reach it.
+    if (IsFreePlay()) GameState::ForgetPayment();
     IsFreePlay() && !GameState::Tutorial ? practicePopup->Toggle(*GameState::CurrentSongData) : Confirm();
 }
 
