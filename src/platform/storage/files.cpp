@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -40,14 +41,21 @@ fs::path dataFolder = DefaultDataFolder();
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const FileDescriptor file = Open(path, O_RDONLY);
-    if (!file) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
+    // The kind is checked by name before the file is opened, and again on what was opened, which may have been swapped
+    // in between. Opening without blocking lets a pipe put in that moment through to the second check.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const FileDescriptor file = Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) return std::nullopt;
+
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = read(file.Get(), block, sizeof block)) {
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) bytes.append(block, count);
+        if (bytes.size() > largest) return std::nullopt;  // It grew while it was read.
     }
     return bytes;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vf {
 
-/// The file's bytes, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The bytes of a plain file of at most `largest` bytes, or nothing when it is missing, cannot be read, is longer or is
+/// something else: a pipe, a device or a folder is not even opened, so that reading can neither block nor run on.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// Writes a file that only its owner can read. Whenever the process dies, the path holds the old bytes or the new.
 /// Throws `std::system_error` and leaves the old file as it was when it cannot.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/reflect/schema.h"
+#include "platform/storage/files.h"
+#include "platform/storage/nrbf/limits.h"
 #include "platform/storage/nrbf/nrbf.h"
 #include "progress/save/wardrobe_records.h"
 
@@ -45,6 +47,10 @@ void Migrate(Save& save) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadSaveFile(const std::filesystem::path& path) {
+    return ReadFile(path, nrbf::kMaxStreamBytes);
+}
 
 std::string EncodeSave(const Save& save) { return nrbf::Encode(TypeOf<Save>(), &save, kLibraryName); }
 

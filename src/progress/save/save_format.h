@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ struct DecodedSave {
     Save save;
     bool intact = true;  ///< It had its song records and its wardrobe, with outfits and folders.
 };
+
+/// The bytes of a file that could hold a save: nothing for a file that is missing or unreadable, is no plain file, or
+/// is larger than any save can be.
+std::optional<std::string> ReadSaveFile(const std::filesystem::path& path);
 
 /// Reads a save of any version, fills in what it lacks and brings it up to date.
 /// Throws `nrbf::FormatError` when the bytes do not hold a save.

@@ -36,14 +36,15 @@ bool TryWrite(const fs::path& file, std::string_view bytes) try {
 
 /// Sets a file aside before a later save replaces it, without displacing one that was set aside before.
 void KeepUnreadable(const fs::path& file) try {
-    const auto bytes = ReadFile(file);
+    const auto bytes = ReadSaveFile(file);
     for (int number = 1;; ++number) {
         const fs::path kept = fs::path(file) += ".unreadable" + (number > 1 ? std::to_string(number) : "");
         if (Exists(kept)) {
-            if (bytes && ReadFile(kept) == bytes) return;
+            if (bytes && ReadSaveFile(kept) == bytes) return;
             continue;
         }
-        // Moving it works even when it cannot be read or the disk is full.
+        // Moving it works even when it cannot be read or the disk is full, and leaves a pipe, a device or a huge file
+        // unread.
         if (!bytes || !TryWrite(kept, *bytes)) fs::rename(file, kept);
         return Log::Warn("The unreadable file is kept as {}", kept.string());
     }
@@ -182,8 +183,8 @@ void SaveManager::SaveBackup() {
 void SaveManager::SaveDeepBackup() { InternalSaveData(deepBackupPath()); }
 
 bool SaveManager::readFile(const fs::path& filePath) {
-    const auto bytes = ReadFile(filePath);
-    if (!bytes) throw std::runtime_error("the file cannot be opened");
+    const auto bytes = ReadSaveFile(filePath);
+    if (!bytes) throw std::runtime_error("the file cannot be opened, is no plain file or is too large for a save");
     DecodedSave decoded = DecodeSave(*bytes);
     save = std::move(decoded.save);
     return decoded.intact;

@@ -129,7 +129,7 @@ void SaveManager::CloudUndo() try {
     if (std::error_code ignored; !std::filesystem::exists(deepBackupPath(), ignored)) return;
     Log::Info("Restoring to before cloud load.");
     GameState::cloudTimesBackup = save.cloudTimes;
-    DecodedSave restored = DecodeSave(ReadFile(deepBackupPath()).value_or(""));
+    DecodedSave restored = DecodeSave(ReadSaveFile(deepBackupPath()).value_or(""));
     if (!restored.intact) return Log::Warn("Lost backup data detected, reverting save data.");
     Install(std::move(restored.save));
     Report("online.reverted");

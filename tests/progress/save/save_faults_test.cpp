@@ -1,6 +1,7 @@
 #include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <new>
 #include <random>
@@ -151,6 +154,32 @@ TEST_F(SaveFaults, AnUnreadableFileIsKeptEvenOnAFullDisk) {
     }
     SaveManager::SaveData();
     EXPECT_EQ(ReadFile(data.path / "gamesave.save.unreadable"), damaged);
+}
+
+TEST_F(SaveFaults, SpecialAndHugeFilesAreSetAsideUnread) {
+    struct Case {
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {[](const fs::path& file) { mkfifo(file.c_str(), S_IRUSR | S_IWUSR); }, fs::file_type::fifo},
+        {[](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, fs::file_type::symlink},
+        {[](const fs::path& file) { std::ofstream(file).close(), fs::resize_file(file, 1 << 30); },
+         fs::file_type::regular},
+    };
+    const fs::path kept = data.path / "gamesave.save.unreadable";
+    alarm(60);  // An open that blocks would hang the test for ever.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        fs::remove(SaveManager::path());
+        c.make(SaveManager::path());
+        EXPECT_EQ(SaveManager::LoadData().Username, "old");
+        EXPECT_EQ(fs::symlink_status(kept).type(), c.type);
+        EXPECT_TRUE(DecodeSave(ReadFile(SaveManager::path()).value()).intact);
+        fs::remove(kept);
+    }
+    alarm(0);
+    EXPECT_FALSE(fs::exists(data.path / "gamesave.save.unreadable2"));
 }
 
 TEST_F(SaveFaults, KillsLoseNoCompletedSave) { ExpectNoSaveLostIn(20); }

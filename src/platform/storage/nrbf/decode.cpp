@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/storage/nrbf/limits.h"
 #include "platform/storage/nrbf/nrbf.h"
 #include "platform/storage/nrbf/stored_form.h"
 
@@ -17,8 +18,6 @@ using Kind = Type::Kind;
 /// copy: a value costs `kValueCost` and a text its length besides.
 constexpr std::size_t kBudget = 64 << 20;
 constexpr std::size_t kValueCost = 128;
-constexpr std::size_t kMaxMapEntries = 20'000;
-constexpr int kMaxDepth = 32;
 
 bool IsNull(const Slot& slot) { return std::holds_alternative<std::nullptr_t>(slot); }
 

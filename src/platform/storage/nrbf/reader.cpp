@@ -7,13 +7,11 @@
 #include <fmt/core.h>
 
 #include "platform/storage/nrbf/document.h"
+#include "platform/storage/nrbf/limits.h"
 #include "platform/storage/nrbf/record_type.h"
 
 namespace vf::nrbf {
 namespace {
-
-constexpr int kMaxDepth = 32;
-constexpr std::size_t kMaxSlots = 1'000'000;  ///< Members and elements in a stream: a run of nulls costs it no bytes.
 
 class Reader {
 public:
@@ -184,13 +182,16 @@ private:
     }
 
     std::string_view rest;
-    std::size_t slotsLeft = kMaxSlots;
+    std::size_t slotsLeft = kMaxValues;
     std::unordered_map<ObjectId, std::shared_ptr<const ClassLayout>> layouts;
     Document document;
 };
 
 }  // namespace
 
-Document ReadDocument(std::string_view bytes) { return Reader(bytes).Read(); }
+Document ReadDocument(std::string_view bytes) {
+    if (bytes.size() > kMaxStreamBytes) throw FormatError("the stream is too long");
+    return Reader(bytes).Read();
+}
 
 }  // namespace vf::nrbf
