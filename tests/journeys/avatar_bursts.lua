@@ -48,6 +48,31 @@ avatar.let_go()
 expect_end(beat + 8, "Showtime/Look")
 expect.near(get("Player/CircleCollider.radius"), 0.1, 1e-4)
 
+-- A burst takes the beat of the frame it fires in, and its window and character burst end in the first frame past
+-- their ends.
+local function last_beat_while(field)
+    local last
+    while get(field) do
+        last = get("GameState.CurrentBeat")
+        avatar.frames(1)
+    end
+    return last
+end
+avatar.steer(0, 3.6)
+call("Player.forceBurstCount", 1)
+press(1, 60, 300)
+avatar.frames(1)
+release(1)
+beat = get("Player.burstbeat")
+expect.equal(beat, get("GameState.CurrentBeat"), "the burst's beat")
+for _, field_length in ipairs {{"Player.burst", 2}, {"Player.characterBurst", 8}} do
+    local field, length = table.unpack(field_length)
+    local last = last_beat_while(field)
+    assert(last <= beat + length and get("GameState.CurrentBeat") > beat + length,
+           ("%s ended after %.3f beats, in the frame after %.3f"):format(field, get("GameState.CurrentBeat") - beat, last - beat))
+end
+avatar.let_go()
+
 expect_end(fire("grace", "Grace", {pattern = RAIN, ranks = {SPC = 5}}) + 16, "Player/Grace/Look")
 avatar.let_go()
 expect_end(fire("plain", "Joker", {pattern = RAIN}) + 8, "Showtime/Look")

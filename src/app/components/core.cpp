@@ -25,6 +25,7 @@
 #include "core/play/game_manager.h"
 #include "core/play/jump_box.h"
 #include "core/play/quiz.h"
+#include "core/play/song_clock_step.h"
 #include "core/state/game_state.h"
 #include "core/tutorial/lesson_screen.h"
 #include "core/tutorial/tutorial_anime.h"
@@ -36,7 +37,7 @@ namespace vf {
 void RegisterCore() {
     Registry::Add<GameState, ChartLoader, SyncManager>();
     Registry::Add<TransitionGates, TitleCard, Spinny>();
-    Registry::Add<GameManager, Quiz, JumpBox>();
+    Registry::Add<GameManager, SongClockStep, Quiz, JumpBox>();
     Registry::Add<NoteField, ModController, SlashNote, DashNote, TinyPump>();
     Registry::Add<TouchInput, NoteJudge>();
     Registry::Add<NoteColumn, JudgmentDisplay, ReceptorFlash, NoteBursts, HoldTrails, LaneFlashFader, ButtonGlows>();

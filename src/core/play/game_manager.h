@@ -40,7 +40,7 @@ struct SongData;
 /// song; the play state, the boss, the avatar and the minigame stage reach those parts through it.
 class GameManager final : public Component {
 public:
-    /// After the modifier controller and the avatar, before the boss's pattern engine.
+    /// After the modifier controller, the song clock's step and the avatar, before the boss's pattern engine.
     static constexpr int kOrder = -10;
     /// What became of the notes on each beat: `kHit` or `kMissed`. Kept only for the minigame song.
     using NoteStates = std::map<float, int>;
@@ -118,6 +118,10 @@ public:
     /// Dismisses the lesson, and counts in to its verse.
     void hideTutorial();
 
+    /// Moves the clock on and starts the music, unless play is paused. `SongClockStep` calls it before the avatar's
+    /// step, which comes before this controller's own.
+    void StepClock();
+
     /// Whether a finger is on each column in this frame.
     const std::array<bool, kColumnCount>& touchColumnsHeld() const;
 
@@ -162,6 +166,7 @@ private:
     /// The beat on which a practice run joins the song; none for a run from the top.
     static std::optional<float> PracticeStart();
 
+    bool HasSong() const;
     void StepPaused();
     void StepResumeCount();
     void StepPlaying();

@@ -27,8 +27,10 @@ void CueToClock(AudioSource& music) { music.SetTime(GameState::CurrentTime + Aud
 
 }  // namespace
 
+bool GameManager::HasSong() const { return GameState::CurrentChart && GameState::CurrentSong && music->Clip(); }
+
 void GameManager::OnUpdate() {
-    if (!GameState::CurrentChart || !GameState::CurrentSong || !music->Clip()) return;
+    if (!HasSong()) return;
     if (!GameState::DebugText.empty()) DebugText->SetText(GameState::DebugText);
     danmakuManager->paused = GameState::paused;
 
@@ -66,7 +68,8 @@ void GameManager::StepResumeCount() {
     if (std::ceil(before) != std::ceil(after)) Player::ShowCountdown(FloorToInt(after));
 }
 
-void GameManager::StepPlaying() {
+void GameManager::StepClock() {
+    if (!HasSong() || GameState::paused) return;
     GameState::UpdateTime(*music, initialize);
     GameState::UpdateBeat();
     songBeat = GameState::CurrentBeat;
@@ -76,7 +79,10 @@ void GameManager::StepPlaying() {
         CueToClock(*music);
         music->Play();
     }
+}
 
+// The clock has moved on already, before the avatar.
+void GameManager::StepPlaying() {
     noteField->SpawnNotes(PracticeStart().value_or(std::numeric_limits<float>::lowest()));
     noteField->Place(mods, luaTransparencyMod);
     judge->SettleUntouched();
