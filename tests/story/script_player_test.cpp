@@ -138,19 +138,21 @@ TEST_F(ScriptPlay, ANewAvatarShowsOnItsSpeakersLineAndEndsWithTheScript) {
     EXPECT_EQ(avatar(), "story/voice");
 }
 
-TEST_F(ScriptPlay, TheNameInputRefusesBlankAndBannedNames) {
+TEST_F(ScriptPlay, TheNameInputRefusesBlankAndBannedNamesWhateverBlanksSurroundThem) {
     Enter();
     Play("@input Joker Name?\n| 名前は？\n@set greeted = Joker");
-    for (const char* name : {"", " 　", "sErA", "ハクノ"}) {
+    for (const char* name : {"", " 　", "sErA", "ハクノ", " Sera", "Sera ", "　セラ　", " \tGrace 　"}) {
+        Call("VariableInputPanel.HandleInputChanged", {Value(name)});
+        EXPECT_FALSE(Get("Submit/Button.interactable").AsBool()) << name;
         Set("NameField/TextField.text", name);
         Call("VariableInputPanel.HandleSubmit");
         EXPECT_TRUE(Get("VariableInputPanel.visible").AsBool()) << name;
     }
-    Set("NameField/TextField.text", "Grace ");
+    Set("NameField/TextField.text", "　 Pip Ann ");
     Call("VariableInputPanel.HandleSubmit");
     TestScene::Frames();
-    EXPECT_EQ(Variable("greeted"), "Grace ");
-    EXPECT_EQ(SaveManager::LoadData().Username, "Grace ");
+    EXPECT_EQ(Variable("greeted"), "Pip Ann");
+    EXPECT_EQ(SaveManager::LoadData().Username, "Pip Ann");
 }
 
 TEST_F(ScriptPlay, TheViewpointCardTurnsFromItsBackAndHidesItself) {

@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
+#include "platform/time/time.h"
 #include "platform/ui/pointers.h"
 
 namespace vf {
@@ -40,6 +41,10 @@ void TextField::Focus() {
         other->onEndEdit(other->text);
     }
     focused = this;
+    focusFrame = Time::Frame();
+    heldAtFocus.clear();
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key)
+        if (Input::IsHeld(static_cast<Key>(key))) heldAtFocus.push_back(static_cast<Key>(key));
     Devices::SetTextEntry(true);
     Show();
 }
@@ -51,14 +56,20 @@ void TextField::DropFocus() {
     Show();
 }
 
+bool TextField::HeldFromBefore() {
+    std::erase_if(heldAtFocus, [](Key key) { return !Input::IsHeld(key); });
+    return Time::Frame() == focusFrame || !heldAtFocus.empty();
+}
+
 void TextField::OnUpdate() {
     if (!IsFocused()) return;
-    TakeTyping();
-    const bool submitted = Input::WasPressed(Key::Return);
+    const bool before = HeldFromBefore();
+    if (!before) TakeTyping();
+    const bool submitted = !before && Input::WasPressed(Key::Return);
     const bool touchedElsewhere = std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
         return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
     });
-    if (!submitted && !touchedElsewhere && !Input::WasPressed(Key::Escape)) return;
+    if (!submitted && !touchedElsewhere && (before || !Input::WasPressed(Key::Escape))) return;
     DropFocus();
     onEndEdit(text);
     if (submitted) onSubmit(text);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/input/input.h"
 #include "platform/scene/event.h"
 #include "platform/ui/control.h"
 
@@ -10,6 +12,8 @@ namespace vf {
 class Label;
 
 /// A line of text to type into. A touch gives it the keyboard; Return, Escape or a touch elsewhere ends the edit.
+/// What was pressed before it took the keyboard is not its own: neither that frame's typing nor a key still held
+/// since then (whose repeats would type on) reaches it, until every such key has been let go.
 class TextField final : public Control {
 public:
     static void Describe(Schema<TextField>& s);
@@ -32,6 +36,7 @@ private:
     void OnPress(Vec2) override { Focus(); }
     void OnUpdate() override;
     void OnDisable() override { DropFocus(); }
+    bool HeldFromBefore();
     void TakeTyping();
     void DropFocus();
     void Show();
@@ -40,6 +45,8 @@ private:
     /// The label, and two optional marks: one follows the text while typing, one shows while it is empty.
     Ref<Label> label;
     Ref<Object> caret, placeholder;
+    std::vector<Key> heldAtFocus;
+    long focusFrame = -1;
 };
 
 }  // namespace vf

@@ -15,8 +15,22 @@ namespace {
 
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
-bool IsBlank(const std::string& text) { return Trim(Replace(text, kIdeographicSpace, " ")).empty(); }
-bool IsAcceptable(const std::string& text) { return !IsBlank(text) && !GameState::IsBannedName(text); }
+/// The text without the blanks at either end, ideographic spaces among them: " Sera" is Sera, and is refused as she is.
+std::string WithoutEndBlanks(std::string_view text) {
+    for (size_t length = text.npos; length != text.size();) {
+        length = text.size();
+        text = Trim(text);
+        if (text.starts_with(kIdeographicSpace)) text.remove_prefix(kIdeographicSpace.size());
+        if (text.ends_with(kIdeographicSpace)) text.remove_suffix(kIdeographicSpace.size());
+    }
+    return std::string(text);
+}
+
+bool IsBlank(const std::string& text) { return WithoutEndBlanks(text).empty(); }
+bool IsAcceptable(const std::string& text) {
+    const std::string answer = WithoutEndBlanks(text);
+    return !answer.empty() && !GameState::IsBannedName(answer);
+}
 
 void StorePlayerName(const std::string& name) {
     Save& save = SaveManager::save;
@@ -103,7 +117,7 @@ void VariableInputPanel::HandleInputChanged(const std::string& text) {
 }
 
 void VariableInputPanel::HandleSubmit() {
-    const std::string text = inputField->Text();
+    const std::string text = WithoutEndBlanks(inputField->Text());
     if (!IsVisible() || !IsAcceptable(text)) return;
     Novel::Variables().Set(variableName, text);
     if (variableName == "Joker") StorePlayerName(text);

@@ -25,7 +25,7 @@ public:
 
     void Show(const std::string& variable, const std::string& summary, const std::string& predefinedValue,
               bool resumeAfterwards) override;
-    /// Refuses a blank text and the banned names.
+    /// Takes the answer without the blanks at its ends, and refuses a blank one and the banned names.
     void HandleSubmit();
 
     State SerializeState() const;

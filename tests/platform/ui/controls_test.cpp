@@ -98,5 +98,35 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere) {
     EXPECT_THAT(edits, testing::ElementsAre("a歌"));
 }
 
+TEST_F(Controls, AKeyHeldFromBeforeTheFocusNeitherTypesNorEndsTheEdit) {
+    Add("{Canvas: {}, children: [{use: ui/text_field}]}");
+    const Ref<TextField> field = World::First<TextField>();
+    int submits = 0;
+    field->onSubmit.Listen(field, [&](const std::string&) { ++submits; });
+
+    // The player was reading on with Space and Return: both are down as the field opens, and the one repeats.
+    Input::SetKey(Key::Space, true);
+    Input::SetKey(Key::Return, true);
+    Frames();
+    Input::Type(" ");
+    field->Focus();
+    Frames();
+    Input::Type("  ");
+    Frames();
+    Input::SetKey(Key::Return, false);
+    Input::Type(" ");
+    Frames();
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_TRUE(field->IsFocused());
+
+    Input::SetKey(Key::Space, false);
+    Frames();
+    Input::Type("Mary Ann");
+    Input::SetKey(Key::Return, true);
+    Frames();
+    EXPECT_EQ(field->Text(), "Mary Ann");
+    EXPECT_EQ(submits, 1);
+}
+
 }  // namespace
 }  // namespace vf
