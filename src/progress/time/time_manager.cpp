@@ -86,7 +86,7 @@ double TimeManager::connectToHost(const std::string& host) {
         isOnline = true;
         return time;
     } catch (const std::exception& error) {
-        Log::Warn("No network time: {}", error.what());
+        Log::Warn("Could not get NTP time with exception: {}", error.what());
         return kNoTime;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/assets/product_settings.h"
 #include "platform/net/network.h"
 #include "platform/time/time.h"
+#include "support/captured_log.h"
 #include "support/time_responder.h"
 
 namespace vf {
@@ -71,6 +72,13 @@ TEST_F(NetworkTime, AnUnsoundServerGivesWayToTheFallback) {
     }
     UseServers({"127.0.0.1:none", fallback.Address()});
     EXPECT_EQ(TimeManager::NTPTime(), kTime);
+
+    const CapturedLog log;
+    UseServers({"unknown.invalid", fallback.Address()});
+    EXPECT_EQ(TimeManager::NTPTime(), kTime);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.lines[0].starts_with("Could not get NTP time with exception: Could not look up unknown.invalid"))
+        << log.lines[0];
 }
 
 TEST_F(NetworkTime, SilentServersGiveNoTimeAndAreNotWaitedForTwice) {
