@@ -110,9 +110,16 @@ open("Canvas/Inventory")
 menus.screenshots("inventory")
 open("IncinerateButtonOff")
 
+local function fire_colour() return get("InventoryPopup/Fire/ParticleSystem.color") end
+expect.equal(table.concat(fire_colour(), " "), "1 1 1 1")
 open("SeraChip")
 for _ = 1, 3 do tap("BurnPane/More") end
 menus.screenshots("burn")
+-- The fire dims behind the burn popup, each flame between two alphas as before.
+expect.near(fire_colour()[1], 115 / 255, 1e-6)
+local flames = get("InventoryPopup/Buildup/ParticleSystem.opacity")
+expect.near(flames[1], 100 / 255, 1e-6)
+expect.near(flames[2], 200 / 255, 1e-6)
 open("BurnPane/Confirm")
 expect.equal(text("AddedAshes"), "+12")
 open("SeraChip")

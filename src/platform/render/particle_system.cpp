@@ -10,6 +10,9 @@ namespace {
 
 float Within(Vec2 range) { return Random::Float(range.x, range.y); }
 
+/// A range that is one value draws nothing from the random source, which seeded runs share.
+float AtMostOnce(Vec2 range) { return range.x == range.y ? range.x : Within(range); }
+
 }  // namespace
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
@@ -37,6 +40,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
     s.Field("fadeIn", &ParticleSystem::fadeIn);
     s.Field("startTint", &ParticleSystem::startTint);
     s.Field("endTint", &ParticleSystem::endTint);
+    s.Field("opacity", &ParticleSystem::opacity);
     s.Property("count", [](ParticleSystem& system) { return static_cast<int>(system.particles.size()); });
     s.Operation("Play", &ParticleSystem::Play);
     s.Operation("Stop", &ParticleSystem::Stop);
@@ -67,7 +71,8 @@ void ParticleSystem::Emit(int count) {
                              .spin = Within(spin),
                              .size = Within(size),
                              .age = 0,
-                             .lifetime = Within(lifetime)});
+                             .lifetime = Within(lifetime),
+                             .opacity = AtMostOnce(opacity)});
     }
 }
 
@@ -98,6 +103,7 @@ void ParticleSystem::Draw(DrawList& list) {
     for (const Particle& particle : particles) {
         const float t = particle.age / particle.lifetime;
         Color tint = color * Lerp(startTint, endTint, t);
+        tint.a *= particle.opacity;
         if (t < fadeIn) tint.a *= t / fadeIn;
         if (worldSpace) toWorld.origin = particle.anchor;
         const Vec2 scale(particle.size * Lerp(1.f, endScale, t));

@@ -48,11 +48,13 @@ public:
     /// it.
     float endScale = 1, fadeIn = 0;
     Color startTint, endTint{1, 1, 1, 0};
+    /// Each particle is born with an opacity within this range, so that `color` blends between two alphas.
+    Vec2 opacity{1};
 
 private:
     struct Particle {
         Vec2 position, velocity, anchor;
-        float rotation, spin, size, age, lifetime;
+        float rotation, spin, size, age, lifetime, opacity;
     };
 
     void OnEnable() override;

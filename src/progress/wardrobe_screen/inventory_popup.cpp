@@ -23,7 +23,11 @@ const Vec2 kPaneSize{495, 500}, kFirePaneSize{519, 524};
 
 /// The fire grows with the ashes set, up to three times its idle rate.
 constexpr float kIdleFireRate = 360, kAshesPerFireStep = 500, kHottestFire = 3, kFireRatePerTurn = 300;
-constexpr Color kFire{1, 0.6f, 0.25f, 0.6f}, kDimmedFire = kFire * Color{0.45f, 0.45f, 0.45f, 1};
+/// The flames' start colour, which their own tints turn to fire: full, or grey behind the burn popup, each flame
+/// taking an alpha between the two.
+constexpr float kDimmedFireGrey = 115.f / 255;
+constexpr Color kFire{1, 1, 1, 1}, kDimmedFire{kDimmedFireGrey, kDimmedFireGrey, kDimmedFireGrey, 1};
+constexpr Vec2 kFireOpacity{100.f / 255, 200.f / 255};
 constexpr int kLeastEmbers = 20, kMostEmbers = 2222;
 constexpr float kFlashAlpha = 0.4f, kFlashRise = 0.2f, kFlashFall = 0.8f;
 
@@ -91,7 +95,10 @@ void OutfitScene::StokeFire() {
     ParticleSystem& fire = *incinerator.spinFireParticles;
     fire.rate = RoundEven(std::min(static_cast<float>(ashes) / kAshesPerFireStep + 1, kHottestFire) * kIdleFireRate);
     fire.arcSpeed = fire.rate / kFireRatePerTurn;
-    fire.color = incinerator.buildupParticles->color = burnPopup->IsActive() ? kDimmedFire : kFire;
+    for (ParticleSystem* flames : {&fire, &*incinerator.buildupParticles}) {
+        flames->color = burnPopup->IsActive() ? kDimmedFire : kFire;
+        flames->opacity = kFireOpacity;
+    }
     setPlaying(fire, incinerator.lit);
     setPlaying(*incinerator.buildupParticles, ashes > 0);
 }
