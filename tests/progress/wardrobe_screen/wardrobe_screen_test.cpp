@@ -3,8 +3,10 @@
 #include "progress/wardrobe/wardrobe.h"
 #include "progress/wardrobe_screen/burn_plan.h"
 #include "progress/wardrobe_screen/outfit_texts.h"
+#include "platform/render/renderer.h"
 #include "progress/widgets/outfit_art.h"
 #include "support/fresh_game.h"
+#include "support/test_scene.h"
 
 namespace vf {
 namespace {
@@ -49,6 +51,21 @@ TEST_F(WardrobeScreen, ATwinInTheOtherOnesOutfitBringsTheirOwnBurst) {
     EXPECT_EQ(TextsOf(drip, false, MetaStatus::BOTH).passive.key, "abilities.passive_reactorZadadu");
     EXPECT_EQ(TextsOf(drip, true, MetaStatus::BOTH).burst.key, "abilities.burst_Hitori");
     EXPECT_EQ(ShownPW(*Wardrobe::getOutfitByName("Zadadu", "Crimson Heat"), true), 0);
+}
+
+TEST_F(WardrobeScreen, AWaitingPointPulsesItsNoticeBetweenAFifthAndFullAlpha) {
+    Wardrobe::EnsureLoaded();
+    const TestScene scene;
+    Wardrobe::Outfit().gainEXP(1500);
+    const Renderer& notice = *scene.Add("{Image: {}, StatNotif: {}}").Get<Renderer>();
+    float least = 1, most = 0;
+    for (int frame = 0; frame < 130; ++frame) {
+        TestScene::Frames();
+        EXPECT_EQ(notice.color.r, 1);
+        least = std::min(least, notice.color.a), most = std::max(most, notice.color.a);
+    }
+    EXPECT_NEAR(least, 0.2f, 0.01f);
+    EXPECT_NEAR(most, 1, 0.01f);
 }
 
 }  // namespace
