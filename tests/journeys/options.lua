@@ -52,6 +52,9 @@ wait(1)
 tap("OptionsScreen/Close")
 
 tap("Header/Profile")
+-- The header row lengthens the panel by its own height, and the body keeps its place under the panel's top.
+expect.equal(get("ProfilePopup/Panel/Image.size")[2], 610)
+expect.equal(get("ProfilePopup/Body/Object.at")[2], 55)
 tap("JokerName")
 for _ = 1, #"Tester" do key("Backspace") end
 enter("gRACE")
@@ -72,4 +75,4 @@ release(0)
 wait(1)
 assert(get("Titles/ScrollView.offset") > 300, "the titles did not scroll")
 expect.equal(text("Header/Profile/TitlePlate/Text"), "Patron")
-tap("RatingPane/Done")
+tap("ProfilePopup/Body/Close")

@@ -22,12 +22,12 @@ constexpr int kPlatesPerColumn = 4;
 constexpr Vec2 kPlateSpacing{180, -70};
 constexpr float kTopRowY = 102.5f, kGridMargin = 20;
 
-/// In pixels: the panel's height, which keeps the heading as far inside its top as every popup's, and where the body
-/// and the rating row sit. Without a choice of headers their row is left out and the panel is shorter.
+/// In pixels: the panel's height, and where the body and the rating row sit. Without a choice of headers their row is
+/// left out and the panel is shorter, with the body's top at the same place inside it.
 struct Layout {
     float height, contentY, ratingY;
 };
-constexpr Layout kWithHeaders{686, 21, -98}, kWithoutHeaders{598, -23, -10};
+constexpr Layout kWithHeaders{610, 55, -98}, kWithoutHeaders{522, 11, -10};
 constexpr float kPanelWidth = 490;
 
 /// These cannot be earned by playing, so only their owners see them.
