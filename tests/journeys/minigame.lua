@@ -4,6 +4,16 @@ local stage = require("support.minigame")
 
 local LEVEL = 3
 stage.start(LEVEL)
+
+-- A reset remembers the beat it came at: what was done on time before it is not done again, and a game whose start
+-- does not catch up stays off.
+stage.jump(78)
+stage.till(80)
+call("Mawaru.Reset")
+wait(0.5)
+expect.hidden("Grab/Stuff")
+call("Mawaru.Reset")
+stage.jump(40)
 stage.jump(stage.games.grab.from)
 stage.win(stage.games.grab, LEVEL)
 

@@ -30,6 +30,14 @@ TEST(BeatSchedule, FiresEachActionOnceAndCatchesUpOnlyWhilePersisting) {
     EXPECT_EQ(frame(61), "next ");
     EXPECT_EQ(frame(40), "");
     EXPECT_EQ(frame(62), "");
+
+    // Cleared and filled again at beat 62, it does not do again what was done on time, but catches up as it persists.
+    schedule.Clear();
+    schedule.AddAction({50, [&] { fired += "once "; }});
+    schedule.AddAction({50, [&] { fired += "lasting "; }, 70});
+    schedule.AddAction({62.5f, [&] { fired += "next "; }});
+    schedule.SortTables();
+    EXPECT_EQ(frame(62.5f), "lasting next ");
 }
 
 TEST(CueList, DropsWhatIsReachedTooLate) {

@@ -49,6 +49,8 @@ void Mawaru_Sprite::SetState(int frame) {
 }
 
 void Mawaru_Sprite::ShowFrame() {
+    // A figure that has not woken yet, in a game that a reset has left off, has nothing to show.
+    if (frames.empty()) return;
     sprite = frames.at(curFrame);
     if (frameTimings.size() == frames.size()) frameDelay = frameTimings[curFrame];
 }

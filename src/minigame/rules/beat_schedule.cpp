@@ -14,6 +14,13 @@ void RunWindows(const std::vector<ActionEntry>& windows, float beat) {
 
 void BeatSchedule::SortTables() { std::ranges::stable_sort(actions, {}, &ActionEntry::beat); }
 
+void BeatSchedule::Clear() {
+    actions.clear();
+    windows.clear();
+    lateWindows.clear();
+    nextAction = 0;
+}
+
 void BeatSchedule::ReadTables(float beat) {
     while (nextAction < actions.size() && actions[nextAction].beat <= beat) {
         const ActionEntry& entry = actions[nextAction++];

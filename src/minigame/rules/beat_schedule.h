@@ -28,6 +28,9 @@ public:
 
     /// Call once all actions are added. Those on one beat keep their order.
     void SortTables();
+    /// Forgets every action and window, but not the beat of the last frame: what was due before it stays done, and
+    /// only actions that persist catch up.
+    void Clear();
 
     /// Fires the actions that have become due, then runs the open windows.
     void ReadTables(float beat);

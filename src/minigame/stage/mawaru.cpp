@@ -14,16 +14,17 @@ namespace vf {
 void Mawaru::OnWake() {
     // A picture that is first read in mid-song would stall a frame.
     for (const Sprite& sprite : Sprite::AllStartingWith("minigame/")) sprite.Preload();
-    // The play screen keeps these two lists through a reset.
-    ScheduleModifiers();
-    QueueCaptions();
     Reset();
 }
 
 void Mawaru::Reset() {
-    schedule = {};
+    schedule.Clear();
     Owner().DestroyChildren();
+    // Each set-up queues the modifiers and captions again. Those that are past and that the play screen runs again
+    // end as they stood, and one that is due twice does the same twice.
+    ScheduleModifiers();
     ScheduleTimeline(*this, content.Instantiate(Owner()));
+    QueueCaptions();
     schedule.SortTables();
 }
 

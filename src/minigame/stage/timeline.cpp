@@ -1,6 +1,7 @@
 #include "minigame/stage/timeline.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "minigame/sections/castle_section.h"
@@ -29,6 +30,8 @@ constexpr int kAction = StageHud::kAction;
 
 /// A beat that the first frame has passed, by when the chart and the boss's events are there.
 constexpr float kFirstFrame = -99;
+/// The `until` of the set-ups that need the chart, which the first frame after every reset does again.
+constexpr float kEveryStart = std::numeric_limits<float>::max();
 /// The argument of a switch-off that takes its time.
 constexpr bool kGently = false;
 
@@ -92,8 +95,8 @@ private:
 
 void Planner::AddGames() const {
     const ActionEntry actions[] = {
-        {kFirstFrame, Do(&CastleSection::CastleInit)},
-        {kFirstFrame, Do(&HighFiveSection::HighFiveInit)},
+        {kFirstFrame, Do(&CastleSection::CastleInit), kEveryStart},
+        {kFirstFrame, Do(&HighFiveSection::HighFiveInit), kEveryStart},
         {69, Do(&GrabSection::GrabOn)},
         {73, Do(&GrabSection::GrabBosses)},
         {87, Do(&GrabSection::GrabOff, kGently)},
