@@ -56,6 +56,15 @@ expect.shown("Collect/Stuff")
 call("Mawaru.CoinOff", true)
 expect.hidden("Collect/Stuff")
 
+-- Held from the start, the reel lands the fish on EASY; on HARD it runs it into a mine, which has to be waited for.
+for level, landed in pairs({ [1] = true, [3] = false }) do
+    stage.start(level)
+    stage.jump(stage.games.fishing.from)
+    stage.follow("247:A", 276)
+    expect.equal(get("Mawaru.fishingDead"), not landed, "a mine's hit on " .. stage.LEVELS[level])
+    expect.equal(get("Mawaru.fishPosition") >= 0.99, landed, "the fish landed on " .. stage.LEVELS[level])
+end
+
 -- Other songs do not load the stage.
 call("GameState.Reset")
 set("GameState.CurrentSongData", "poler")

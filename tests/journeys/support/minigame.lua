@@ -139,7 +139,7 @@ stage.games = {
         "177.5:RU 181.5:L 186.5:RD 195.5:LU 199:D",
     }) },
     { name = "fishing", from = 242, to = 279.2, graded = true, win = byPlans(275, {
-        "251.5:A", "260.5:A", "256:A 260:- 261:A", "250.5:A",
+        "247:A", "260.5:A", "249:A 250:- 254:A", "250.5:A",
     }) },
     { name = "goats", from = 723, to = 770.2, graded = true, win = byPlans(769, {
         "729.5:LU 752.5:RD 755.5:-",
