@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <numeric>
+#include <optional>
+#include <set>
 
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/storage/nrbf/limits.h"
 #include "progress/links/deep_link_manager.h"
 #include "progress/links/payloads.h"
 #include "progress/save/save_manager.h"
@@ -13,6 +17,32 @@ namespace vf {
 namespace {
 
 constexpr int64_t kOldestPayloadSeconds = 300;
+
+// What one link may bring. A session at a cabinet is a few dozen plays, far below these.
+constexpr size_t kLongestPayload = 32 << 10;  ///< Bytes.
+constexpr size_t kMostRecordsInALink = 500;
+/// Uploads run side by side, so a link starts no more than these; the rest wait for the next upload of all records.
+constexpr size_t kMostUploadsPerLink = 20;
+/// Bytes of the payloads logged in the save, which the upload of all records reads again.
+constexpr size_t kLongestLog = 4 << 20;
+
+size_t LogBytes(const std::vector<std::string>& log) {
+    return std::accumulate(log.begin(), log.end(), size_t{0}, [](size_t sum, const auto& p) { return sum + p.size(); });
+}
+
+/// Why a sound payload may not be merged, if it may not: it would take the save beyond what can be read back.
+std::optional<std::string_view> Refusal(std::string_view logged, const std::vector<ArcadeScore>& scores,
+                                        const WardrobeRecords& wardrobe) {
+    if (scores.size() > kMostRecordsInALink) return "a link holds more records than one may";
+    std::set<std::string_view> newKeys;
+    for (const ArcadeScore& score : scores)
+        if (!SaveManager::save.brelRecords.Find(score.key)) newKeys.insert(score.key);
+    if (SaveManager::save.brelRecords.size() + newKeys.size() > nrbf::kMaxMapEntries)
+        return "the save holds as many arcade records as it can";
+    if (LogBytes(wardrobe.brelRecords) + logged.size() > kLongestLog)
+        return "the save holds as many arcade payloads as it can";
+    return std::nullopt;
+}
 
 bool IsFresh(std::string_view payload) {
     const auto made = ReadArcadeTime(payload);
@@ -30,13 +60,23 @@ BrelRecord Best(const BrelRecord& stored, const BrelRecord& received) {
 }  // namespace
 
 void Wardrobe::brel(std::string_view intel, bool course) {
+    if (intel.size() > kLongestPayload) return Log::Warn("Arcade scores refused: the link is too long");
     if (!IsFresh(intel)) return Log::Warn("Invalid timestamp!!");
     const std::string logged = fmt::format("{};{}", course ? kCourse : "freeplay", intel);
-    if (!ReadArcadeScores(logged)) return;
+    const auto scores = ReadArcadeScores(logged);
+    if (!scores) return;
+    if (const auto refusal = Refusal(logged, *scores, *wardrobeRecords))
+        return Log::Warn("Arcade scores refused: {}", *refusal);
 
-    const std::vector<std::string> keys = brelConvert(logged);
-    for (auto key = keys.begin(); key != keys.end(); ++key)
-        if (std::find(keys.begin(), key, *key) == key) brelHandle(*key, BrelCallback);
+    std::vector<std::string> keys;
+    for (std::string& key : brelConvert(logged))
+        if (std::ranges::find(keys, key) == keys.end()) keys.push_back(std::move(key));
+    if (keys.size() > kMostUploadsPerLink) {
+        Log::Info("{} arcade records wait for the next upload of all records", keys.size() - kMostUploadsPerLink);
+        keys.resize(kMostUploadsPerLink);
+        SaveManager::save.scoresUploaded = false;
+    }
+    for (const std::string& key : keys) brelHandle(key, BrelCallback);
     wardrobeRecords->brelRecords.push_back(logged);
     saveWardrobeData();
     if (DeepLinkManager::Instance) DeepLinkManager::Instance->brelPopup();

@@ -52,7 +52,13 @@ std::optional<std::string> ReadSaveFile(const std::filesystem::path& path) {
     return ReadFile(path, nrbf::kMaxStreamBytes);
 }
 
-std::string EncodeSave(const Save& save) { return nrbf::Encode(TypeOf<Save>(), &save, kLibraryName); }
+std::string EncodeSave(const Save& save) {
+    std::string bytes = nrbf::Encode(TypeOf<Save>(), &save, kLibraryName);
+    // Reading it back is the one sure test that the reader's limits hold, as they must for a file that replaces one.
+    Save readBack;
+    nrbf::Decode(TypeOf<Save>(), &readBack, bytes);
+    return bytes;
+}
 
 DecodedSave DecodeSave(std::string_view bytes) {
     Save save;

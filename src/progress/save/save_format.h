@@ -9,7 +9,8 @@
 
 namespace vf {
 
-/// The bytes of a save file, which are also what a cloud copy packs.
+/// The bytes of a save file, which are also what a cloud copy packs. Throws `nrbf::FormatError` for a record that
+/// would not be read back, one beyond the limits of `nrbf/limits.h`, so that no such file is ever written.
 std::string EncodeSave(const Save& save);
 
 struct DecodedSave {

@@ -19,8 +19,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/storage/files.h"
+#include "platform/storage/nrbf/document.h"
+#include "platform/storage/nrbf/limits.h"
 #include "progress/save/save_format.h"
 #include "progress/save/save_manager.h"
+#include "progress/save/wardrobe_records.h"
 #include "support/fresh_game.h"
 
 namespace vf {
@@ -154,6 +157,27 @@ TEST_F(SaveFaults, AnUnreadableFileIsKeptEvenOnAFullDisk) {
     }
     SaveManager::SaveData();
     EXPECT_EQ(ReadFile(data.path / "gamesave.save.unreadable"), damaged);
+}
+
+TEST_F(SaveFaults, ARecordThatCouldNotBeReadBackIsNotWritten) {
+    const std::function<void(Save&)> growths[] = {
+        [](Save& save) {
+            for (size_t i = 0; i <= nrbf::kMaxMapEntries; ++i) save.brelRecords[std::to_string(i)] = {};
+        },
+        // Few enough values for the stream, but more than reading may build.
+        [](Save& save) { save.wardrobeRecords->unlockedHeaders.assign(600'000, 1); },
+    };
+    const auto oldFiles = FilesOnDisk();
+    for (const auto& grow : growths) {
+        SCOPED_TRACE(&grow - growths);
+        SaveManager::save = DecodeSave(ReadFile(SaveManager::path()).value()).save;
+        grow(SaveManager::save);
+        EXPECT_THROW(EncodeSave(SaveManager::save), nrbf::FormatError);
+        log.lines.clear();
+        SaveManager::SaveData();
+        EXPECT_THAT(log.lines, Contains(StartsWith("The game could not be saved")));
+        EXPECT_TRUE(FilesOnDisk() == oldFiles);
+    }
 }
 
 TEST_F(SaveFaults, SpecialAndHugeFilesAreSetAsideUnread) {
