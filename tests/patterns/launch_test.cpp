@@ -156,6 +156,18 @@ TEST_F(Launch, ALaserFreedWithItsBulletStaysOffAndIsReusedAtFullLength) {
     EXPECT_EQ(FirstLaser().Owner().LocalScale().y, 1);
 }
 
+TEST_F(Launch, LasersFromATemplateFollowEachTheirOwnCopy) {
+    Play(R"(for x = -2, 2, 2 do self.shotfromxy_gameobject(-8 + x / 8, x, 6, x * 20 - 90, 1, obj_red_bullet_go) end
+            self.aimedlaser(-7, obj_red_bullet_go, obj_hitbox, 0, 75, true, "a") self.laseron(-7, 1, "a"))");
+    RunTo(-5.5f);
+    ASSERT_EQ(std::ranges::count_if(Patterns().lasers, [](const Ref<Laser>& laser) { return laser->active; }), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Laser& laser = *Patterns().lasers[i];
+        EXPECT_EQ(laser.Reference.Get(), &RedObjects()[i]->Owner()) << i;
+        EXPECT_LT(glm::distance(Vec2(laser.Owner().Position()), PlaceOf(RedObjects()[i])), 1e-4) << i;
+    }
+}
+
 TEST_F(Launch, WhatTouchesTheDockHurtsByItsKind) {
     const std::pair<const char*, std::optional<DamageType>> cases[] = {
         {"self.shotfromxy(-7.5, 0, 3.18, 0, 0, obj_red_bullet)", DamageType::Bullet},
