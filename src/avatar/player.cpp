@@ -69,7 +69,7 @@ void Player::ResetState() {
     burst = characterBurst = graceAutoBurst = false;
     charBurstlength = kUsualBurstBeats;
     accumulatedDamage = 0;
-    noviCharge = blasterCount = 0;
+    // The charges towards Novi's burst and Blaster's strong hit carry over from battle to battle.
 }
 
 void Player::OnUpdate() {

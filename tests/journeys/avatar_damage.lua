@@ -67,9 +67,11 @@ avatar.battle("Joker", {mode = "angel"})
 expect.equal(cost_of("Bullet"), 140)
 expect.equal(cost_of("Void"), 0)
 
--- A retry starts clean, so that the next death glitches, and goes to the results, like the first.
-avatar.battle("Joker")
+-- A retry starts clean, so that the next death glitches, and goes to the results, like the first; only the charges
+-- towards a burst carry over, as they do from every battle to the next (a verse gives no burst back at this SPC).
+avatar.battle("Joker", {ranks = {SPC = 2}})
 set("Player.noviCharge", 30)
+set("Player.blasterCount", 3)
 call("Player.Damaged", "Void")
 assert(get("GameState.gameover") and get("GameState.paused"))
 wait(1)
@@ -78,7 +80,10 @@ screenshot("game_over.png")
 tap("GameOver/Fade/Retry")
 wait(0.4)
 avatar.wait_for_gates()
-for name, wanted in pairs {["Player.life"] = 1000, ["Player.noviCharge"] = 0, ["GameState.DanmakuHits"] = 0} do
+local after_retry = {
+    ["Player.life"] = 1000, ["Player.noviCharge"] = 30, ["Player.blasterCount"] = 3, ["GameState.DanmakuHits"] = 0,
+}
+for name, wanted in pairs(after_retry) do
     expect.equal(get(name), wanted, name)
 end
 call("Player.Damaged", "Void")

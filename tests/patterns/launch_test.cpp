@@ -126,6 +126,12 @@ TEST_F(Launch, BulletsThatMultiplyStopWhenTheFieldIsFull) {
     EXPECT_GT(TimesLogged("the field is full"), 0);
 }
 
+TEST_F(Launch, APoolGrowsAsFarAsTheFieldHoldsBullets) {
+    Play("for i = 1, 5000 do self.shotfromxy_gameobject(-8, 0, 6, 0, 0, obj_red_bullet_go) end");
+    RunTo(-7.9f);
+    EXPECT_EQ(std::ranges::count_if(RedObjects(), [](const Ref<BulletGO>& bullet) { return bullet->active; }), 5000);
+}
+
 TEST_F(Launch, ALaserHurtsOnlyOnceItHasWidenedAndTurnsTheShortWay) {
     Play(R"(self.laser(-8, obj_boss, 260, 75, true, "a") self.laseron(-8, 2, "a")
             self.lasermod_target(-8, nil, -340, 1, "a")
@@ -144,15 +150,20 @@ TEST_F(Launch, ALaserHurtsOnlyOnceItHasWidenedAndTurnsTheShortWay) {
     EXPECT_FALSE(FirstLaser().active);
 }
 
-TEST_F(Launch, ALaserFreedWithItsBulletStaysOffAndIsReusedAtFullLength) {
+TEST_F(Launch, ALaserFreedWithItsBulletStaysOffAndOnlyAPlainLaserSetsItsLength) {
     Play(R"(self.shotfromxy_gameobject(-8, 2, 6, 0, 0, obj_red_bullet_go)
             self.shortlaser(-8, obj_red_bullet_go, 0, 10, 75, true, "a")
             self.destroy(-7.5, obj_red_bullet) self.laseron(-7, 0, "a")
-            self.aimedlaser(-6, obj_boss, obj_hitbox, 0, 10, true, "b"))");
+            self.aimedlaser(-6, obj_boss, obj_hitbox, 0, 10, true, "b") self.laseroff(-5.5, true, "b")
+            self.laser(-4.5, obj_boss, 0, 10, true, "c"))");
     EXPECT_EQ(FirstLaser().Owner().LocalScale().y, 0.5f);
     RunTo(-6.5f);
     EXPECT_FALSE(FirstLaser().active || FirstLaser().damageable);
-    RunTo(-5.5f);
+    RunTo(-5.8f);
+    EXPECT_TRUE(FirstLaser().active);
+    EXPECT_EQ(FirstLaser().Owner().LocalScale().y, 0.5f) << "an aimed laser keeps the length of its last use";
+    RunTo(-4.2f);
+    EXPECT_EQ(FirstLaser().Owner().name, "c");
     EXPECT_EQ(FirstLaser().Owner().LocalScale().y, 1);
 }
 

@@ -22,8 +22,7 @@ constexpr float kSpeedFactor = 0.66f;
 /// An event that is this many beats late is dropped, unless it persists.
 constexpr float kLatenessLimit = 2;
 
-// Both are far beyond any pattern, and only keep a runaway script from stalling the game or filling its memory.
-constexpr int kMostBullets = 100'000;
+/// Far beyond any pattern; it only keeps a runaway script from stalling the game.
 constexpr std::chrono::milliseconds kLongestLaunching{100};
 
 bool FiresBulkBullets(const DanmakuEvent& event) { return event.tag && event.type <= EventType::Direct; }
@@ -50,12 +49,12 @@ bool CanStartFromOffset(EventType type) {
 }
 
 /// Why an event cannot be carried out; null when it can.
-const char* FaultOf(const DanmakuEvent& event, const DanmakuEmitter& emitter) {
+const char* FaultOf(const DanmakuEvent& event, const DanmakuEmitter& emitter, bool fieldIsFull) {
     if (!HasFiniteNumbers(event)) return "one of its numbers is not finite";
     if (NeedsTarget(event.type) && !event.targetActor) return "it has no target";
     if (NeedsBulletType(event.type) && !event.tag) return "it has no bullet type";
     if (event.spdBossToPlr && event.speed <= 0) return "its travel time is not positive";
-    if (FiresBulkBullets(event) && DanmakuManager::Current()->BulletCount() >= kMostBullets) return "the field is full";
+    if (FiresBulkBullets(event) && fieldIsFull) return "the field is full";
     for (const BulletKind* type : {event.tag, event.originDanmaku})
         if (type && !emitter.HasSet(type)) return "its bullet type has no set";
     return nullptr;
@@ -93,7 +92,7 @@ bool VerixDanmakuBase::ShouldLaunch(const DanmakuEvent& event) const {
 }
 
 void VerixDanmakuBase::LaunchDanmakuEvent(DanmakuEvent event) {
-    if (const char* fault = FaultOf(event, *emitter))
+    if (const char* fault = FaultOf(event, *emitter, FieldIsFull()))
         return Log::Warn("Warning: event on beat {} skipped: {}", event.fBeat, fault);
     if (!event.spdBossToPlr) event.speed = event.speed * GameState::MusicRate * kSpeedFactor;
 

@@ -10,8 +10,6 @@ namespace {
 constexpr float kAngleOffset = 90;
 /// The width, and the length of a short laser, that make a scale of 1.
 constexpr float kUnitSize = 150;
-/// No event reaches a laser of this name.
-constexpr const char* kFreeName = "Laser(Clone)";
 
 /// The rotation that points a laser along an event's angle, counted from its target if it has one.
 float RotationFor(const Laser& laser, const DanmakuEvent& event) {
@@ -21,7 +19,7 @@ float RotationFor(const Laser& laser, const DanmakuEvent& event) {
 
 void SwitchOff(Laser& laser, const DanmakuEvent& event) {
     laser.Deactivate(PatternCommands::kLaserSwitchBeats, event.inactive);
-    if (event.inactive) laser.Owner().name = kFreeName;
+    if (event.inactive) laser.Owner().name = Laser::kFreeName;
 }
 
 void Turn(Laser& laser, const DanmakuEvent& event) {
@@ -55,16 +53,18 @@ void VerixDanmakuBase::PlaceLasers(const DanmakuEvent& event) {
         laser->currentAngle = laser->targetAngle = RotationFor(*laser, event);
         laser->Owner().SetRotation(laser->currentAngle);
         laser->voidLaser = !event.shieldable;
-        laser->setShortieLength(std::max(event.distance, 0.f) / kUnitSize);
+        // An aimed laser keeps the length that its last use left it with.
+        if (event.type == EventType::Laser) laser->setShortieLength(std::max(event.distance, 0.f) / kUnitSize);
     }
 }
 
 void VerixDanmakuBase::ChangeLasers(const DanmakuEvent& event) {
     for (const Ref<Laser>& laser : lasers) {
-        // A laser that was freed along with the bullet it followed still bears its name.
-        if (!laser->active || laser->Owner().name != event.name) continue;
+        // Freed lasers are reached too, unless their name went with their last use; only a laser in use is switched
+        // off.
+        if (laser->Owner().name != event.name) continue;
         if (event.type == EventType::LaserOn) laser->Activate(event.angle);
-        if (event.type == EventType::LaserOff) SwitchOff(*laser, event);
+        if (event.type == EventType::LaserOff && laser->active) SwitchOff(*laser, event);
         if (event.type == EventType::LaserMod) Turn(*laser, event);
     }
 }

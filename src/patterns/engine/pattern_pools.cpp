@@ -13,14 +13,13 @@
 #include "patterns/objects/spawn_go.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/bullets/danmaku_manager.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace vf {
 namespace {
 
 constexpr int kLaserStock = 20, kSlashNoteStock = 10, kBulletStock = 16, kMarkerStock = 10;
-/// Far beyond any pattern; it only stops objects that multiply from filling the memory.
-constexpr size_t kPoolLimit = 4096;
 constexpr float kDepth = 1;
 
 constexpr std::string_view kSets[] = {"", "2", "3"};
@@ -58,19 +57,21 @@ float ExtraScale(PoolSlot slot) {
 }
 
 template <class T>
-Ref<T> TakeFree(std::vector<Ref<T>>& pool, const auto& make) {
-    const auto free = std::ranges::find_if(pool, [](const Ref<T>& member) { return !member->active; });
-    if (free != pool.end()) return *free;
-    return pool.size() < kPoolLimit ? pool.emplace_back(make()) : nullptr;
-}
-
-template <class T>
 void AddThoseInPlay(const std::vector<Ref<T>>& pool, std::vector<Ref<Object>>& objects) {
     for (const Ref<T>& member : pool)
         if (member->active) objects.emplace_back(member->Owner());
 }
 
 }  // namespace
+
+template <class T>
+Ref<T> PatternPools::TakeFree(std::vector<Ref<T>>& pool, const auto& make) {
+    const auto free = std::ranges::find_if(pool, [](const Ref<T>& member) { return !member->active; });
+    if (free != pool.end()) return *free;
+    if (FieldIsFull()) return nullptr;
+    ++pooledObjects;
+    return pool.emplace_back(make());
+}
 
 void PatternPools::StockPools(Vec2 place) {
     arsenal = Arsenal::Load(ownBullets);
@@ -83,6 +84,9 @@ void PatternPools::StockPools(Vec2 place) {
     AddBulletTypes();
     StockObjectBullets();
     StockMarkers();
+    pooledObjects = static_cast<int>(lasers.size() + slashNotes.size());
+    for (const auto& [model, pool] : bulletDictionary) pooledObjects += static_cast<int>(pool.members.size());
+    for (const auto& [model, pool] : spawnGODictionary) pooledObjects += static_cast<int>(pool.members.size());
 }
 
 void PatternPools::DestroyPools() {
@@ -136,6 +140,11 @@ BulletGO& PatternPools::MakeBullet(const BulletKind& kind) const {
     auto& bullet = Make<BulletGO>(arsenal.objectBullet, otherNoteField);
     bullet.Become(kind);
     return bullet;
+}
+
+bool PatternPools::FieldIsFull() const {
+    const Ref<DanmakuManager> bulk = DanmakuManager::Current();
+    return pooledObjects + (bulk ? bulk->BulletCount() : 0) >= kMostBullets;
 }
 
 Ref<Object> PatternPools::MarkerNamed(std::string_view name) const { return otherNoteField->Find(name); }

@@ -15,6 +15,10 @@ class Laser;
 class SlashNote;
 class SpawnGO;
 
+/// The most bullets in the field, bulk ones and pooled objects together. It is far beyond any pattern, and only keeps a
+/// runaway script from filling the memory: past it, shots are skipped and pools stop growing.
+inline constexpr int kMostBullets = 100'000;
+
 /// The objects that a boss puts into play. Each pool hands out its first free member, and grows when there is none.
 /// A pool of object bullets or markers is known by its template: a copy that never enters play.
 class PatternPools {
@@ -32,7 +36,7 @@ public:
     /// the next call.
     std::span<const Ref<Object>> GetLaserReferences(const DanmakuEvent& event);
 
-    /// These give null when the event names nothing that can be had, or a runaway pattern has filled the pool.
+    /// These give null when the event names nothing that can be had, or the field holds `kMostBullets`.
     Ref<BulletGO> SpawnBullet(const DanmakuEvent& event);
     Ref<SpawnGO> SpawnObject(const DanmakuEvent& event);
     Ref<Laser> TakeLaser();
@@ -41,6 +45,8 @@ public:
 
     /// The object bullets, in play or not, of the same kind and set as a bullet type; empty when there are none.
     const std::vector<Ref<BulletGO>>& ObjectsOf(const BulletKind* type) const;
+    /// It holds `kMostBullets`.
+    bool FieldIsFull() const;
     /// Null for an unknown name.
     const BulletKind* TypeNamed(std::string_view name) const { return bulletTypes.Find(name); }
     Ref<Object> MarkerNamed(std::string_view name) const;
@@ -72,11 +78,16 @@ private:
     T& Make(const Template& source, Ref<Object> parent) const {
         return *source.Instantiate(parent, storage).template Get<T>();
     }
+    /// The first free member, or else a new one from `make` while the field has room.
+    template <class T>
+    Ref<T> TakeFree(std::vector<Ref<T>>& pool, const auto& make);
 
     Arsenal arsenal;
     Vec3 storage{0};
     Ref<Object> laserField, otherNoteField;
     OrderedMap<const BulletKind*, Ref<Object>> danmakuToGODictionary;
+    /// Members of every pool, in play or not.
+    int pooledObjects = 0;
     /// Kept between events, so that a shot allocates nothing.
     std::vector<Ref<Object>> originObjects;
 };

@@ -80,7 +80,11 @@ void Laser::OnUpdate() {
 
     if (!Reference) return;
     Owner().SetPosition(Vec2(Reference->Position()));
-    if (const auto bullet = Reference->Get<BulletGO>(); bullet && !bullet->active) FastDeactivate(true);
+    if (const auto bullet = Reference->Get<BulletGO>(); bullet && !bullet->active) {
+        FastDeactivate(true);
+        // Laser events reach freed lasers too, and one switched on here would hurt unseen where its bullet left.
+        Owner().name = kFreeName;
+    }
 }
 
 void Laser::OnContactStay(Collider& other) {

@@ -15,6 +15,9 @@ class SpriteRenderer;
 /// switched on and has widened. Times are in beats, and follow the tempo.
 class Laser final : public Component {
 public:
+    /// The name of a laser that no event reaches.
+    static constexpr const char* kFreeName = "Laser(Clone)";
+
     static void Describe(Schema<Laser>& s);
 
     void Spawn();
