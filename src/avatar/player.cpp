@@ -89,12 +89,15 @@ void Player::OnUpdate() {
 }
 
 void Player::ReadPauseButton() const {
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Began || GameState::paused || GameState::GatesClosed) continue;
-        if (!Physics::AtPoint(Camera::Main()->ScreenToWorld(touch.position), "Pause")) continue;
-        sounds->Click();
-        GameState::Pause();
-    }
+    const auto onButton = [](const Touch& touch) {
+        return touch.phase == TouchPhase::Began &&
+               Physics::AtPoint(Camera::Main()->ScreenToWorld(touch.position), "Pause");
+    };
+    if (GameState::paused || GameState::GatesClosed) return;
+    // Escape is the pause button of a desk.
+    if (!Input::WasPressed(Key::Escape) && std::ranges::none_of(Input::Touches(), onButton)) return;
+    sounds->Click();
+    GameState::Pause();
 }
 
 void Player::Move() {

@@ -1,5 +1,6 @@
 #include "avatar/overlays/pause_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "avatar/overlays/battle_exits.h"
@@ -8,6 +9,7 @@
 #include "core/play/game_manager.h"
 #include "core/play/jump_box.h"
 #include "core/state/game_state.h"
+#include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
 
@@ -19,6 +21,8 @@ void SwitchOffGlitches() {
     GameState::gameManager->analogGlitchController->SetEnabled(false);
     GameState::gameManager->digitalGlitchController->SetEnabled(false);
 }
+
+constexpr Key kResumeKeys[] = {Key::Escape, Key::Return, Key::Space};
 
 }  // namespace
 
@@ -54,6 +58,9 @@ void PauseScreen::MirrorButtons() {
 }
 
 void PauseScreen::OnUpdate() {
+    // At a desk the keys that go back or go on resume, whichever side the resume button is on. The overlay must have
+    // been up before this frame, or the Escape that paused would also resume.
+    if (shown && std::ranges::any_of(kResumeKeys, Input::WasPressed)) unpause();
     const bool wanted = GameState::paused && !GameState::unpausing && !GameState::gameover &&
                         !GameState::TutorialMessage && !GameState::uglySongSelect && !SceneChange::IsUnderWay();
     if (wanted == shown) return;

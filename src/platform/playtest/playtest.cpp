@@ -74,6 +74,13 @@ Value TextOf(const Value& path) {
 
 Vec2 PointOf(Arguments a) { return {a[1].AsFloat(), a[2].AsFloat()}; }
 
+/// Turns the mouse wheel by notches, up being positive, with the mouse where it is or at a point.
+void Scroll(Arguments a) {
+    if (a.size() >= 3) Input::SetMousePosition(PointOf(a));
+    Input::Scroll(a[0].AsFloat());
+    RunFrames(2);
+}
+
 struct Call {
     const char* name;
     int arguments;
@@ -88,6 +95,7 @@ constexpr Call kCalls[] = {
     {"release", 1, [](Arguments a) { return Input::Release(FingerId(a[0])), Value(); }},
     {"tap", 1, [](Arguments a) { return Tap(a[0]), Value(); }},
     {"key", 1, [](Arguments a) { return Strike(a[0]), Value(); }},
+    {"scroll", 1, [](Arguments a) { return Scroll(a), Value(); }},
     {"enter", 1, [](Arguments a) { return Enter(a[0]), Value(); }},
     {"get", 1, [](Arguments a) { return Member(a[0], nullptr).Get(); }},
     {"set", 2, [](Arguments a) { return Member(a[0], nullptr).Set(a[1]), Value(); }},

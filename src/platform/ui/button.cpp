@@ -14,6 +14,7 @@ void Button::Describe(Schema<Button>& s) {
     s.Field("pressedOpacity", &Button::pressedOpacity);
     s.Field("disabledOpacity", &Button::disabledOpacity);
     s.Field("pressedScale", &Button::pressedScale);
+    s.Field("keys", &Button::keys);
 }
 
 void Button::OnPress(Vec2) {

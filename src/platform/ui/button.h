@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/audio_clip.h"
+#include "platform/input/input.h"
 #include "platform/scene/event.h"
 #include "platform/ui/control.h"
 
@@ -17,6 +20,8 @@ public:
     Event<> onClick;
     AudioClip sound;
     float pressedOpacity = 0.65f, disabledOpacity = 0.4f, pressedScale = 1;
+    /// Each clicks it as a tap would, while a tap could reach it: Escape for a way back, Return for a confirmation.
+    std::vector<Key> keys;
 
 protected:
     virtual void Click();

@@ -1,5 +1,6 @@
 #include "platform/ui/pointers.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -97,6 +98,30 @@ void Follow(Grip& grip, const Touch& touch) {
              control && control->interactable && Covers(control->Owner(), control->Area(), touch.position, kSlop));
 }
 
+bool IsReachable(const Control& control) {
+    if (!control.IsLive() || !control.interactable) return false;
+    const Vec2 middle = ToScreen(control.Owner()) * control.Area().Center();
+    return Rect{{0, 0}, Screen::kSize}.Contains(middle) && Pointers::ControlAt(middle).Get() == &control;
+}
+
+/// A key clicks one button, the first in the tree that is bound to it and that a tap could reach. A popup covers the
+/// screen's buttons, so its own take the key.
+void ClickByKeys() {
+    for (int code = 0; code < static_cast<int>(Key::Count); ++code) {
+        const Key key = static_cast<Key>(code);
+        if (!Input::WasPressed(key)) continue;
+        for (const Ref<Button>& button : World::Root().AllInChildren<Button>()) {
+            if (std::ranges::find(button->keys, key) == button->keys.end() || !IsReachable(*button)) continue;
+            Guarded(button.Get(), [&] {
+                Control& control = *button;
+                control.OnPress(control.Area().Center());
+                control.OnRelease(true);
+            });
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Ref<Control> Pointers::ControlAt(Vec2 pixel) {
@@ -107,11 +132,8 @@ Ref<Control> Pointers::ControlAt(Vec2 pixel) {
 
 std::vector<Vec2> Pointers::Targets() {
     std::vector<Vec2> targets;
-    for (const Ref<Control>& control : World::Root().AllInChildren<Control>()) {
-        if (!control->IsLive() || !control->interactable) continue;
-        const Vec2 middle = ToScreen(control->Owner()) * control->Area().Center();
-        if (Rect{{0, 0}, Screen::kSize}.Contains(middle) && ControlAt(middle) == control) targets.push_back(middle);
-    }
+    for (const Ref<Control>& control : World::Root().AllInChildren<Control>())
+        if (IsReachable(*control)) targets.push_back(ToScreen(control->Owner()) * control->Area().Center());
     return targets;
 }
 
@@ -120,6 +142,7 @@ void Pointers::Step() {
         Grip& grip = grips[touch.id];
         touch.phase == TouchPhase::Began ? Press(grip, ControlAt(touch.position), touch.position) : Follow(grip, touch);
     }
+    ClickByKeys();
     if (Input::Wheel() == 0) return;
     if (const Ref<Control> control = ControlAt(Input::MousePosition()))
         if (const auto scroller = control->Owner().GetInParents<ScrollView>())

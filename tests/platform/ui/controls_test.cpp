@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "platform/render/renderer.h"
@@ -65,6 +67,36 @@ TEST_F(Controls, TwoButtonsHeldTogetherMakeOneClick) {
     Input::Release(1);
     Frames();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, AKeyClicksTheFirstButtonBoundToItThatATapCouldReach) {
+    Add(R"(
+        Canvas: {}
+        children:
+          - {use: ui/button, name: Leave, at: [0, 300], Button: {keys: [Escape]}}
+          - {use: ui/button, name: Locked, at: [0, -300], Button: {keys: [Return], interactable: false}}
+          - name: Popup
+            children:
+              - {name: Shade, Blocker: {size: [540, 960]}}
+              - {use: ui/button, name: Close, Button: {keys: [Escape, Return]}})");
+    std::map<std::string, int> clicks;
+    for (const char* name : {"Leave", "Locked", "Close"}) {
+        const Ref<Object> button = World::Find(name);
+        button->Get<Button>()->onClick.Listen(button, [&clicks, name] { ++clicks[name]; });
+    }
+    World::Find("Close")->Get<Button>()->onClick.Listen(World::Root(), [] { World::Find("Popup")->SetActive(false); });
+    const auto strike = [](Key key) {
+        Input::SetKey(key, true);
+        Input::SetKey(key, false);
+        Frames(2);
+    };
+
+    strike(Key::Escape);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}})) << "the popup covers the screen's way back";
+    strike(Key::Escape);
+    strike(Key::Return);
+    strike(Key::Space);
+    EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}, {"Leave", 1}}));
 }
 
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWithMoreBeyondFades) {

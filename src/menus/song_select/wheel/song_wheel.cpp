@@ -111,6 +111,18 @@ void SongWheel::ReadTouches(bool blocked) {
         }
     }
     if (!held) drag.reset();
+    if (!drag && !blocked) TurnByMouseWheel();
+}
+
+// A notch is a song, the way a finger would flick it: the wheel glides there and chooses each song on the way. A
+// touch pad's fractions of a notch add up.
+void SongWheel::TurnByMouseWheel() {
+    notches += Input::Wheel();
+    const float whole = std::trunc(notches);
+    if (whole == 0) return;
+    notches -= whole;
+    targetScroll = wheel::Snap(targetScroll) - whole * wheel::kSpacing;
+    beingFlicked = true;
 }
 
 void SongWheel::Grab(const Touch& touch) {

@@ -14,7 +14,7 @@ namespace vf {
 class WheelEntry;
 struct Touch;
 
-/// The wheel of songs, which the player drags, flicks or taps. Its screen steps it.
+/// The wheel of songs, which the player drags, flicks or taps, or turns with the mouse wheel. Its screen steps it.
 class SongWheel final : public Component {
 public:
     static void Describe(Schema<SongWheel>& s);
@@ -63,6 +63,7 @@ private:
     void ReadTouches(bool blocked);
     void Grab(const Touch& touch);
     void Fling(const Touch& touch);
+    void TurnByMouseWheel();
     bool Reaches(Vec2 pixel) const;
     void Scroll();
     void ComeToRest();
@@ -78,6 +79,8 @@ private:
     std::vector<Ref<WheelEntry>> entries;  ///< By slot; none without songs.
     int selectedSongIndex = 0, selectedButtonIndex = 0;
     std::optional<Drag> drag;
+    /// Of the mouse wheel, not yet a whole song's turn.
+    float notches = 0;
 };
 
 }  // namespace vf
