@@ -36,6 +36,18 @@ at(2, -30) highway.swipe(2, 20, 0)
 expect.equal(highway.counts(), "1 0 0 1 0", "in the mirror, the judgments")
 set("GameState.CurrentChallenge", nil)
 
+-- The credits start from the window's left edge, and their copy follows them a short gap behind, also once they
+-- have gone round.
+local function ticker_x(copy) return get("Ticker/" .. copy .. "/Object.at")[1] end
+highway.play("8,0,T")
+wait(0.2)
+expect.near(ticker_x("First"), 0, 0.06, "the credits' start")
+local spacing = ticker_x("Second") - ticker_x("First")
+assert(spacing > 0.3 and spacing < 3, ("the copies are %.2f apart"):format(spacing))
+set("Ticker/First/Object.at", {-100, 0, 0})
+wait(1 / 60)
+expect.near(ticker_x("First") - ticker_x("Second"), spacing, 0.01, "after going round, the copies' spacing")
+
 -- A slash note is hit by a sweep in its direction, once; missed by one across it; and never judged if it is fake.
 -- A dash note ends by itself.
 highway.play("", {patterns = [[self.slashnote(4, 0, 5, 0) self.slashnote(8, 0, 5, 90) self.fake_slashnote(10, 0, 5, 0, 4)

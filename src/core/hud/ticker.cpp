@@ -1,6 +1,5 @@
 #include "core/hud/ticker.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -16,6 +15,8 @@ namespace vf {
 namespace {
 
 constexpr float kUnitsPerSecond = 0.25f, kGap = 0.3f;
+/// How long after the credits are written the two copies are set in their places, in seconds.
+constexpr float kPlacementDelay = 0.1f;
 
 constexpr struct {
     const char *name, *color;
@@ -37,19 +38,34 @@ std::string TickerTextOf(const Song& song, Difficulty difficulty) {
 void Ticker::Describe(Schema<Ticker>& s) {
     s.Field("tickerText", &Ticker::tickerText);
     s.Field("tickerText2", &Ticker::tickerText2);
-    s.Field("windowWidth", &Ticker::windowWidth);
 }
 
 void Ticker::initTicker() {
     tickerText->SetText(TickerTextOf(*GameState::CurrentSong, GameState::CurrentDifficulty));
     tickerText2->SetText(tickerText->Text());
+    placement = Restart(placement, FixTickerPos());
 }
 
+float Ticker::TextWidth() const { return tickerText->Width() * tickerText->Owner().LocalScale().x; }
+
+// Each copy that has gone out on the left comes back in behind the other, so the two follow each other round.
 void Ticker::UpdateTicker() {
-    const float period = std::max(tickerText->Width() * tickerText->Owner().LocalScale().x + kGap, windowWidth);
-    scrolled = Repeat(scrolled + kUnitsPerSecond * Time::Delta(), period);
-    tickerText->Owner().SetLocalPosition(Vec2(-scrolled, 0));
-    tickerText2->Owner().SetLocalPosition(Vec2(period - scrolled, 0));
+    const float width = TextWidth();
+    const auto step = [&](Object& text, const Object& other) {
+        Vec3 at = text.LocalPosition();
+        at.x -= kUnitsPerSecond * Time::Delta();
+        if (at.x < -width) at.x = other.LocalPosition().x + width + kGap;
+        text.SetLocalPosition(at);
+    };
+    step(tickerText->Owner(), tickerText2->Owner());
+    step(tickerText2->Owner(), tickerText->Owner());
+}
+
+Routine Ticker::FixTickerPos() {
+    co_await Seconds(kPlacementDelay);
+    Object &first = tickerText->Owner(), &second = tickerText2->Owner();
+    first.SetLocalPosition(Vec3(0, first.LocalPosition().y, 0));
+    second.SetLocalPosition(Vec3(TextWidth() + kGap, 0, 0) + first.LocalPosition());
 }
 
 }  // namespace vf
