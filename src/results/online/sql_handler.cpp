@@ -1,5 +1,6 @@
 #include "results/online/sql_handler.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include <fmt/core.h>
@@ -55,11 +56,19 @@ void LogQuery(std::string_view query) {
     Log::Info("{} query: {}", kind, Replace(query, SQLHandler::GetId(), kWithheld));
 }
 
-/// Logs the address as far as it is free of secrets.
+/// `text` with each of the secrets, and the query text that carries them, put as `kWithheld`.
+std::string Withheld(std::string text, std::initializer_list<std::string_view> secrets) {
+    for (const std::string_view secret : secrets)
+        if (!secret.empty()) text = Replace(text, secret, kWithheld);
+    return text;
+}
+
+/// Logs the address, with the query text withheld when it carries the player's id.
 std::string AddressOf(std::string_view path, std::string_view query = {}) {
     connectionString = ProductSettings::Text("web_origin") += path;
-    Log::Info("{}", connectionString);
     if (!query.empty()) connectionString += "?" + EncodeQuery(query);
+    const bool secret = Contains(query, SQLHandler::GetId());
+    Log::Info("{}", secret ? Withheld(connectionString, {EncodeQuery(query)}) : connectionString);
     return connectionString;
 }
 
@@ -80,22 +89,20 @@ Routine ReadHighScores(std::string query, std::string_view path, SQLHandler::Rea
     callback(std::vector<std::string>(lines.begin(), lines.end()));
 }
 
-/// An error page may quote the request, so only a success is logged as it is.
-std::string_view Loggable(std::string_view reply) { return reply == kSuccess ? kSuccess : "refused"; }
-
 Routine Write(std::string query, std::string songDiffCode, SQLHandler::WriteCallback callback) {
     LogQuery(query);
     const std::string reply =
         co_await ReplyTo(HttpRequest::Post(AddressOf(kWritePath, query)), "posting the high score");
-    Log::Info("{} {}", songDiffCode, Loggable(reply));
+    // An error page may quote the request.
+    Log::Info("{} {}", songDiffCode, Withheld(reply, {EncodeQuery(query), SQLHandler::GetId()}));
     callback(songDiffCode, reply == kSuccess);
 }
 
-Routine SendCloudCopy(std::string query, SQLHandler::CloudSaveCallback callback) {
+Routine SendCloudCopy(std::string query, std::string blob, SQLHandler::CloudSaveCallback callback) {
     const std::vector<FormField> form{{"q", EncodeQuery(query)}};
     const std::string reply =
         co_await ReplyTo(HttpRequest::Post(AddressOf(kCloudSavePath), form), "posting the high score");
-    Log::Info("{}", Loggable(reply));
+    Log::Info("{}", Withheld(reply, {form[0].value, blob, SQLHandler::GetId()}));
     callback(reply == kSuccess);
 }
 
@@ -103,6 +110,7 @@ Routine FetchCloudCopy(std::string query, SQLHandler::CloudLoadCallback callback
     LogQuery(query);
     const std::string reply =
         co_await ReplyTo(HttpRequest::Get(AddressOf(kCloudLoadPath, query)), "getting the cloud load data");
+    // The reply is the save itself, so only its length is told.
     Log::Info("Received {} bytes", reply.size());
     callback(reply);
 }
@@ -167,7 +175,8 @@ void SQLHandler::CloudSave(std::string_view compressedData, bool hasCloudSaved, 
     if (!IsSignedIn()) return callback(false);
 
     LogQuery(ConstructCloudSaveQuery(kWithheld, kWithheld, hasCloudSaved));
-    StartRequest(SendCloudCopy(ConstructCloudSaveQuery(GetId(), compressedData, hasCloudSaved), std::move(callback)));
+    StartRequest(SendCloudCopy(ConstructCloudSaveQuery(GetId(), compressedData, hasCloudSaved),
+                               std::string(compressedData), std::move(callback)));
 }
 
 void SQLHandler::CloudLoad(CloudLoadCallback callback) {

@@ -116,9 +116,15 @@ TEST_F(WebClient, CarriesTheCloudCopyAndLogsNoSecret) {
     EXPECT_TRUE(CloudSave("c2Vjb25k+/==", true));
     EXPECT_EQ(CloudLoad(), "c2Vjb25k+/==");
     Write(SQLHandler::WriteQM, SongRecord(), "wolf", 0);
+    Read(SQLHandler::ReadQMHighScores, "wolf", 0);
 
-    EXPECT_THAT(log.lines, Contains(HasSubstr("Update query: UPDATE savetest")));
-    for (const std::string& secret : Lines{SQLHandler::GetId(), "the-token", "c2Vjb25k", ".php?"})
+    // Replies and addresses are told as they are, but for what would give the player away.
+    for (const std::string& line :
+         Lines{"Update query: UPDATE savetest", "success", "wolf0 success", "/sql/gfdgfgs.php?...",
+               "/sql/ahethe6.php?" + EncodeQuery(ConstructQMHighScoresReadQuery("wolf", 0, 5))})
+        EXPECT_THAT(log.lines, Contains(HasSubstr(line)));
+    for (const std::string& secret :
+         Lines{SQLHandler::GetId(), "the-token", "c2Vjb25k", EncodeQuery(ConstructCloudLoadQuery(SQLHandler::GetId()))})
         EXPECT_THAT(log.lines, Each(Not(HasSubstr(secret))));
 
     SaveManager::save.authToken = "another";
