@@ -25,7 +25,8 @@ namespace {
 constexpr float kLoneCaptionDrop = 7.5f;  ///< Centres a caption that has no bonus line below it.
 const Vec2 kLoneLevel{-2.5f, -7.5f}, kOutgrownLevel{-38, -7.5f};
 constexpr float kDropNumberY = 16;
-constexpr float kFlashAlpha = 0.5f, kFlashSeconds = 0.6f;
+/// A level gained flashes the screen in the colour of the character on stage, from full alpha down to nothing.
+constexpr float kFlashSeconds = 0.6f;
 
 constexpr std::pair<std::string_view, Color> kFlashColors[] = {
     {"Grace", {0.44f, 1, 0}}, {"Sera", {0, 0.44f, 1}}, {"Zadadu", {1, 0, 0}},
@@ -34,7 +35,7 @@ constexpr std::pair<std::string_view, Color> kFlashColors[] = {
 
 Color FlashColor(std::string_view character) {
     for (const auto& [name, color] : kFlashColors)
-        if (name == character) return color.WithAlpha(kFlashAlpha);
+        if (name == character) return color;
     return kClear;
 }
 
