@@ -77,11 +77,6 @@ PlayResult SettlePlay(FinishedPlay play) {
     result.tally = TallyVerses(result.play.verses);
     result.previous =
         PreviousRecord(SaveManager::save.FindRecord(result.play.songCode, result.play.difficulty), result.tally.verses);
-    if (result.play.verses.empty()) {
-        result.rewards = NoRewards();
-        return result;
-    }
-
     GradeAndMerge(result);
     AwardStars(result.tally);
     TrackStreaks(result);

@@ -4,10 +4,13 @@ local expect = require("support.expect")
 local menus = require("support.menus")
 local results = require("support.results")
 
--- Opened without a play, the screen pays nothing.
+-- Opened without a play, the screen still runs every step: a play of no verses fails with an F, pays nothing, and is
+-- kept as the song's record.
 wait(1)
-expect.equal(get("EvalScene.grade"), 0)
-expect.equal(get("SaveManager.save.Railroad"), 0)
+expect.equal(get("EvalScene.grade"), 700)
+expect.equal(get("EvalScene.passed"), false)
+expect.equal(get("SaveManager.save.Railroad"), 1)
+expect.equal(get("SaveManager.save.songRecords.poler0.Grade"), 700)
 results.show_loot()
 expect.equal(text("Bond/EXPLabel/Text"), "+0")
 
@@ -29,7 +32,13 @@ expect.equal(get("EvalScene.grade"), 5000)
 expect.equal(text("Scores/Score"), "00125000") -- 50000 points, 2.5 verses of overflow
 expect.equal(text("Radiant/Early") .. text("Radiant/Late") .. text("Spark/Early"), "EARLY 2LATE 1")
 
-results.show_loot()
+-- The level gained flashes the screen from full alpha.
+tap("GradePane/Next")
+wait(0.45)
+expect.shown("Stage/LevelUp")
+local flash = get("Flash/Image.color")
+assert(flash[4] > 0.6 and flash[2] == 1, "the flash is not Grace's at full alpha, but " .. table.concat(flash, " "))
+wait(1.2)
 menus.screenshots("loot")
 expect.equal(text("Challenge/Multiplier"), "EXP/DROPS 2X")
 expect.equal(text("Drops/Overkill"), "+250")

@@ -77,13 +77,19 @@ TEST_F(Settlement, AngelModePaysOnlyTheBond) {
     EXPECT_TRUE(SaveManager::save.songRecords.empty());
 }
 
-TEST_F(Settlement, WithoutAPlayNothingIsEarnedOrSaved) {
+TEST_F(Settlement, APlayWithoutVersesFailsWithAnFAndIsStillSaved) {
     std::filesystem::remove(SaveManager::path());
-    GameState::DropBoost = true;
-    EXPECT_EQ(SettlePlay({.songCode = "poler"}).grade, Grade::NONE);
-    EXPECT_FALSE(std::filesystem::exists(SaveManager::path()));
-    EXPECT_TRUE(Wardrobe::wardrobeRecords->dropInventory.empty());
-    EXPECT_EQ(SaveManager::save.Railroad, 0);
+    const PlayResult result = SettlePlay({.songCode = "poler"});
+    EXPECT_EQ(result.grade, Grade::F);
+    EXPECT_FALSE(result.tally.Passed()) << "no verse was cleared";
+    EXPECT_EQ(result.rewards.exp, (EXPAmounts{0, 0, 0}));
+
+    Relaunch();
+    Launch();
+    const SongRecord* record = SaveManager::save.FindRecord("poler", Difficulty::EASY);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Grade, Grade::F);
+    EXPECT_EQ(SaveManager::save.Railroad, 1);
 }
 
 TEST_F(Settlement, AnEventPaysOneCrownASongButNotInTheStory) {
