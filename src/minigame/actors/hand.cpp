@@ -78,7 +78,7 @@ void Mawaru_Hand::React(int frame) {
     alive = false;
     move.Kill();
     handPart->SetState(frame);
-    handPart->Pulse(AtRate(0.2f), 1.3f, Ease::Linear);
+    handPart->Pulse(AtRate(0.2f), 1.3f, 1, Ease::Linear);
 }
 
 }  // namespace vf

@@ -24,7 +24,11 @@ class Mawaru_Spawnpos final : public Component {
 public:
     static void Describe(Schema<Mawaru_Spawnpos>&) {}
 
-    static Vec2 In(const Object& level) { return level.GetInChildren<Mawaru_Spawnpos>()->Owner().LocalPosition(); }
+    /// Where the level's marker stands, or `otherwise` when it has none.
+    static Vec2 In(const Object& level, Vec2 otherwise) {
+        const Ref<Mawaru_Spawnpos> marker = level.GetInChildren<Mawaru_Spawnpos>();
+        return marker ? Vec2(marker->Owner().LocalPosition()) : otherwise;
+    }
 };
 
 /// A decoration that throbs on every beat.

@@ -45,6 +45,8 @@ void Mawaru_Sprite::OnUpdate() {
 void Mawaru_Sprite::SetState(int frame) {
     curFrame = frame < std::ssize(frames) ? frame : curAnim.firstFrame;
     frameTime = 0;
+    // A frame past the running range widens it, so that the stepping does not throw it back at once.
+    if (curAnim.lastFrame >= 0 && curAnim.lastFrame < curFrame) curAnim.lastFrame = curFrame;
     ShowFrame();
 }
 
@@ -67,16 +69,16 @@ void Mawaru_Sprite::ShuffleFrames() {
     for (int i = 0; i < count; ++i) std::swap(frames[i], frames[Random::Int(i, count)]);
 }
 
-void Mawaru_Sprite::Pulse(float seconds, float start, Ease ease) { Spring(Vec2(start), seconds, ease); }
+void Mawaru_Sprite::Pulse(float seconds, float start, float end, Ease ease) { Spring(Vec2(start), end, seconds, ease); }
 
 void Mawaru_Sprite::Jounce(float seconds, float strength, Ease ease) {
-    Spring({1 + strength, 1 - strength}, seconds, ease);
+    Spring({1 + strength, 1 - strength}, 1, seconds, ease);
 }
 
-void Mawaru_Sprite::Spring(Vec2 from, float seconds, Ease ease) {
+void Mawaru_Sprite::Spring(Vec2 from, float to, float seconds, Ease ease) {
     pulseTween.Kill();
     Owner().SetLocalScale(from * baseScale);
-    pulseTween = Tween(this).Scale(baseScale, seconds).Ease(ease);
+    pulseTween = Tween(this).Scale(to * baseScale, seconds).Ease(ease);
 }
 
 }  // namespace vf

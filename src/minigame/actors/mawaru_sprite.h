@@ -30,8 +30,8 @@ public:
     void Hide() { SetEnabled(false); }
     void Unhide() { SetEnabled(true); }
 
-    /// Jumps to `start` times its size and shrinks back.
-    void Pulse(float seconds, float start = 1.2f, Ease ease = Ease::OutCubic);
+    /// Jumps to `start` times its size and goes to `end` times it.
+    void Pulse(float seconds, float start = 1.2f, float end = 1, Ease ease = Ease::OutCubic);
     /// Is squashed by `strength` and springs back.
     void Jounce(float seconds, float strength = 0.3f, Ease ease = Ease::OutBack);
 
@@ -47,7 +47,7 @@ protected:
 
 private:
     void ShowFrame();
-    void Spring(Vec2 from, float seconds, Ease ease);
+    void Spring(Vec2 from, float to, float seconds, Ease ease);
 
     Anim curAnim;
     int curFrame = 0;

@@ -11,11 +11,7 @@
 #include "platform/scene/describe.h"
 
 namespace vf {
-namespace {
-
-constexpr float kRange = 16;  // from the bottom of the screen, since a level may scroll
-
-}  // namespace
+void Missile::Describe(Schema<Missile>& s) { s.Field("bound", &Missile::bound); }
 
 void Missile::Launch(Vec2 from, Vec2 velocity) {
     spd = velocity;
@@ -27,7 +23,7 @@ void Missile::Fly() {
     if (!IsAlive()) return;
     const Vec2 at = Vec2(Owner().LocalPosition()) + spd * TimeAdj();
     Owner().SetLocalPosition(at);
-    if (glm::length(Vec2(Owner().Position())) > kRange) Park();
+    if (std::abs(at.x) > bound || std::abs(at.y) > bound) Park();
 }
 
 bool Missile::Touches(Vec2 point, float reach) const {
@@ -35,6 +31,7 @@ bool Missile::Touches(Vec2 point, float reach) const {
 }
 
 void Mawaru_Planet::Describe(Schema<Mawaru_Planet>& s) {
+    s.Base<Missile>();
     s.Field("radius", &Mawaru_Planet::radius);
     s.Field("turn", &Mawaru_Planet::turn);
 }
@@ -62,7 +59,10 @@ bool Mawaru_Planet::Touches(Vec2 point, float reach) const {
     });
 }
 
-void Mawaru_Cat::Describe(Schema<Mawaru_Cat>& s) { s.Field("cat", &Mawaru_Cat::cat); }
+void Mawaru_Cat::Describe(Schema<Mawaru_Cat>& s) {
+    s.Base<Missile>();
+    s.Field("cat", &Mawaru_Cat::cat);
+}
 
 void Mawaru_Cat::Fly() {
     Missile::Fly();

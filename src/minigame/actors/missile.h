@@ -7,16 +7,19 @@ namespace vf {
 /// Something that flies straight through a level. Its section moves it and decides what it hits.
 class Missile : public Component {
 public:
-    static void Describe(Schema<Missile>&) {}
+    static void Describe(Schema<Missile>& s);
 
     void Launch(Vec2 from, Vec2 velocity);
-    /// One frame's flight, which ends far beyond the edge of the screen.
+    /// One frame's flight, which ends once it is `bound` or more from the middle of its level on either axis.
     virtual void Fly();
     void Park() { Owner().SetActive(false); }
 
     bool IsAlive() const { return Owner().IsActive(); }
     /// False while it is parked.
     virtual bool Touches(Vec2 point, float reach) const;
+
+    /// Off the screen, and as far as the level's own things fly.
+    float bound = 9;
 
 private:
     Vec2 spd{0};

@@ -10,7 +10,11 @@ namespace vf {
 
 float Bounce(float phase) { return 1 - Evaluate(Ease::OutBack, Repeat(phase, 1)); }
 
-void Flinch(Object& object) { Tween(object).Shake(0.5f, AtRate(0.3f), 15); }
+void Flinch(Object& object) {
+    constexpr float kStrength = 0.5f, kSeconds = 0.3f;
+    constexpr int kVibrations = 50;
+    Tween(object).Shake(kStrength, AtRate(kSeconds), kVibrations);
+}
 
 void WorldPosZ(Object& object, float base) {
     const Vec2 at = object.LocalPosition();

@@ -35,7 +35,7 @@ void Platformer::Enter(const Object& level) {
         const Object& wall = platform->Owner();
         walls.push_back({wall.LocalPosition().x, wall.LocalPosition().y, wall.LocalScale().x});
     }
-    body.position = Mawaru_Spawnpos::In(level);
+    body.position = Mawaru_Spawnpos::In(level, Owner().LocalPosition());
     Place();
 }
 

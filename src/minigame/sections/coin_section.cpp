@@ -29,6 +29,8 @@ const ByDifficulty<std::vector<CoinSection::Crossing>> kCrossings{{
 // clang-format on
 
 constexpr float kFirstMoveBeat = 177;
+/// From here on the field stands still while it slides away, and nothing on it collides.
+constexpr float kFreezeBeat = 207;
 constexpr float kCoinReach = 0.5f, kSpikeReach = 0.45f, kPlanetReach = 0.6f;
 constexpr float kWarningEdge = 2.1f;
 constexpr float kEmojiChance = 0.2f;
@@ -51,7 +53,7 @@ void CoinSection::Describe(Schema<CoinSection>& s) {
 void CoinSection::OnWake() {
     Section::OnWake();
     const Object& level = ChooseLevel(*levels);
-    player->PlaceAt(Mawaru_Spawnpos::In(level));
+    player->PlaceAt(Mawaru_Spawnpos::In(level, player->Position()));
     coins = level.AllInChildren<Mawaru_Coin>();
     coinSpikes = level.AllInChildren<Mawaru_Spike>();
     for (const auto& coin : coins) WorldPosZ(coin->Owner(), Walker::kWorldZ);
@@ -62,12 +64,15 @@ void CoinSection::OnWake() {
 
 void CoinSection::CoinUpdate() {
     coinDanmaku.Run(SongBeat(), [this](const Crossing& crossing) { Launch(crossing); });
-    for (const auto& coin : coins)
-        if (glm::distance(Vec2(coin->Owner().LocalPosition()), player->Feet()) < kCoinReach) coin->Collect();
-    for (const auto& spike : coinSpikes) WorldPosZ(spike->Owner(), Walker::kWorldZ);
-    for (const auto& planets : coinPlanets) planets->Fly();
-    if (IsHit()) player->chara->Die();
-    if (!player->chara->IsDead()) player->WalkControls(ReadLanes(SongBeat() < kFirstMoveBeat));
+    if (SongBeat() < kFreezeBeat) {
+        for (const auto& coin : coins)
+            if (glm::distance(Vec2(coin->Owner().LocalPosition()), player->Feet()) < kCoinReach) coin->Collect();
+        for (const auto& spike : coinSpikes) WorldPosZ(spike->Owner(), Walker::kWorldZ);
+        for (const auto& planets : coinPlanets) planets->Fly();
+        if (IsHit()) player->chara->Die();
+    }
+    const bool locked = SongBeat() < kFirstMoveBeat || SongBeat() > kFreezeBeat;
+    if (!player->chara->IsDead()) player->WalkControls(ReadLanes(locked));
 }
 
 void CoinSection::CoinOff(bool instant) {

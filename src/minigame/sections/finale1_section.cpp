@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "minigame/actors/motions.h"
 #include "minigame/stage/play_screen.h"
@@ -93,6 +94,8 @@ void Finale1Section::OnWake() {
     player->Enter(level);
     finale1Spikes = level.AllInChildren<Mawaru_Spike>();
     finale1Bullets.Fill(finale1Game);
+    // The moon's shots fly on through the scrolling level until they hit or are taken again.
+    for (const auto& bullet : finale1Bullets) bullet->bound = std::numeric_limits<float>::infinity();
     finale1Danmaku = CueList(ForDifficulty(kShots));
     if (IsPlaying(Difficulty::OVERLOAD)) finale1Moon->Owner().Parent()->SetLocalPosition(Vec2(4.5f, 8));
 }

@@ -18,10 +18,10 @@ constexpr Vec2 kCatStart{-3.5f, 6.75f}, kRoarLunge{-0.3f, 0.3f};
 constexpr float kCatInViewX = -2.8f;
 constexpr Vec2 kOutOfTheWay{0, 15};
 
-/// It warms as the song gets faster.
-Color ChevronColor() {
-    constexpr Color kGreen{0, 1, 0}, kMagenta{1, 0, 1}, kRed{1, 0, 0};
-    return SongBeat() < 148 ? kGreen : SongBeat() < 424 ? kMagenta : kRed;
+/// It warms as the song gets faster. A speed-up on beat 148 itself is blue, and from beat 588 on the colour stays.
+Color ChevronColor(float beat, Color last) {
+    constexpr Color kGreen{0, 1, 0}, kBlue{0, 0, 1}, kMagenta{1, 0, 1}, kRed{1, 0, 0};
+    return beat < 148 ? kGreen : beat == 148 ? kBlue : beat < 424 ? kMagenta : beat < 588 ? kRed : last;
 }
 
 }  // namespace
@@ -131,6 +131,8 @@ void InterludeSection::DCatReset() {
 
 void InterludeSection::DCatWalkTo(float x, float beats, float stepsPerBeat) {
     dCatWalkSpeed = stepsPerBeat;
+    // The cat faces the way it walks, and once it has turned to the left it keeps facing there.
+    if (x < 0) dCat->flipX = true;
     dCatWalkTween.Kill();
     dCatWalkTween = Tween(CatBody()).LocalMoveX(x, Beats(beats)).Ease(Ease::Linear);
 }
@@ -180,7 +182,8 @@ void InterludeSection::SignPost(int tempo, float stayBeats) {
 void InterludeSection::SpeedUpTextOn() {
     dSpeedupText->Owner().SetLocalScale({3, 1});
     Tween(dSpeedupText).Scale(1, Beats(0.5f)).Ease(Ease::InCubic).With().Alpha(1, Beats(0.5f));
-    Tween(dSpeedupChevron).Color(ChevronColor(), Beats(1));
+    curTileColor = ChevronColor(SongBeat(), curTileColor);
+    Tween(dSpeedupChevron).Color(curTileColor, Beats(1));
     RabbitsOn();
 }
 

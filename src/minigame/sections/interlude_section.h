@@ -56,6 +56,7 @@ private:
     bool tilesAreUp = false;
     float tileHue = 0;
     float planetsStartBeat = 0, dCatWalkSpeed = 1, rabbitAnimMult = 1;
+    Color curTileColor{0, 1, 0};
     TweenHandle planetsWalk, dCatWalkTween, catRoar, hideTiles;
     Ref<Object> catTarget;
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFadeBeats = 4;
 
-constexpr Vec2 kPigGoal{3.9f, 4.97f};
+constexpr Vec2 kPigStart{-3.64f, 3.41f}, kPigGoal{3.9f, 4.97f};
 constexpr float kPigBeats = 32;
 
 constexpr int kCountdown = 9;
@@ -79,6 +79,8 @@ void ModifierSections::FadeOut(Backdrop& backdrop, bool instant) { backdrop.Fade
 
 void ModifierSections::DrunkOn() {
     FadeIn(*drunkStuff);
+    drunkPig->SetLocalPosition(kPigStart);
+    drunkPig->SetLocalRotation(0);
     Tween(drunkPig).LocalMove(kPigGoal, Beats(kPigBeats)).Ease(Ease::Linear);
     Tween(drunkPig).Rotate(180, Beats(kPigBeats)).Ease(Ease::Linear);
 }

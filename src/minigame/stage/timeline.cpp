@@ -164,7 +164,7 @@ void Planner::AddWindows() const {
     stage.During(93, Do(&SoccerSection::SoccerUpdate), 115);
     stage.DuringLate(93, Do(&SoccerSection::SoccerLateUpdate), 115);
     stage.During(149, Do(&HighFiveSection::HighFiveUpdate), 173);
-    stage.During(173, Do(&CoinSection::CoinUpdate), 207);
+    stage.During(173, Do(&CoinSection::CoinUpdate), 211);
     stage.During(243, Do(&FishingSection::FishingUpdate), 288);
     stage.During(485, Do(&CastleSection::CastleUpdate), 557);
     stage.During(561, Do(&FogSection::FogUpdate), 609);
