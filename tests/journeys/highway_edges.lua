@@ -110,19 +110,21 @@ at(10)
 expect.equal(get("Player.life"), 760, "after a wrong answer, the life")
 expect.equal(highway.counts(), "0 0 0 0 0", "in a quiz, the judgments")
 
--- Answers on a chart that is no quiz are reported, and leave the note ordinary. The developer's pause jumps to a beat.
+-- Answers on a chart that is no quiz are placed without complaint, but with no label to show them on, their notes play
+-- as ordinary ones. The developer's pause jumps to a beat.
 set("GameState.uglySongSelect", true)
-highway.play("1,0,T  40,1,T")
-call("GameManager.SetAnswers", 1, "12,1", 1)
-expect.shown("Developer/Error")
+highway.play("1,0,T  40,1,T  40,2,T")
+call("GameManager.SetAnswers", 40, ";12,1", 1)
+expect.hidden("Developer/Error")
 at(1) highway.tap(0)
 tap("PauseButton")
 for _ = 1, 9 do tap("JumpBox/On4") end
 screenshot("developer.png")
 tap("JumpBox/Resume")
 expect.near(get("GameState.CurrentBeat"), 37, 0.2, "the beat")
-at(40) highway.tap(1)
-expect.equal(highway.counts(), "2 0 0 0 0", "after a jump, the judgments")
+at(40) highway.tap(1) highway.tap(2)
+expect.equal(highway.counts(), "3 0 0 0 0", "after a jump, the judgments")
+expect.equal(get("Quiz.BSCorrectAnswers"), 0, "answers")
 set("GameState.uglySongSelect", false)
 
 -- Sixteen misses of 64 are a death: two seconds of glitch, then the results.

@@ -47,6 +47,8 @@ void NoteField::Spawn(const NoteDataItem& item, int id, NoteKind kind) {
             .iCol = item.iCol,
             .next = item.next,
             .prev = item.prev,
+            // Only a quiz chart's taps have a label for an answer. Elsewhere an answer stays unseen and its note an
+            // ordinary one, which a player cannot let pass without a miss.
             .isCorrect = note.answerText ? item.isCorrect : -1,
             .bSpawned = true};
     skin.Dress(note);

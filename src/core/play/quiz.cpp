@@ -34,20 +34,24 @@ void Slide(Object& question, float y, Ease ease) {
 }  // namespace
 
 std::optional<std::string> PlaceAnswers(Chart& chart, float beat, std::string_view answers, float textSize) {
-    if (!chart.brainshower) return "SetAnswers needs a quiz chart, and this chart has no `brainshower line.";
-
     int needed = 0, placed = 0, column = 0;
     for (const std::string_view entry : Split(answers, ';')) {
         const std::vector<std::string_view> fields = Split(entry, ',');
         const bool correct = fields.size() > 1 && fields[1] == "1";
         needed += correct;
         for (NoteDataItem& note : chart.noteData) {
-            if (note.iCol != column || std::abs(note.fBeat - beat) >= kBeatTolerance) continue;
-            if (entry.empty() && note.fBeat != beat) continue;
-            note.answer = fields[0];
-            note.textSize = textSize;
-            note.isCorrect = entry.empty() ? -1 : correct;
-            placed += correct;
+            if (note.iCol != column) continue;
+            if (entry.empty()) {
+                // An empty entry takes back an answer, only on the very beat.
+                if (note.fBeat != beat) continue;
+                note.isCorrect = -1;
+                note.answer.clear();
+            } else if (std::abs(note.fBeat - beat) < kBeatTolerance) {
+                note.answer = fields[0];
+                note.textSize = textSize;
+                note.isCorrect = correct;
+                placed += correct;
+            }
         }
         ++column;
     }

@@ -39,11 +39,16 @@ TEST(VerseHealth, CountsWhatCanDamageTheBoss) {
     EXPECT_EQ(tally.Health(), (std::vector<float>{200, 100, 0}));
 }
 
+// Also on a chart without the quiz flag.
 TEST(Quiz, PlacesAnswersByColumnAndReportsALostOne) {
-    Chart chart{.brainshower = true, .noteData = {NoteAt(16, 0), NoteAt(16, 1), NoteAt(16, 2), NoteAt(16.005f, 3)}};
+    Chart chart{.noteData = {NoteAt(16, 0), NoteAt(16, 1), NoteAt(16, 2), NoteAt(16.005f, 3)}};
+    chart.noteData[2].answer = "old";
     EXPECT_EQ(PlaceAnswers(chart, 16, "12,1;7;;3,1", 0.5f), std::nullopt);
     for (int column = 0; const int isCorrect : {1, 0, -1, 1}) EXPECT_EQ(chart.noteData[column++].isCorrect, isCorrect);
     EXPECT_EQ(chart.noteData[1].answer, "7");
+    EXPECT_EQ(chart.noteData[1].textSize, 0.5f);
+    EXPECT_EQ(chart.noteData[2].answer, "");
+    EXPECT_EQ(chart.noteData[2].textSize, NoteDataItem{}.textSize) << "an empty entry keeps the size";
 
     chart.noteData[3].fBeat = 16.02f;
     EXPECT_EQ(PlaceAnswers(chart, 16, "12,1;7,0;;3,1", 1), "HEY MAN, COULD NOT PLACE A CORRECT ANSWER AT BEAT 16");
