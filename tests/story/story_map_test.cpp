@@ -6,6 +6,7 @@
 #include "core/state/game_state.h"
 #include "progress/wardrobe/folder.h"
 #include "story/map/area_conversations.h"
+#include "story/map/area_entry.h"
 #include "story/map/story_tables.h"
 #include "story/story_scene.h"
 
@@ -21,6 +22,11 @@ TEST(StoryTables, BreakLinesAndRefuseMalformedRows) {
     const std::string twoRows = row + "\n" + row;
     for (const std::string& table : {row + "\n", twoRows, Replace(row, "\t3", "\tx")})
         EXPECT_THROW(LoadChapterData(table), LoadError) << table;
+
+    const LostData piece = LoadLostData("Group\tName #1\tJP\tscript\textra").at(0);
+    EXPECT_EQ(piece.Header + "|" + piece.DisplayName + "|" + piece.DisplayNameJP + "|" + piece.Script,
+              "Group|Name #1|JP|script");
+    EXPECT_THROW(LoadLostData("Group\tName\tJP"), LoadError);
 }
 
 TEST(AreaDrops, ShareTwoBitsAndFourDust) {
@@ -135,6 +141,7 @@ TEST_F(StoryMap, AnOfferLastsUntilItIsPlayedOrASongIsStarted) {
 }
 
 TEST_F(StoryMap, LostDataCostsAshesOnceAndTheFourthPieceEarnsATitle) {
+    save.Locale = "ja";
     save.purchasedLostData = {"lost-prompt-book", "lost-first-fold", "lost-fault-log"};
     Wardrobe::addDrops({{"Ashes", 199}});
     Enter();
@@ -146,6 +153,8 @@ TEST_F(StoryMap, LostDataCostsAshesOnceAndTheFourthPieceEarnsATitle) {
 
     Call("lost-last-lines/AreaEntry.SelectArchiveEntry");
     EXPECT_TRUE(IsShown("UnlockOff"));
+    const ArchiveHeader& group = *World::Find("lost-last-lines")->Parent()->Parent()->Get<ArchiveHeader>();
+    EXPECT_EQ(group.displayName, "Private Papers") << "a group keeps the one name the table gives it";
     Call("ExampleStorySelect.ChooseAreaStoryArchives");
     EXPECT_FALSE(Novel::Player().IsPlaying());
 

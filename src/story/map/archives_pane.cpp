@@ -112,8 +112,7 @@ void ExampleStorySelect::updateArchiveTab() {
     conversations.LayOut();
 
     for (const LostData& piece : lostDatabase) {
-        AreaEntry& row = AddArchiveRow(
-            lost.Group(IsStoryInJapanese() ? piece.HeaderJP : piece.Header, archives.archiveAreaHeader), piece.Script);
+        AreaEntry& row = AddArchiveRow(lost.Group(piece.Header, archives.archiveAreaHeader), piece.Script);
         row.DisplayName = piece.DisplayName;
         row.DisplayNameJP = piece.DisplayNameJP;
         row.lostData = true;

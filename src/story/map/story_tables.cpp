@@ -64,7 +64,7 @@ std::map<std::string, AreaData> LoadAreaData(std::string_view table) {
 std::vector<LostData> LoadLostData(std::string_view table) {
     std::vector<LostData> pieces;
     for (const Row& row : RowsOf(table, "lost data"))
-        pieces.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4)});
+        pieces.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3)});
     return pieces;
 }
 

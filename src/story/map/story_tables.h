@@ -20,8 +20,9 @@ struct AreaData {
     std::string DisplayName, DisplayNameJP, Description, DescriptionJP;
 };
 
+/// `Header` names the archive group, in every language alike.
 struct LostData {
-    std::string Header, HeaderJP, DisplayName, DisplayNameJP, Script;
+    std::string Header, DisplayName, DisplayNameJP, Script;
 };
 
 /// By script.
