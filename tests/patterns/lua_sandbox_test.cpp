@@ -40,7 +40,29 @@ TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
 
 TEST_F(Sandbox, RefusesByteCode) {
     EXPECT_THAT(Run("\x1bLua"), HasSubstr("binary"));
-    EXPECT_THAT(Run(R"(assert(load("\27Lua", "chunk", "b")))"), HasSubstr("binary"));
+    for (const char* load : {R"(load("\27Lua", "chunk", "b"))", R"(loadstring("\27Lua"))"})
+        EXPECT_THAT(Run(std::string("assert(") + load + ")"), HasSubstr("mode is 't'")) << load;
+}
+
+TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
+    // Each does far more than 100,000 instructions' worth of work in a few instructions.
+    for (const char* script : {
+             "table.sort(list)",
+             "local text = table.concat(list)",
+             "for i = 1, 100 do table.insert(list, 1, i) end",
+             "for i = 1, 20 do local copy = { table.unpack(list) } end",
+             "local changed = text:gsub('a', 'b')",
+             "for i = 1, 10 do load('--' .. text) end",
+             "for i = 1, 10 do collectgarbage() end",
+         }) {
+        PatternScript sandbox(PatternScript::Modules::Packaged);
+        ASSERT_FALSE(
+            sandbox.Run("list = {} for i = 1, 5e4 do list[i] = tostring(i) end text = ('a'):rep(1e6)", "set-up", 20));
+        const auto outcome = sandbox.Run(script, "test", {20, 1e5, "over budget"});
+        EXPECT_THAT(outcome.value_or(LuaSandbox::Failure{}).message, HasSubstr("over budget")) << script;
+    }
+    EXPECT_THAT(Run("collectgarbage('setpause', 0)"), HasSubstr("not available"));
+    EXPECT_EQ(Run("assert(collectgarbage('count') > 0 and table.maxn({ 1, 2, [7] = 0, x = 9 }) == 7)"), "");
 }
 
 TEST_F(Sandbox, StopsScriptsThatNeverReturn) {

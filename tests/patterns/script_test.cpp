@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/battle.h"
@@ -79,9 +80,41 @@ TEST_F(PatternScripts, AFailingUpdateHoldsItsFrameAndAnEndlessOneIsStopped) {
     EXPECT_EQ(TimesLogged("not yet"), 2);
     EXPECT_EQ(TimesLogged("launched"), 0);
     scene.Frames(5);
-    EXPECT_THAT(Patterns().error, HasSubstr("too long"));
-    EXPECT_EQ(TimesLogged("too long"), 1);
+    EXPECT_THAT(Patterns().error, HasSubstr("was stopped"));
+    EXPECT_EQ(TimesLogged("was stopped"), 1);
     EXPECT_EQ(TimesLogged("launched"), 1);
+}
+
+TEST_F(PatternScripts, AnUpdateThatOverspendsItsFrameOrItsSpanIsStoppedAndTheSongPlaysOn) {
+    struct Case {
+        const char* update;
+        const char* report;
+        int framesDone;
+    };
+    // A loop takes an instruction a turn, so 2e5 turns fit one frame but not sixty in a row. The library calls do
+    // their work in a few instructions: a sort or a join pays before it starts, and a long text once it is made.
+    // `list` holds 50,000 numbers.
+    const Case cases[] = {
+        {"for i = 1, 6e5 do end", "too much in one frame", 0},
+        {"for i = 1, 2e5 do end", "too much in the last 60 frames", 45},
+        {"table.sort(list)", "too much in one frame", 0},
+        {"local text = ('x'):rep(5e6)", "too much in one frame", 1},
+        {"local text = table.concat(list, ',')", "too much in one frame", 0},
+        {"for i = 1, 4e4 do end", "", 120},
+    };
+    for (const auto& [update, report, framesDone] : cases) {
+        log.lines.clear();
+        EnterWithScript(fmt::format(R"(
+            list = {{}} for i = 1, 5e4 do list[i] = (i * 7919) % 50021 end
+            function CreateEasyPatterns() self.traceb(-6, "played on") end
+            function UpdateCommand() {} Trace("frame done") end
+        )",
+                                    update));
+        scene.Frames(119);
+        EXPECT_THAT(Patterns().error, HasSubstr(report)) << update;
+        EXPECT_EQ(TimesLogged("frame done"), framesDone) << update;
+        EXPECT_EQ(TimesLogged("played on"), 1) << update;
+    }
 }
 
 TEST_F(PatternScripts, SenselessEventsAreSkipped) {

@@ -16,7 +16,7 @@ constexpr const char* kPatternFunctions[kDifficultyCount] = {"CreateEasyPatterns
                                                              "CreateHardPatterns", "CreateOverloadPatterns"};
 
 /// Seconds of processor time. Building a song's patterns takes a hundredth of its share.
-constexpr double kCreationTime = 3, kFrameTime = 0.5;
+constexpr double kCreationTime = 3;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void VerixDanmakuBase::CreateScriptedPatterns() {
 
 bool VerixDanmakuBase::RunUpdateCommand() {
     if (!lua || !lua->IsLoaded() || lua->IsStopped()) return true;
-    const auto failure = lua->CallIfPresent("UpdateCommand", kFrameTime);
+    const auto failure = lua->Update();
     if (!failure) return true;
     std::string text = "Lua runtime error in UpdateCommand\n" + failure->message;
     lua->IsStopped() ? ReportError(std::move(text)) : Log::Write(Log::Level::Error, text);

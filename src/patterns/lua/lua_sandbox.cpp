@@ -1,6 +1,7 @@
 #include "patterns/lua/lua_sandbox.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -16,6 +17,9 @@ namespace vf {
 namespace {
 
 constexpr int kInstructionsPerCheck = 200;
+/// Making a block costs about as much as an instruction for so many bytes, and collecting it again as much once more.
+/// That counts the work of the instructions that copy whole strings, and of the library functions that build them.
+constexpr double kBytesPerInstruction = 16;
 constexpr double kOpeningTime = 1;
 /// A script chooses its own error values, which go to the screen.
 constexpr size_t kLongestMessage = 1000;
@@ -29,19 +33,20 @@ double ProcessorTime() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-int DoWork(lua_State* lua) {
+}  // namespace
+
+int LuaSandbox::DoWork(lua_State* lua) {
     const auto& work = *static_cast<const std::function<void(lua_State*)>*>(lua_touserdata(lua, 1));
     lua_pop(lua, 1);
     work(lua);
+    // What the last instructions made counts as well, though no watch came after it.
+    Check(lua);
     return 0;
 }
-
-}  // namespace
 
 LuaSandbox::LuaSandbox(ModuleFinder findModule)
     : findModule(std::move(findModule)), random(Random::Int(0, INT_MAX)), state(lua_newstate(Allocate, this)) {
     if (!state) throw std::bad_alloc();
-    lua_sethook(state, Watch, LUA_MASKCOUNT, kInstructionsPerCheck);
     Protect(OpenSafeLibraries, kOpeningTime);
 }
 
@@ -61,14 +66,24 @@ void* LuaSandbox::Allocate(void* sandbox, void* block, size_t oldSize, size_t ne
         std::free(block);
         return nullptr;
     }
-    if (newSize > oldSize && (newSize > kMemoryLimit || used + newSize - oldSize > kMemoryLimit)) return nullptr;
+    if (newSize > oldSize && (newSize > kLargestBlock || used + newSize - oldSize > kMemoryLimit)) return nullptr;
     void* resized = std::realloc(block, newSize);
-    if (resized) used += newSize - oldSize;
+    if (!resized) return nullptr;
+    used += newSize - oldSize;
+    // Counted here and checked by the watch, as an allocator must not raise errors.
+    if (newSize > oldSize) static_cast<LuaSandbox*>(sandbox)->spent += 2 * (newSize - oldSize) / kBytesPerInstruction;
     return resized;
 }
 
 void LuaSandbox::Watch(lua_State* lua, lua_Debug*) {
+    Of(lua).spent += kInstructionsPerCheck;
+    Check(lua);
+}
+
+void LuaSandbox::Check(lua_State* lua) {
     LuaSandbox& sandbox = Of(lua);
+    if (!sandbox.stopReason && sandbox.spent > sandbox.allowance.instructions)
+        sandbox.stopReason = sandbox.allowance.overspent ? sandbox.allowance.overspent : kOutOfTime;
     if (!sandbox.stopReason && ProcessorTime() > sandbox.deadline) sandbox.stopReason = kOutOfTime;
     if (!sandbox.stopReason) return;
     // From here on every instruction fails, so that a script cannot catch the error and carry on.
@@ -78,6 +93,14 @@ void LuaSandbox::Watch(lua_State* lua, lua_Debug*) {
     lua_concat(lua, 2);
     lua_error(lua);
 }
+
+void LuaSandbox::Spend(lua_State* lua, double instructions) {
+    // Not a number only when a script made a length of one, and then the work has no bound.
+    Of(lua).spent += std::isnan(instructions) ? kUnlimited : std::max(instructions, 0.0);
+    Check(lua);
+}
+
+LuaSandbox::Cost LuaSandbox::LastCost() const { return {spent, ProcessorTime() - started}; }
 
 int LuaSandbox::PlaceError(lua_State* lua) {
     const char* message = lua_tostring(lua, 1);
@@ -100,9 +123,14 @@ void LuaSandbox::Charge(lua_State* lua, size_t bytes) {
     sandbox.memoryUsed += bytes;
 }
 
-LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& work, double seconds) {
+LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& work, Allowance given) {
     if (stopReason) return Failure{stopReason};
-    deadline = ProcessorTime() + seconds;
+    allowance = given;
+    spent = 0;
+    started = ProcessorTime();
+    deadline = started + allowance.seconds;
+    // This also starts the count afresh, so that the same calls always stop at the same instruction.
+    lua_sethook(state, Watch, LUA_MASKCOUNT, kInstructionsPerCheck);
     lua_settop(state, 0);
     lua_pushcfunction(state, PlaceError);
     lua_pushcfunction(state, AsLuaFunction<DoWork>);
@@ -115,7 +143,7 @@ LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& w
     return Failure{std::string(std::string_view(lua_tostring(state, -1)).substr(0, kLongestMessage))};
 }
 
-LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& name, double seconds) {
+LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& name, Allowance allowance) {
     bool isSyntax = false;
     scriptName = name;
     Outcome outcome = Protect(
@@ -125,12 +153,12 @@ LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& na
             isSyntax = false;
             lua_call(lua, 0, 0);
         },
-        seconds);
+        allowance);
     if (outcome) outcome->isSyntax = isSyntax;
     return outcome;
 }
 
-LuaSandbox::Outcome LuaSandbox::CallGlobal(const char* function, bool required, double seconds) {
+LuaSandbox::Outcome LuaSandbox::CallGlobal(const char* function, bool required, Allowance allowance) {
     return Protect(
         [=](lua_State* lua) {
             lua_getglobal(lua, function);
@@ -138,7 +166,7 @@ LuaSandbox::Outcome LuaSandbox::CallGlobal(const char* function, bool required, 
             if (!lua_isfunction(lua, -1)) luaL_error(lua, "the script has no function '%s'", function);
             lua_call(lua, 0, 0);
         },
-        seconds);
+        allowance);
 }
 
 void ArgumentError(lua_State* lua, int index, const char* problem) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,6 +17,25 @@ namespace vf {
 /// stops a script for good when it takes too long or too much memory.
 class LuaSandbox {
 public:
+    static constexpr size_t kMemoryLimit = 128 << 20;
+    /// The longest string or table part. Copying or comparing one is the longest that a single instruction takes,
+    /// and at this size that is about a millisecond.
+    static constexpr size_t kLargestBlock = 16 << 20;
+    static constexpr double kUnlimited = std::numeric_limits<double>::infinity();
+
+    /// What one call may use. Instructions count the same on every machine and in every build, so they are the
+    /// budget; processor time is the backstop for work that no instruction counts.
+    struct Allowance {
+        Allowance(double seconds, double instructions = kUnlimited, const char* overspent = nullptr)
+            : seconds(seconds), instructions(instructions), overspent(overspent) {}
+        double seconds, instructions;
+        /// Why the script is stopped when it runs out of instructions.
+        const char* overspent;
+    };
+    /// What the last call used.
+    struct Cost {
+        double instructions = 0, seconds = 0;
+    };
     struct Failure {
         std::string message;
         bool isSyntax = false;
@@ -25,24 +45,27 @@ public:
     /// The text of the module that `require` is asked for, if there is one.
     using ModuleFinder = std::function<std::optional<std::string>(std::string_view name)>;
 
-    static constexpr size_t kMemoryLimit = 128 << 20;
-
     explicit LuaSandbox(ModuleFinder findModule);
     LuaSandbox(const LuaSandbox&) = delete;
     ~LuaSandbox();
 
     static LuaSandbox& Of(lua_State* lua);
 
-    // Each of these may use so many seconds of processor time. `name` is for the positions in error messages.
-    Outcome Run(std::string_view text, const std::string& name, double seconds);
-    Outcome Call(const char* function, double seconds) { return CallGlobal(function, true, seconds); }
-    Outcome CallIfPresent(const char* function, double seconds) { return CallGlobal(function, false, seconds); }
+    // `name` is for the positions in error messages.
+    Outcome Run(std::string_view text, const std::string& name, Allowance allowance);
+    Outcome Call(const char* function, Allowance allowance) { return CallGlobal(function, true, allowance); }
+    Outcome CallIfPresent(const char* function, Allowance allowance) { return CallGlobal(function, false, allowance); }
     /// Every use of the state goes through this, since even setting a global can fail.
-    Outcome Protect(const std::function<void(lua_State*)>& work, double seconds);
+    Outcome Protect(const std::function<void(lua_State*)>& work, Allowance allowance);
+    Cost LastCost() const;
 
     /// Counts memory that a script has made the game keep; a Lua error when that is too much.
     static void Charge(lua_State* lua, size_t bytes);
+    /// Counts work that a library function is about to do where no instruction is counted, in instructions of about
+    /// the same time; a Lua error when that is more than the call has left.
+    static void Spend(lua_State* lua, double instructions);
     bool IsStopped() const { return stopReason != nullptr; }
+    size_t MemoryUsed() const { return memoryUsed; }
 
     const ModuleFinder findModule;
     /// The script's own, so that seeding it changes nothing else.
@@ -50,14 +73,18 @@ public:
 
 private:
     static void* Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
+    static int DoWork(lua_State* lua);
     static void Watch(lua_State* lua, lua_Debug*);
+    /// Notes when the call has used up its allowance, and then fails the script for good.
+    static void Check(lua_State* lua);
     /// The message handler of every call. An error raised in a shared module, such as a figure given a wrong value,
     /// also names the line of the script that led there, since that is the line its author has to mend.
     static int PlaceError(lua_State* lua);
-    Outcome CallGlobal(const char* function, bool required, double seconds);
+    Outcome CallGlobal(const char* function, bool required, Allowance allowance);
 
     size_t memoryUsed = 0;
-    double deadline = 0;
+    Allowance allowance{0};
+    double started = 0, deadline = 0, spent = 0;
     const char* stopReason = nullptr;
     /// The name of the chunk that `Run` loaded last, whose functions the later calls run.
     std::string scriptName;

@@ -47,4 +47,10 @@ LuaSandbox::Outcome PatternScript::InitLua(VerixDanmakuBase& engine) {
         kRegistrationTime);
 }
 
+LuaSandbox::Outcome PatternScript::Update() {
+    Outcome outcome = CallIfPresent("UpdateCommand", budget.Next());
+    budget.Record(LastCost());
+    return outcome;
+}
+
 }  // namespace vf

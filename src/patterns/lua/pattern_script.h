@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "patterns/lua/frame_budget.h"
 #include "patterns/lua/lua_sandbox.h"
 
 namespace vf {
@@ -23,11 +24,14 @@ public:
 
     /// Gives the script its globals. The engine must outlive it.
     Outcome InitLua(VerixDanmakuBase& engine);
+    /// Runs its `UpdateCommand`, if it has one, within the frame's budget.
+    Outcome Update();
 
 private:
     Outcome Load(const std::string& text, const std::string& name, double seconds);
 
     bool loaded = false;
+    FrameBudget budget;
 };
 
 }  // namespace vf

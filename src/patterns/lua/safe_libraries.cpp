@@ -12,15 +12,36 @@ namespace {
 /// About a second of matching.
 constexpr double kMostMatchSteps = 3e8;
 
+/// Instructions of about the time that the library's sort takes to compare two strings; numbers take a fifth of it.
+constexpr double kInstructionsPerComparison = 16;
+/// The same for `table.concat` to add an item, which for a number means writing it out.
+constexpr double kInstructionsPerJoinedItem = 32;
+/// Steps of matching, and bytes of parsing or scanning text, in about the time of an instruction.
+constexpr double kMatchStepsPerInstruction = 4, kTextBytesPerInstruction = 16;
+
 /// Gets the helpers below as its arguments.
 constexpr std::string_view kPrelude = R"lua(
-local compileModule, checkMatch = ...
-local error, load, pcall, rawget, setmetatable, type = error, load, pcall, rawget, setmetatable, type
-local rep = string.rep
+local compileModule, checkMatch, payForText, payForMemory = ...
+local error, load, pcall, rawget, setmetatable, tostring, type = error, load, pcall, rawget, setmetatable, tostring, type
+local rep, byte, collect = string.rep, string.byte, collectgarbage
 
 dofile, loadfile, string.dump = nil
 
-function _G.load(chunk, name, _, ...) return load(chunk, name, "t", ...) end
+-- The parser pays for what it reads, as its loop counts no instructions either.
+function _G.load(chunk, name, _, ...)
+    if type(chunk) == "string" then
+        payForText(chunk)
+    elseif type(chunk) == "function" then
+        local read = chunk
+        chunk = function()
+            local piece = read()
+            if type(piece) == "string" then payForText(piece) end
+            return piece
+        end
+    end
+    return load(chunk, name, "t", ...)
+end
+loadstring = _G.load
 
 local loaded = {}
 function require(name)
@@ -42,9 +63,30 @@ local function handle(handler, ok, ...)
 end
 function xpcall(body, handler, ...) return handle(handler, pcall(body, ...)) end
 
--- Nor does the watchdog see into the library's own loops.
+-- Nor does the watchdog see into the library's own loops, so these pay for theirs before they start.
 function string.rep(text, count, separator)
     return text == "" and (separator or "") == "" and "" or rep(text, count, separator)
+end
+function string.byte(text, first, last)
+    if last ~= nil and type(text) == "string" then payForText(text) end
+    return byte(text, first, last)
+end
+function table.maxn(list)
+    if type(list) ~= "table" then error("bad argument #1 to 'maxn' (table expected, got " .. type(list) .. ")", 2) end
+    local most = 0
+    for key in next, list do
+        if type(key) == "number" and key > most then most = key end
+    end
+    return most
+end
+-- Changing how the collector paces itself would make every allocation slow, uncounted.
+function collectgarbage(option, ...)
+    if option == "count" or option == "isrunning" then return collect(option) end
+    if option ~= nil and option ~= "collect" and option ~= "step" then
+        error("collectgarbage('" .. tostring(option) .. "') is not available", 2)
+    end
+    payForMemory()
+    return collect(option, ...)
 end
 for _, name in ipairs { "find", "match", "gmatch", "gsub" } do
     local search = string[name]
@@ -85,7 +127,67 @@ int CheckMatch(lua_State* lua) {
     const std::string_view pattern = TextArgument(lua, 2);
     const double steps =
         lua_toboolean(lua, 3) ? length * static_cast<double>(pattern.size()) : MatchSteps(length, pattern);
-    return steps > kMostMatchSteps ? luaL_error(lua, "the pattern is too complex for so long a text") : 0;
+    if (steps > kMostMatchSteps) return luaL_error(lua, "the pattern is too complex for so long a text");
+    LuaSandbox::Spend(lua, steps / kMatchStepsPerInstruction);
+    return 0;
+}
+
+int PayForText(lua_State* lua) {
+    LuaSandbox::Spend(lua, static_cast<double>(TextArgument(lua, 1).size()) / kTextBytesPerInstruction);
+    return 0;
+}
+
+int PayForMemory(lua_State* lua) {
+    LuaSandbox::Spend(lua, static_cast<double>(LuaSandbox::Of(lua).MemoryUsed()) / kTextBytesPerInstruction);
+    return 0;
+}
+
+/// A library function that goes through a list, or part of one, in a loop of its own.
+struct ListLoop {
+    const char* name;
+    /// Where it takes the first index of the part, if it takes one.
+    int firstArgument;
+    /// Instructions that a list of so many items costs.
+    double (*cost)(double items);
+};
+
+double Moving(double items) { return items; }
+double Sorting(double items) { return items * std::log2(items + 1) * kInstructionsPerComparison; }
+double Joining(double items) { return items * kInstructionsPerJoinedItem; }
+
+constexpr ListLoop kListLoops[] = {
+    {"sort", 0, Sorting}, {"insert", 0, Moving}, {"remove", 0, Moving}, {"concat", 3, Joining}, {"unpack", 2, Moving}};
+
+/// Pays for the loop with the length that the function itself will find, then calls it.
+int PayForList(lua_State* lua) {
+    const ListLoop& loop = kListLoops[lua_tointeger(lua, lua_upvalueindex(2))];
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_len(lua, 1);
+    double first = 1, last = lua_tonumber(lua, -1);
+    lua_pop(lua, 1);
+    if (loop.firstArgument) {
+        first = luaL_optnumber(lua, loop.firstArgument, first);
+        last = luaL_optnumber(lua, loop.firstArgument + 1, last);
+    }
+    LuaSandbox::Spend(lua, loop.cost(std::max(last - first + 1, 0.0)));
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+void WrapListLoops(lua_State* lua) {
+    lua_getglobal(lua, "table");
+    for (size_t i = 0; i < std::size(kListLoops); ++i) {
+        lua_getfield(lua, -1, kListLoops[i].name);
+        lua_pushinteger(lua, static_cast<lua_Integer>(i));
+        lua_pushcclosure(lua, PayForList, 2);
+        lua_setfield(lua, -2, kListLoops[i].name);
+    }
+    // The old name of `table.unpack`.
+    lua_getfield(lua, -1, "unpack");
+    lua_setglobal(lua, "unpack");
+    lua_pop(lua, 1);
 }
 
 int CompileModule(lua_State* lua) {
@@ -137,10 +239,14 @@ void OpenSafeLibraries(lua_State* lua) {
     lua_getglobal(lua, "math");
     luaL_setfuncs(lua, kRandom, 0);
 
+    WrapListLoops(lua);
+
     PushChunk(lua, kPrelude, "sandbox");
     lua_pushcfunction(lua, AsLuaFunction<CompileModule>);
     lua_pushcfunction(lua, CheckMatch);
-    lua_call(lua, 2, 0);
+    lua_pushcfunction(lua, PayForText);
+    lua_pushcfunction(lua, PayForMemory);
+    lua_call(lua, 4, 0);
 }
 
 }  // namespace vf
