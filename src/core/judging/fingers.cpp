@@ -1,6 +1,7 @@
 #include "core/judging/fingers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/numbers.h"
 
@@ -23,6 +24,8 @@ Fingers::Fingers() {
 void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds) {
     touchColumnsHeld = {};
     for (Finger& finger : slots) finger.present = finger.began = false;
+    for (int column = 0; column < kColumnCount; ++column)
+        if (touchColumnsPressed[column]) pressLateness[column] = std::numeric_limits<float>::infinity();
 
     const Vec2 sense(toWorld.x.x < 0 ? -1 : 1, 1);
     for (const Touch& touch : touches) {
@@ -32,7 +35,7 @@ void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float
         finger.x = std::clamp((toWorld * touch.position).x, -kFieldHalfWidth, kFieldHalfWidth);
         finger.column = ColumnAt(finger.x);
 
-        if (touch.phase == TouchPhase::Began) Begin(finger);
+        if (touch.phase == TouchPhase::Began) Begin(finger, touch.lateness);
         if (touch.phase == TouchPhase::Moved)
             finger.delta = (touch.position - finger.position.value_or(touch.position)) * sense * seconds;
         if (touch.phase != TouchPhase::Ended) Rest(finger);
@@ -41,11 +44,13 @@ void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float
     }
 }
 
-void Fingers::Begin(Finger& finger) {
+void Fingers::Begin(Finger& finger, float lateness) {
     finger.began = finger.down = true;
     finger.beganInBottomArea = finger.inBottomArea;
     finger.delta = Vec2(0);
-    if (finger.inBottomArea) touchColumnsPressed[finger.column] = finger.id;
+    if (!finger.inBottomArea) return;
+    touchColumnsPressed[finger.column] = finger.id;
+    pressLateness[finger.column] = lateness;
 }
 
 void Fingers::Rest(Finger& finger) {

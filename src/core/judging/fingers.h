@@ -46,9 +46,11 @@ public:
     std::array<bool, kColumnCount> touchColumnsHeld{};
     /// The finger that has come down on each column. It waits here through a pause, until the judging clears it.
     std::array<std::optional<int>, kColumnCount> touchColumnsPressed;
+    /// Seconds from that finger coming down to the moment of this frame; infinite once it has waited through a frame.
+    std::array<float, kColumnCount> pressLateness{};
 
 private:
-    void Begin(Finger& finger);
+    void Begin(Finger& finger, float lateness);
     void Rest(Finger& finger);
 
     std::array<Finger, Input::kMaxFingers> slots;

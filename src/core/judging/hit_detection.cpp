@@ -74,10 +74,10 @@ void TouchInput::SweepSlashNotes() {
     }
 }
 
-void TouchInput::JudgePress(int column) {
+void TouchInput::JudgePress(int column, float pressTime) {
     Note* tap = Earliest(field->Notes(NoteKind::Tap), column);
     if (!tap) return;
-    const float timeLeft = tap->TimeLeft();
+    const float timeLeft = tap->fTime - pressTime;
     const Judgment judgment = windows.GetNoteJudgment(timeLeft);
     if (judgment == MISS) return;
 
@@ -90,7 +90,7 @@ void TouchInput::JudgePress(int column) {
 
     const bool covered = tap->autoplayMode != Autoplay::NONE;
     if (judgment != MASH)
-        judge->HitNote(covered ? S_RADIANT : judgment, *tap, timeLeft > 0 && tap->StartsChain());
+        judge->HitNote(covered ? S_RADIANT : judgment, *tap, timeLeft > 0 && tap->StartsChain(), timeLeft);
     else if (covered)
         judge->HitNote(tap->autoplayMode == Autoplay::GRACE ? SPARK : S_RADIANT, *tap);
     else

@@ -40,7 +40,7 @@ void NoteJudge::Describe(Schema<NoteJudge>& s) {
     s.Field("quiz", &NoteJudge::quiz);
 }
 
-void NoteJudge::HitNote(Judgment judge, Note& note, bool zombie) {
+void NoteJudge::HitNote(Judgment judge, Note& note, bool zombie, std::optional<float> timeLeft) {
     note.Take(zombie);
     if (judge == MINE) {
         Player::Damaged(DamageType::Mine);
@@ -52,14 +52,14 @@ void NoteJudge::HitNote(Judgment judge, Note& note, bool zombie) {
         quiz->CountAnswer(note.isCorrect == 1);
         note.ClearAnswer();
     } else {
-        ScoreHit(processJudgmentBatsu(WithPrecision(judge)), note);
+        ScoreHit(processJudgmentBatsu(WithPrecision(judge)), note, timeLeft.value_or(note.TimeLeft()));
     }
     ShowHit(note);
 }
 
-void NoteJudge::ScoreHit(Judgment judge, const Note& note) {
+void NoteJudge::ScoreHit(Judgment judge, const Note& note, float timeLeft) {
     CountHit(judge, {BeamOffset(note.iCol)}, !note.preplayedHitsound);
-    GameState::LogOffset(judge, note.TimeLeft());
+    GameState::LogOffset(judge, timeLeft);
     field->Column(note.iCol).ShowJudgment(judge);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/judging/hold_bindings.h"
 #include "core/state/play_enums.h"
 #include "platform/scene/component.h"
@@ -20,8 +22,9 @@ class NoteJudge final : public Component {
 public:
     static void Describe(Schema<NoteJudge>& s);
 
-    /// Also takes the note out of play; as a `zombie` it stays in sight until its beat.
-    void HitNote(Judgment judge, Note& note, bool zombie = false);
+    /// Also takes the note out of play; as a `zombie` it stays in sight until its beat. `timeLeft`, the seconds by
+    /// which the hit came early, is the note's as of this frame unless a press gives its own.
+    void HitNote(Judgment judge, Note& note, bool zombie = false, std::optional<float> timeLeft = {});
     /// A burst or an ability may yet make a hit of it.
     void Miss(Note& note);
     /// These do nothing to a slash note that is fake or has been judged.
@@ -35,7 +38,7 @@ public:
     HoldBindings holds;
 
 private:
-    void ScoreHit(Judgment judge, const Note& note);
+    void ScoreHit(Judgment judge, const Note& note, float timeLeft);
     void ShowHit(const Note& note);
 
     void SettleUntouched(Note& note, const TimingWindows& windows);

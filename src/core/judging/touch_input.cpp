@@ -1,9 +1,13 @@
 #include "core/judging/touch_input.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/feedback/hold_trails.h"
 #include "core/feedback/note_column.h"
 #include "core/field/note_field.h"
 #include "core/judging/note_judge.h"
+#include "core/judging/press_time.h"
 #include "core/state/game_state.h"
 #include "platform/base/log.h"
 #include "platform/input/desk_fingers.h"
@@ -34,12 +38,14 @@ void TouchInput::OnWake() {
 
 void TouchInput::Reset() {
     fingers = {};
+    lastFrameTime.reset();
     columnSlideCache = {};
     judge->holds = HoldBindings(GameState::CurrentChart->noteData.size());
     trails->Clear();
 }
 
 void TouchInput::UpdateInput() {
+    const float previousTime = std::exchange(lastFrameTime, GameState::CurrentTime).value_or(GameState::CurrentTime);
     fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), GameState::BarLine(), Time::Delta());
     if (GameState::paused) return;
     KeepUpHolds();
@@ -48,7 +54,7 @@ void TouchInput::UpdateInput() {
 
     windows = TimingWindows::InForce();
     SweepSlashNotes();
-    for (int column = 0; column < kColumnCount; ++column) PlayColumn(column);
+    for (int column = 0; column < kColumnCount; ++column) PlayColumn(column, previousTime);
 }
 
 void TouchInput::KeepUpHolds() {
@@ -82,10 +88,17 @@ void TouchInput::LetGo(int finger) {
     trails->Break(finger);
 }
 
-void TouchInput::PlayColumn(int column) {
+/// A press is judged at the moment it came, and everything else that fingers do, as a state, at the frame's.
+void TouchInput::PlayColumn(int column, float previousTime) {
     field->Column(column).SetHeld(fingers.touchColumnsHeld[column]);
-    if (Input::WasPressed(kDeskKeys[column]) || (fingers.touchColumnsPressed[column] && fingers.AnyOn(column)))
-        JudgePress(column);
+    const bool keyed = Input::WasPressed(kDeskKeys[column]);
+    const bool touched = fingers.touchColumnsPressed[column] && fingers.AnyOn(column);
+    if (keyed || touched) {
+        // Of a key and a finger in the same frame, the earlier presses the column.
+        const float lateness =
+            std::max(keyed ? Input::PressLateness(kDeskKeys[column]) : 0, touched ? fingers.pressLateness[column] : 0);
+        JudgePress(column, PressTime(GameState::CurrentTime, previousTime, lateness, GameState::MusicRate));
+    }
 
     const auto pass = [&](NoteKind kind, void (TouchInput::*examine)(Note&)) {
         for (Note& note : field->Notes(kind))

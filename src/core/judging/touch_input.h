@@ -42,11 +42,12 @@ private:
     void KeepUpHolds();
     void HandOverHold();
     void LetGo(int finger);
-    void PlayColumn(int column);
+    void PlayColumn(int column, float previousTime);
 
     // The judging passes (hit_detection.cpp)
     void SweepSlashNotes();
-    void JudgePress(int column);
+    /// `pressTime` is the song time at which the column was pressed.
+    void JudgePress(int column, float pressTime);
     void JudgeSlide(Note& slide);
     void JudgeHoldPiece(Note& piece);
     void JudgeMine(Note& mine);
@@ -58,6 +59,7 @@ private:
     Ref<DeskFingers> desk;
 
     Fingers fingers;
+    std::optional<float> lastFrameTime;  ///< The song time as of the last frame's input step.
     SlideCache columnSlideCache;
     TimingWindows windows;
 };

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/feedback/note_bursts.h"
+#include "core/judging/press_time.h"
 #include "core/state/game_state.h"
 #include "menus/options/held_value.h"
 #include "platform/audio/audio_source.h"
@@ -112,15 +113,18 @@ void Calibration::Run() {
     beat += calibrationBPM / 60 * Time::Delta();
     if (std::floor(beat) > std::floor(before)) SpawnNote();
     UpdateNotes();
-    for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began && RoundToInt(beat) >= 0) logTouch();
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began) continue;
+        const float tapped = PressTime(beat, before, touch.lateness, calibrationBPM / 60);
+        if (RoundToInt(tapped) >= 0) logTouch(tapped);
+    }
     if (touches.Beats() >= kBeatsNeeded) Finish();
     if (beat - lastTappedBeat > kIdleBeats) ResetIdleRun();
 }
 
-void Calibration::logTouch() {
-    lastTappedBeat = beat;
-    if (!touches.Add(beat)) return;
+void Calibration::logTouch(float tapped) {
+    lastTappedBeat = tapped;
+    if (!touches.Add(tapped)) return;
     const float progress = static_cast<float>(++calibrationCombo) / kBeatsNeeded;
     progressText->SetText(fmt::format("{}%", TruncateToInt(progress * 100)));
     progressText->SetAlpha(progress);

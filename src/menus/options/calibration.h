@@ -53,7 +53,8 @@ private:
     void RestartClock();
     bool HasResult() const { return calculatedOffset != kNoResult; }
     void Run();
-    void logTouch();
+    /// `tapped` is the beat of the calibration's clock at which the finger came down.
+    void logTouch(float tapped);
     void Finish();
     void ResetIdleRun();
     Routine ShowCalcButtons();

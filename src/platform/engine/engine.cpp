@@ -1,11 +1,11 @@
 #include "platform/engine/engine.h"
 
-#include <chrono>
-#include <thread>
+#include <utility>
 
 #include "platform/audio/audio.h"
 #include "platform/base/detached.h"
 #include "platform/engine/frame_cost.h"
+#include "platform/engine/frame_pacer.h"
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/locale/locale.h"
@@ -13,7 +13,6 @@
 #include "platform/render/atlas_page.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
-#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window.h"
 #include "platform/scene/describe.h"
@@ -27,26 +26,6 @@
 #include "platform/video/video_player.h"
 
 namespace vf {
-namespace {
-
-using Clock = std::chrono::steady_clock;
-using Duration = std::chrono::duration<double>;
-
-/// Sleeps until the frame's deadline. Deadlines keep a steady beat, so a sleep that overran is made up in the next
-/// frame; a frame that ran past its deadline, or a display that has waited already, starts the beat again from now.
-void HoldFrameRate(Clock::time_point& deadline) {
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(Duration(1.0 / std::max(Screen::frameRateLimit, 1)));
-    const Clock::time_point now = Clock::now();
-    deadline += period;
-    if (now >= deadline) {
-        deadline = now;
-        return;
-    }
-    std::this_thread::sleep_until(deadline);
-}
-
-}  // namespace
 
 void Engine::Describe(Schema<Engine>& s) {
     s.Field("timeScale", &Time::scale);
@@ -61,22 +40,22 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Operation("Exists", [](std::string_view path) { return static_cast<bool>(World::Find(path)); });
     s.Operation("ScreenPosition", [](Ref<Object> object) { return ToScreen(*object).origin; });
     s.Operation("TouchTargets", &Pointers::Targets);
-    s.Operation("SetKey", &Input::SetKey);
+    s.Operation("SetKey", [](Key key, bool down) { Input::SetKey(key, down); });
     s.Operation("Pause", &World::NotifyPause);
     s.Operation("MeasureFrame", &MeasureFrame);
     s.Operation("RecordSound", &Audio::Record);
 }
 
-void Engine::Step(double seconds) {
+void Engine::Step(double seconds, Moment moment) {
     Time::Advance(seconds);
     Audio::Advance(seconds);
-    StepScene();
+    StepScene(moment);
 }
 
-void Engine::StepScene() {
+void Engine::StepScene(Moment moment) {
     Scenes::ApplyPendingLoad();
 
-    Input::BeginFrame();
+    Input::BeginFrame(moment);
     Pointers::Step();
     for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {
         World::RunFixedUpdates();
@@ -91,13 +70,13 @@ void Engine::StepScene() {
 }
 
 void Engine::Run() {
-    Clock::time_point deadline = Clock::now();
-    for (Clock::time_point previous = deadline; Devices::Poll();) {
-        const Clock::time_point now = Clock::now();
-        Step(Duration(now - std::exchange(previous, now)).count());
+    FramePacer pacer;
+    for (double previous = Input::Now(); Devices::Poll();) {
+        const double now = Input::Now();
+        Step(now - std::exchange(previous, now), now);
         PaintFrame(nullptr);
         Window::Present();
-        HoldFrameRate(deadline);
+        pacer.Wait();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/input.h"
 #include "platform/reflect/codec.h"
 
 namespace vf {
@@ -10,10 +11,11 @@ public:
     /// What a script may ask of the layer itself.
     static void Describe(Schema<Engine>& s);
 
-    /// One frame, but for drawing it. A broken scene throws `LoadError`.
-    static void Step(double seconds);
+    /// One frame, but for drawing it. A broken scene throws `LoadError`. `moment` is when the frame's clocks stand, on
+    /// the clock of the devices' events; without one every event counts as coming at the frame's own moment.
+    static void Step(double seconds, Moment moment = {});
     /// What is left of that once the clocks and the audio have advanced.
-    static void StepScene();
+    static void StepScene(Moment moment = {});
 
     /// Steps and draws in the open window, in real time, until the player quits.
     static void Run();

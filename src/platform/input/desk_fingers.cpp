@@ -65,7 +65,8 @@ Vec2 DeskFingers::SecondFingerPlace() {
 
 void DeskFingers::Step() {
     // A space that is being typed is not a touch.
-    if (Input::WasPressed(Key::Space) && Input::TypedText().empty()) second.Press(SecondFingerPlace());
+    if (Input::WasPressed(Key::Space) && Input::TypedText().empty())
+        second.Press(SecondFingerPlace(), Input::PressMoment(Key::Space));
     if (!Input::IsHeld(Key::Space)) second.Release();
 
     for (size_t i = 0; i < resting.size(); ++i) {
@@ -80,7 +81,7 @@ void DeskFingers::Step() {
         } else if (resting[i].IsDown()) {
             resting[i].Move(layout->places[i] + offset * layout->flickDistance);
         } else if (Input::WasPressed(kPlaceKeys[i]) && Input::TypedText().empty()) {
-            resting[i].Press(layout->places[i]);
+            resting[i].Press(layout->places[i], Input::PressMoment(kPlaceKeys[i]));
         }
     }
     // A flick starts on the next frame, so that it also moves a finger that came down with it.

@@ -1,5 +1,6 @@
 #include "platform/input/devices.h"
 
+#include <algorithm>
 #include <map>
 
 #include <SDL.h>
@@ -15,13 +16,24 @@ namespace {
 
 std::map<std::pair<SDL_TouchID, SDL_FingerID>, VirtualFinger> screenFingers;
 VirtualFinger leftButton, rightButton;
-bool away = false;
+bool away = false, quitting = false;
+/// When the event being handled happened.
+Moment eventMoment;
+
+/// The event's own stamp counts whole milliseconds from when it was queued, so it is later than the queueing by up to
+/// one; taking it off the queue is later still. Of the two the earlier bounds the moment more closely: the queue's
+/// stamp where the system queues events from a thread of its own, and the taking where they are queued as they are
+/// taken, which is why `Poll` is also called while a frame waits for its time.
+double MomentOf(const SDL_CommonEvent& event) {
+    const auto queuedMilliseconds = static_cast<Sint32>(SDL_GetTicks() - event.timestamp) - 1;
+    return Input::Now() - std::max(queuedMilliseconds, 0) / 1000.0;
+}
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
     const Vec2 position = Window::ToCanvas({event.x, event.y});
     VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
-    event.type == SDL_FINGERDOWN ? finger.Press(position) : finger.Move(position);
+    event.type == SDL_FINGERDOWN ? finger.Press(position, eventMoment) : finger.Move(position);
     if (event.type != SDL_FINGERUP) return;
     finger.Release();
     screenFingers.erase({event.touchId, event.fingerId});
@@ -37,9 +49,10 @@ void MoveMouse(Uint32 window, int x, int y) {
 void OnButton(const SDL_MouseButtonEvent& event) {
     MoveMouse(event.windowID, event.x, event.y);
     const bool down = event.state == SDL_PRESSED;
-    if (event.button == SDL_BUTTON_LEFT) down ? leftButton.Press(Input::MousePosition()) : leftButton.Release();
+    if (event.button == SDL_BUTTON_LEFT)
+        down ? leftButton.Press(Input::MousePosition(), eventMoment) : leftButton.Release();
     if (event.button == SDL_BUTTON_RIGHT)
-        down ? rightButton.Press(DeskFingers::SecondFingerPlace()) : rightButton.Release();
+        down ? rightButton.Press(DeskFingers::SecondFingerPlace(), eventMoment) : rightButton.Release();
 }
 
 void OnKey(const SDL_KeyboardEvent& event) {
@@ -53,7 +66,7 @@ void OnKey(const SDL_KeyboardEvent& event) {
     if (known == names.end()) return;
     const auto key = static_cast<Key>(known->number);
     if (event.repeat && key == Key::Backspace) Input::SetKey(key, false);
-    Input::SetKey(key, down);
+    Input::SetKey(key, down, eventMoment);
 }
 
 void SetAway(bool now) {
@@ -69,9 +82,10 @@ void SetAway(bool now) {
 }  // namespace
 
 bool Devices::Poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !quitting && SDL_PollEvent(&event);) {
+        eventMoment = MomentOf(event.common);
         switch (event.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT: quitting = true; break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: OnFinger(event.tfinger); break;
@@ -88,7 +102,7 @@ bool Devices::Poll() {
                 break;
         }
     }
-    return true;
+    return !quitting;
 }
 
 void Devices::SetTextEntry(bool on) {

@@ -5,8 +5,8 @@ namespace vf {
 /// The window's events: touch screen, mouse and keyboard.
 class Devices {
 public:
-    /// Feeds `Input` with what has happened, and tells the scene when the window loses or regains the player.
-    /// False once the player has asked to quit.
+    /// Feeds `Input` with what has happened, each event with its moment, and tells the scene when the window loses or
+    /// regains the player. False once the player has asked to quit.
     static bool Poll();
 
     /// While on, keys produce text, through the system's input method if there is one.

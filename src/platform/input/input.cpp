@@ -1,6 +1,8 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -11,25 +13,36 @@
 namespace vf {
 namespace {
 
+/// Seconds between an event and the frame that shows it; nothing without both moments.
+float Lateness(Moment event, Moment frame) {
+    return event && frame ? static_cast<float>(std::max(*frame - *event, 0.0)) : 0;
+}
+
 class Finger {
 public:
-    void Feed(TouchPhase change, std::optional<Vec2> to = {}) {
+    void Feed(TouchPhase change, std::optional<Vec2> to = {}, Moment at = {}) {
         if (fedDown == (change == TouchPhase::Began)) return;
         fedDown = change == TouchPhase::Began || change == TouchPhase::Moved;
         fedPosition = to.value_or(fedPosition);
-        changes.emplace_back(change, fedPosition);
+        changes.push_back({change, fedPosition, at});
     }
 
     /// Takes in what was fed, up to and including one press or release.
-    std::optional<Touch> Next(int id) {
+    std::optional<Touch> Next(int id, Moment frame) {
         if (!down && changes.empty()) return std::nullopt;
         const Vec2 before = position;
         TouchPhase phase = TouchPhase::Moved;
-        for (; !changes.empty() && phase == TouchPhase::Moved; changes.pop_front())
-            std::tie(phase, position) = changes.front();
+        Moment at;
+        for (; !changes.empty() && phase == TouchPhase::Moved; changes.pop_front()) {
+            const Change& change = changes.front();
+            phase = change.phase;
+            position = change.position;
+            at = change.at;
+        }
         if (phase == TouchPhase::Moved && position == before) phase = TouchPhase::Stationary;
 
-        const Touch touch{id, phase, position, phase == TouchPhase::Began ? Vec2(0) : position - before};
+        const bool begins = phase == TouchPhase::Began;
+        const Touch touch{id, phase, position, begins ? Vec2(0) : position - before, begins ? Lateness(at, frame) : 0};
         down = !touch.IsOver();
         return touch;
     }
@@ -37,14 +50,21 @@ public:
     bool IsFree() const { return !down && changes.empty(); }
 
 private:
-    std::deque<std::pair<TouchPhase, Vec2>> changes;
+    struct Change {
+        TouchPhase phase;
+        Vec2 position;
+        Moment at;
+    };
+
+    std::deque<Change> changes;
     Vec2 position{0}, fedPosition{0};
     bool down = false, fedDown = false;
 };
 
 struct KeyState {
     bool fedDown = false, held = false, changed = false;
-    int waitingChanges = 0;
+    Moment pressedAt;
+    std::deque<Moment> waitingChanges;  ///< When each happened, presses and releases in turn.
 };
 
 template <class T>
@@ -59,6 +79,7 @@ std::vector<Touch> touches;
 Buffered<std::string> typed;
 Buffered<float> wheel;
 Vec2 mouse{0};
+Moment frameMoment;
 
 KeyState& StateOf(Key key) { return keys.at(static_cast<size_t>(key)); }
 
@@ -76,16 +97,18 @@ std::span<const Touch> Input::Touches() { return touches; }
 
 bool Input::IsHeld(Key key) { return StateOf(key).held; }
 bool Input::WasPressed(Key key) { return StateOf(key).changed && StateOf(key).held; }
+Moment Input::PressMoment(Key key) { return WasPressed(key) ? StateOf(key).pressedAt : std::nullopt; }
+float Input::PressLateness(Key key) { return Lateness(PressMoment(key), frameMoment); }
 const std::string& Input::TypedText() { return typed.shown; }
 float Input::Wheel() { return wheel.shown; }
 Vec2 Input::MousePosition() { return mouse; }
 
-void Input::Press(int id, Vec2 position) { fingers.at(id).Feed(TouchPhase::Began, position); }
+void Input::Press(int id, Vec2 position, Moment at) { fingers.at(id).Feed(TouchPhase::Began, position, at); }
 void Input::Move(int id, Vec2 position) { fingers.at(id).Feed(TouchPhase::Moved, position); }
 void Input::Release(int id) { fingers.at(id).Feed(TouchPhase::Ended); }
 
-void Input::SetKey(Key key, bool down) {
-    if (std::exchange(StateOf(key).fedDown, down) != down) ++StateOf(key).waitingChanges;
+void Input::SetKey(Key key, bool down, Moment at) {
+    if (std::exchange(StateOf(key).fedDown, down) != down) StateOf(key).waitingChanges.push_back(at);
 }
 
 void Input::Type(std::string_view text) { typed.fed += text; }
@@ -102,12 +125,18 @@ int Input::FreeId() {
     return free == fingers.end() ? -1 : static_cast<int>(free - fingers.begin());
 }
 
-void Input::BeginFrame() {
+double Input::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Input::BeginFrame(Moment moment) {
+    frameMoment = moment;
     for (KeyState& key : keys) {
-        key.changed = key.waitingChanges > 0;
+        key.changed = !key.waitingChanges.empty();
         if (!key.changed) continue;
-        --key.waitingChanges;
         key.held = !key.held;
+        key.pressedAt = key.waitingChanges.front();
+        key.waitingChanges.pop_front();
     }
     typed.Flip();
     wheel.Flip();
@@ -115,7 +144,7 @@ void Input::BeginFrame() {
 
     touches.clear();
     for (int id = 0; id < kMaxFingers; ++id)
-        if (const auto touch = fingers[id].Next(id)) touches.push_back(*touch);
+        if (const auto touch = fingers[id].Next(id, moment)) touches.push_back(*touch);
 }
 
 }  // namespace vf

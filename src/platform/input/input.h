@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,11 +11,17 @@ namespace vf {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+/// When an event happened, in seconds of the steady clock (`Input::Now`). One that carries none is taken to have
+/// happened at the moment of the frame that shows it.
+using Moment = std::optional<double>;
+
 /// A finger during one frame. Positions are canvas pixels from the bottom left, and can lie outside the canvas.
 struct Touch {
     int id;
     TouchPhase phase;
     Vec2 position, delta;
+    /// For a touch that begins: seconds from the finger coming down to the moment of this frame.
+    float lateness = 0;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -34,16 +41,19 @@ public:
 
     static bool IsHeld(Key key);
     static bool WasPressed(Key key);
+    /// For a key pressed in this frame: when, and seconds from then to the moment of this frame.
+    static Moment PressMoment(Key key);
+    static float PressLateness(Key key);
     static const std::string& TypedText();
     /// Notches of the mouse wheel, up being positive, and where the mouse is.
     static float Wheel();
     static Vec2 MousePosition();
 
     // What devices and playtest feed in. It shows from the next frame on, and no press or release is ever skipped.
-    static void Press(int id, Vec2 position);
+    static void Press(int id, Vec2 position, Moment at = {});
     static void Move(int id, Vec2 position);
     static void Release(int id);
-    static void SetKey(Key key, bool down);
+    static void SetKey(Key key, bool down, Moment at = {});
     static void Type(std::string_view text);
     static void Scroll(float notches);
     static void SetMousePosition(Vec2 position);
@@ -53,7 +63,11 @@ public:
     /// The lowest id that no finger has, or -1.
     static int FreeId();
 
-    static void BeginFrame();
+    /// The steady clock of `Moment`.
+    static double Now();
+
+    /// `moment` is when the frame's clocks stand, or none for a frame that keeps time of its own.
+    static void BeginFrame(Moment moment = {});
 };
 
 }  // namespace vf

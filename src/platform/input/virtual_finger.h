@@ -13,8 +13,8 @@ public:
     int Id() const { return id; }
     bool IsDown() const { return id >= 0; }
 
-    void Press(Vec2 position) {
-        if (!IsDown() && (id = Input::FreeId()) >= 0) Input::Press(id, position);
+    void Press(Vec2 position, Moment at = {}) {
+        if (!IsDown() && (id = Input::FreeId()) >= 0) Input::Press(id, position, at);
     }
     void Move(Vec2 position) const {
         if (IsDown()) Input::Move(id, position);

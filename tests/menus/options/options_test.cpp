@@ -75,12 +75,15 @@ protected:
     }
     ~StoryCalibration() override { Novel::Shutdown(); }
 
-    /// A tenth of a second late on each of so many beats, and then not at all for six.
-    void TapAndRest(int beats) {
+    /// A tenth of a second late on each of so many beats, as the frames read the taps, and then not at all for six. The
+    /// taps themselves may have come `lateness` seconds before the frames that read them.
+    void TapAndRest(int beats, float lateness = 0) {
+        constexpr double kFrameMoment = 100;
         for (int frame = 0; frame < (beats + 6) * 60; ++frame) {
-            if (frame % 60 == 0 && frame < beats * 60) Input::Press(0, {270, 300});
+            const bool taps = frame % 60 == 0 && frame < beats * 60;
+            if (taps) Input::Press(0, {270, 300}, kFrameMoment - lateness);
             if (frame % 60 == 5) Input::Release(0);
-            TestScene::Frames();
+            Engine::Step(TestScene::kFrame, kFrameMoment);
         }
     }
 
@@ -99,6 +102,14 @@ TEST_F(StoryCalibration, AppliesItsResultAtOnceAndHandsBack) {
     EXPECT_NEAR(GameState::GlobalOffset, -0.1f, 0.02f);
     EXPECT_TRUE(GameState::SkipCalibrationPassed);
     EXPECT_FALSE(ui.Get<NovelUI>()->IsVisible());
+}
+
+TEST_F(StoryCalibration, CountsEachTapFromWhenItCameDown) {
+    TestScene::Frames(kFramesToFirstTap);
+    TapAndRest(16, 0.012f);
+    GameState::loadSettings();
+    // The frames read each tap five frames after its beat.
+    EXPECT_NEAR(GameState::GlobalOffset, -(5 / 60.f - 0.012f), 1e-4f);
 }
 
 TEST_F(StoryCalibration, GivesUpAfterTwoAbandonedRuns) {

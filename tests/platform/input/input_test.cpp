@@ -39,5 +39,28 @@ TEST_F(Fingers, AKeyRestsOnItsPlaceAndFlicksFromThere) {
     EXPECT_EQ(Watch(3), (std::vector<std::pair<TouchPhase, Vec2>>{{Canceled, {100, 10}}}));
 }
 
+TEST_F(Fingers, APressKeepsHowLongBeforeTheFrameItCame) {
+    constexpr double kFrameMoment = 100;
+    Input::Press(0, {10, 0}, kFrameMoment - 0.01);
+    Input::Press(1, {20, 0});
+    Input::SetKey(Key::A, true, kFrameMoment - 0.004);
+    Input::SetKey(Key::S, true, kFrameMoment + 1);
+    Engine::Step(kFrame, kFrameMoment);
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_NEAR(Input::Touches()[0].lateness, 0.01, 1e-6);
+    EXPECT_EQ(Input::Touches()[1].lateness, 0) << "without a moment of its own";
+    EXPECT_NEAR(Input::PressLateness(Key::A), 0.004, 1e-6);
+    EXPECT_EQ(Input::PressLateness(Key::S), 0) << "stamped after the frame";
+
+    // A press that waits behind another for a frame counts from its own moment.
+    Input::Release(0);
+    Input::Press(0, {10, 0}, kFrameMoment + 0.002);
+    Engine::Step(kFrame, kFrameMoment + 0.01);
+    Engine::Step(kFrame, kFrameMoment + 0.02);
+    ASSERT_EQ(Input::Touches()[0].phase, Began);
+    EXPECT_NEAR(Input::Touches()[0].lateness, 0.018, 1e-6);
+    EXPECT_EQ(Input::PressLateness(Key::A), 0) << "no longer pressed in this frame";
+}
+
 }  // namespace
 }  // namespace vf

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "core/chart/chart.h"
+#include "core/judging/press_time.h"
+#include "progress/wardrobe/wardrobe.h"
+#include "support/battle.h"
+
+namespace vf {
+namespace {
+
+using enum Judgment;
+
+TEST(PressTime, TakesThePressBackWithinTheFrameThatReadIt) {
+    struct Case {
+        float lateness, pitch, time;
+    };
+    // The frame stands at 10 s, the one before it at 9.98 s.
+    for (const auto [lateness, pitch, time] : {Case{0, 1, 10}, Case{0.005f, 1, 9.995f}, Case{0.01f, 1.5f, 9.985f},
+                                               Case{0.05f, 1, 9.98f}, Case{1e9f, 1, 9.98f}})
+        EXPECT_FLOAT_EQ(PressTime(10, 9.98f, lateness, pitch), time) << lateness << " s late at " << pitch;
+    EXPECT_EQ(PressTime(10, 12, 0.005f, 1), 10) << "after the clock was set back";
+}
+
+/// Taps at 120 BPM, played by hand under "Imperfection": with Sera's stage outfit (TEC A) its windows are 21 ms for
+/// S_RADIANT and 34 ms for RADIANT.
+class PressTiming : public Battle {
+protected:
+    PressTiming() {
+        Wardrobe::EnsureLoaded();
+        Wardrobe::setTempOutfit("Sera", "Stage");
+        SongData song = *SongData::Find("poler");
+        song.FileData =
+            "//CHART - ez\n`bpms:\n0,120\n//end bpms\n`notes:\n4,0,T,0,\n6,1,T,0,\n8,2,T,0,\n10,3,T,0,\n//end notes\n"
+            "//END CHART\n";
+        song.Boss = {"bosses/default"};
+        song.BulletAddress = data.path / "test.lua";
+        ReplaceFile(song.BulletAddress, "function CreateEasyPatterns() end");
+        Scenes::Unload();
+        GameState::Reset();
+        GameState::SetCurrentSongData(std::make_shared<SongData>(song));
+        GameState::CurrentDifficulty = Difficulty::EASY;
+        GameState::autoplay = false;
+        GameState::CurrentChallenge = Challenge{.ID = "Imperfection"};
+        Scenes::Load("RhythmGame");
+        scene.Frames();
+    }
+    ~PressTiming() override { GameState::CurrentChallenge.reset(); }
+
+    /// Presses a column at song time `time`, to be read by a frame that follows the one at `previous` and comes
+    /// `lateness` seconds after the press.
+    void PressAt(int column, float time, float previous, float lateness, bool byKey) {
+        while (GameState::CurrentTime + TestScene::kFrame < previous) scene.Frames();
+        Engine::Step(previous - GameState::CurrentTime);
+        constexpr double kFrameMoment = 500;
+        if (byKey)
+            Input::SetKey(kColumnKeys[column], true, kFrameMoment - lateness);
+        else
+            Input::Press(0, {72 + 132 * column, 80}, kFrameMoment - lateness);
+        Engine::Step(time + lateness - previous, kFrameMoment);
+        byKey ? Input::SetKey(kColumnKeys[column], false) : Input::Release(0);
+        scene.Frames();
+    }
+
+    static int Counted(Judgment judgment) {
+        const auto& counts = GameState::CurrentJudgmentCounts();
+        return counts.contains(judgment) ? counts.at(judgment) : 0;
+    }
+
+    static constexpr Key kColumnKeys[] = {Key::A, Key::S, Key::D, Key::F};
+};
+
+TEST_F(PressTiming, APressIsJudgedAtTheMomentItCameDown) {
+    struct Case {
+        int column;
+        float early, lateness;  ///< Of the press against its note, and of the frame that reads it, in seconds.
+        bool byKey;
+        float judgedEarly;
+        Judgment judgment;
+    };
+    // Judged as of the frame, the first would be late by 24 ms, a RADIANT. The last came before the frame that
+    // comes before the one that reads it, so it counts from that frame.
+    const Case cases[] = {{0, -0.01f, 0.014f, false, -0.01f, S_RADIANT},
+                          {1, 0.015f, 0.016f, true, 0.015f, S_RADIANT},
+                          {2, 0.005f, 0, false, 0.005f, S_RADIANT},
+                          {3, 0, 0.03f, false, 1 / 60.f - 0.03f, S_RADIANT}};
+    for (const auto& [column, early, lateness, byKey, judgedEarly, judgment] : cases) {
+        const float noteTime = GameState::CurrentChart->noteData[column].fTime;
+        const std::vector<float>& logged = GameState::OffsetLog[judgment];
+        const size_t before = logged.size();
+        const float pressTime = noteTime - early;
+        PressAt(column, pressTime, pressTime + lateness - TestScene::kFrame, lateness, byKey);
+        EXPECT_EQ(Counted(judgment), before + 1) << "column " << column;
+        if (logged.size() > before) EXPECT_NEAR(logged.back(), judgedEarly, 1e-4) << "column " << column;
+    }
+}
+
+}  // namespace
+}  // namespace vf
