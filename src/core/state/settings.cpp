@@ -27,10 +27,11 @@ auto ExtraSettingsOf(auto&& holder) {
 
 }  // namespace
 
+// A save from before the settings were kept leaves the settings in play as they are, until the next save adds them.
 void GameState::loadSettings() {
     const Save& save = SaveManager::LoadData();
-    MainSettingsOf(GameState()) = MainSettingsOf(save.settings);
-    ExtraSettingsOf(GameState()) = ExtraSettingsOf(save.exSettings);
+    if (!save.lacksSettings) MainSettingsOf(GameState()) = MainSettingsOf(save.settings);
+    if (!save.lacksExSettings) ExtraSettingsOf(GameState()) = ExtraSettingsOf(save.exSettings);
     updateBuffer();
     Audio::SetEffectVolume(SFXGain());
     initLuaScripts();
@@ -40,6 +41,7 @@ void GameState::saveSettings() {
     Save& save = SaveManager::LoadData();
     MainSettingsOf(save.settings) = MainSettingsOf(GameState());
     ExtraSettingsOf(save.exSettings) = ExtraSettingsOf(GameState());
+    save.lacksSettings = save.lacksExSettings = false;
     SaveManager::SaveData();
     Audio::SetEffectVolume(SFXGain());
 }

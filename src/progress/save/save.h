@@ -35,6 +35,9 @@ struct Save {
     std::shared_ptr<WardrobeRecords> wardrobeRecords;
     Settings settings;
     EXSettings exSettings;
+    /// The file that this record was read from lacked them, as an older game's files do, so that they hold defaults
+    /// that are no choice of the player's. Not saved.
+    bool lacksSettings = false, lacksExSettings = false;
 
     bool betaSave = false;    ///< Made by a demonstration build; such a record is replaced when it is loaded.
     bool legacySave = false;  ///< This record replaced one.

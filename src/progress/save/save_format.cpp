@@ -67,8 +67,10 @@ DecodedSave DecodeSave(std::string_view bytes) {
     const bool intact = records && records->wardrobe && records->songFolders && !absent.contains("songRecords");
 
     if (!records) records = std::make_shared<WardrobeRecords>();
-    if (absent.contains("settings")) save.settings = {};
-    if (absent.contains("exSettings")) save.exSettings = {};
+    save.lacksSettings = absent.contains("settings");
+    save.lacksExSettings = absent.contains("exSettings");
+    if (save.lacksSettings) save.settings = {};
+    if (save.lacksExSettings) save.exSettings = {};
     Migrate(save);
     return {std::move(save), intact};
 }

@@ -1,6 +1,7 @@
 #include "core/state/game_state.h"
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "core/state/play_rules.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/strings.h"
 #include "platform/time/time.h"
+#include "progress/save/save_format.h"
 #include "progress/save/save_manager.h"
 #include "support/fresh_game.h"
 
@@ -161,6 +164,23 @@ TEST_F(PlayState, SettingsSurviveARelaunchAndUnsavedChangesDoNot) {
     EXPECT_EQ(GameState::MusicGain(), 0.4f);
     EXPECT_EQ(Audio::BufferSize(), 256);
     EXPECT_EQ(SaveManager::save.Username, "");
+}
+
+TEST_F(PlayState, AnOlderSaveWithoutSettingsLeavesThoseInPlay) {
+    Save old;
+    old.exSettings.AudioBuffer = 2;
+    // The member's name is blotted out, as if the record had never had it.
+    const std::string bytes = Replace(EncodeSave(old), "\x08settings", "\x08????????");
+    std::filesystem::create_directories(SaveManager::path().parent_path());
+    std::ofstream(SaveManager::path(), std::ios::binary) << bytes;
+
+    GameState::MusicVolume = 80;
+    GameState::loadSettings();
+    EXPECT_EQ(GameState::MusicVolume, 80);
+    EXPECT_EQ(GameState::AudioBuffer, 2) << "the further settings, which the file has";
+    GameState::saveSettings();
+    EXPECT_EQ(SaveManager::LoadData().settings.MusicVolume, 80);
+    EXPECT_FALSE(SaveManager::save.lacksSettings);
 }
 
 TEST_F(PlayState, TheOffsetFallsBackOnlyIfTheDefaultFitsBetter) {
