@@ -62,7 +62,10 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t largest) {
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = fs::path(path) += ".tmp";
-    unlink(temporary.c_str());
+    // A write that was cut short leaves its temporary behind, and something else may have left anything there: a
+    // folder, a pipe, a link. Whatever it is goes, a link without what it points to.
+    std::error_code ignored;
+    fs::remove_all(temporary, ignored);
     if (!WriteAndSync(temporary, bytes) || rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());

@@ -1,6 +1,9 @@
 #include "progress/save/save_manager.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +74,7 @@ TEST_F(SaveFiles, FallBackAsFarAsNeeded) {
         {Lacking("wardrobeRecords", Intact("main")), lossyBackup, "main", false,
          "Lost backup data detected, reverting save data."},
         {lossyMain, cut, "main", false, "Backup save could not be restored."},
+        {Intact("main") + '\0', Intact("backup"), "backup", true, "Attempting to restore from backup save."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -108,6 +112,26 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndOnlyBackupsThrow) {
     SetDataFolder(SaveManager::path());  // A file, where a folder is needed.
     SaveManager::SaveData();
     EXPECT_THAT(log.lines.back(), testing::StartsWith("The game could not be saved"));
+}
+
+TEST_F(SaveFiles, AStaleTemporaryOfAnyKindGivesWay) {
+    const fs::path temporary = data.path / "gamesave.save.tmp", elsewhere = data.path / "elsewhere";
+    const std::function<void()> leftovers[] = {
+        [&] { fs::create_directories(temporary / "inside"); },
+        [&] { mkfifo(temporary.c_str(), S_IRUSR | S_IWUSR); },
+        [&] { fs::create_symlink(elsewhere, temporary); },
+        [&] { ReplaceFile(temporary, "cut short"); },
+    };
+    ReplaceFile(elsewhere, "untouched");
+    for (const auto& leave : leftovers) {
+        SCOPED_TRACE(&leave - leftovers);
+        leave();
+        SaveManager::save.Username = std::to_string(&leave - leftovers);
+        SaveManager::SaveData();
+        EXPECT_EQ(NameIn(SaveManager::path()), SaveManager::save.Username);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
 }
 
 TEST_F(SaveFiles, ADemonstrationRecordIsReplaced) {

@@ -24,6 +24,7 @@ public:
         if (Take<std::int32_t>() != kMajorVersion || Take<std::int32_t>() != kMinorVersion)
             throw FormatError("unknown stream version");
         for (RecordType type = NextRecord(); type != RecordType::MessageEnd; type = NextRecord()) ReadObject(type, 0);
+        if (!rest.empty()) throw FormatError("bytes follow the end of the stream");
         return std::move(document);
     }
 
