@@ -25,6 +25,8 @@ void FreshGame::Relaunch() {
     GameState::Reset();
     TypeOf<GameState>().Read(nullptr, initialState);
     SaveManager::save = Save();
+    SaveManager::unsaved = false;
+    SaveManager::failedRuns = 0;
     Wardrobe::wardrobeRecords = std::make_shared<WardrobeRecords>();
     Wardrobe::loaded = false;
     Wardrobe::eventTimers.clear();

@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "progress/links/deep_link_manager.h"
 #include "progress/save/save_manager.h"
+#include "progress/save/save_notice.h"
 #include "progress/time/time_manager.h"
 #include "progress/wardrobe/folder_level_display.h"
 #include "progress/wardrobe/wardrobe.h"
@@ -17,7 +18,7 @@
 namespace vf {
 
 void RegisterProgress() {
-    Registry::Add<SaveManager, Wardrobe, FolderLevelDisplay, TimeManager, DeepLinkManager>();
+    Registry::Add<SaveManager, Wardrobe, FolderLevelDisplay, TimeManager, DeepLinkManager, SaveNotice>();
     Registry::Add<EXPBar, OutfitLogo, OutfitPortrait, StatNotif>();
     Registry::Add<OutfitScene, StatPolygon, IncinerationButton, BurnButton>();
 }

@@ -120,6 +120,8 @@ Save SaveManager::save;
 
 void SaveManager::Describe(Schema<SaveManager>& s) {
     s.Field("save", &save);
+    s.Field("unsaved", &unsaved);
+    s.Field("failedRuns", &failedRuns);
     s.Property("path", [] { return path().string(); });
     s.Property("backupPath", [] { return backupPath().string(); });
     s.Property("emergencyBackupPath", [] { return emergencyBackupPath().string(); });
@@ -144,12 +146,22 @@ fs::path SaveManager::backupPath() { return DataFolder() / "backupsave.save"; }
 fs::path SaveManager::emergencyBackupPath() { return DataFolder() / "precloudbackup.save"; }
 fs::path SaveManager::deepBackupPath() { return DataFolder() / "cloudrestore.save"; }
 
-Save& SaveManager::SaveData() try { return InternalSaveData(path()); } catch (const std::exception& error) {
+Save& SaveManager::SaveData() try {
+    InternalSaveData(path());
+    unsaved = false;
+    return save;
+} catch (const std::exception& error) {
     Log::Error("The game could not be saved: {}", error.what());
+    if (!std::exchange(unsaved, true)) ++failedRuns;
     return save;
 }
 
 Save& SaveManager::LoadData() {
+    // Reading a file older than the record would undo what the player did since it was written.
+    if (unsaved && (SaveData(), unsaved)) {
+        Log::Warn("The save file is older than the game in memory, which is kept until it can be written.");
+        return save;
+    }
     if (Exists(path())) {
         switch (TryRead(path())) {
             case ReadResult::Intact: TryBackup(); break;

@@ -27,6 +27,11 @@ public:
         "G_solidarity", "G_family", "G_bondC", "G_bondD",   "G_bondH",   "G_bondS",
         "G_hakuH",      "G_hakuJ",  "G_hakuR", "G_visit32", "G_split32", "G_date41"};
 
+    /// The last write of the main file failed, so the record in memory is newer than the file.
+    static inline bool unsaved = false;
+    /// Runs of failed writes so far, each from the first failure after a success: the player hears once of each.
+    static inline int failedRuns = 0;
+
     static std::filesystem::path path();
     static std::filesystem::path backupPath();           ///< The last intact read of the main file.
     static std::filesystem::path emergencyBackupPath();  ///< The first backup ever taken.
@@ -34,6 +39,7 @@ public:
 
     /// These three log what goes wrong and always leave a usable record.
     static Save& SaveData();
+    /// While `unsaved`, it first tries to write the record again, and keeps it rather than read an older file.
     static Save& LoadData();
     static void SetSaveData(Save saveData);
 

@@ -101,6 +101,7 @@ protected:
         SaveManager::SaveDeepBackup();
     }
 
+    /// The files stay as they were, and so does the record in memory, which the first write that works then keeps.
     template <class Fault>
     void ExpectOldFilesToOutlast() {
         const auto oldFiles = FilesOnDisk();
@@ -109,11 +110,20 @@ protected:
             SaveManager::save.Username = "new";
             EXPECT_EQ(SaveManager::SaveData().Username, "new");
             EXPECT_ANY_THROW(SaveManager::SaveDeepBackup());
-            EXPECT_EQ(SaveManager::LoadData().Username, "old");
+            EXPECT_EQ(SaveManager::LoadData().Username, "new");
+            SaveManager::SaveData();
+            EXPECT_TRUE(FilesOnDisk() == oldFiles);
         }
         EXPECT_THAT(log.lines, Contains(StartsWith("The game could not be saved")));
-        EXPECT_THAT(log.lines, Contains("Backup save failed."));
-        EXPECT_EQ(FilesOnDisk(), oldFiles);
+        EXPECT_EQ(SaveManager::failedRuns, 1);
+        EXPECT_EQ(SaveManager::LoadData().Username, "new");
+        EXPECT_EQ(DecodeSave(ReadFile(SaveManager::path()).value()).save.Username, "new");
+        EXPECT_FALSE(SaveManager::unsaved);
+        {
+            const Fault fault;
+            SaveManager::SaveData();
+        }
+        EXPECT_EQ(SaveManager::failedRuns, 2);
     }
 
     static void KillWhileSaving(Progress& progress, useconds_t delay) {
