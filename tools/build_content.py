@@ -14,6 +14,7 @@ from pipeline.jobs import Builder, ContentError
 KINDS = [
     "art",
     "music",
+    "pages",
     "sounds",
     "video",
 ]

@@ -21,6 +21,18 @@ tap("LinksButton")
 expect.shown("Credits")
 expect.hidden("Links/Buttons/News")
 menus.screenshots("credits")
+-- Without settings, the privacy policy and the licence terms are the game's own pages, in the language in use.
+for _, language in ipairs({"ja", "en"}) do
+    set("Engine.locale", language)
+    for button, page in pairs({Policy = "privacy", Licence = "licence"}) do
+        tap("Links/Buttons/" .. button)
+        local address = get("Browser.lastUrl")
+        assert(address:match("^file:///.+/pages/" .. page .. "%." .. language .. "%.html$"), address)
+        local file = assert(io.open(address:sub(8), "r"), "no page at " .. address)
+        assert(file:read("*a"):find("<h1>"), "the page has no heading")
+        file:close()
+    end
+end
 tap("LinksButton")
 
 tap("Start")

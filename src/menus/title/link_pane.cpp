@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "menus/title/own_pages.h"
 #include "platform/assets/product_settings.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/image.h"
@@ -16,6 +17,7 @@ constexpr float kColumnX = 108, kRowHeight = 56;
 
 void LinkPane::Link::Describe(Schema<Link>& s) {
     s.Field("setting", &Link::setting);
+    s.Field("page", &Link::page);
     s.Field("button", &Link::button);
 }
 
@@ -26,7 +28,8 @@ void LinkPane::Describe(Schema<LinkPane>& s) {
 }
 
 void LinkPane::OnWake() {
-    for (const Link& link : links) link.button->SetActive(!ProductSettings::Text(link.setting).empty());
+    for (const Link& link : links)
+        link.button->SetActive(!ProductSettings::Text(link.setting).empty() || OwnPage(link.page).has_value());
     std::erase_if(links, [](const Link& link) { return !link.button->IsActive(); });
 
     const int count = static_cast<int>(std::ssize(links)), rows = (count + 1) / 2;

@@ -9,7 +9,8 @@ namespace vf {
 
 class Image;
 
-/// Lays out the title's links below the credits. A link whose page is not in the settings has no button.
+/// Lays out the title's links below the credits. A link whose page is neither in the settings nor shipped with the game
+/// has no button.
 class LinkPane final : public Component {
 public:
     static void Describe(Schema<LinkPane>& s);
@@ -19,6 +20,8 @@ private:
         static void Describe(Schema<Link>& s);
 
         std::string setting;
+        /// The packaged page that stands in for an empty setting, if there is one.
+        std::string page;
         Ref<Object> button;
     };
 

@@ -7,12 +7,11 @@
 #include "core/gates/spinny.h"
 #include "core/state/game_state.h"
 #include "menus/options/options_manager.h"
-#include "platform/assets/product_settings.h"
+#include "menus/title/own_pages.h"
 #include "platform/audio/audio_source.h"
 #include "platform/novel/novel.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
-#include "platform/services/browser.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "platform/video/video_player.h"
@@ -108,8 +107,8 @@ void TitleScreen::optionsMenu() {
     optionsManager->bigTick();
 }
 
-void TitleScreen::OpenLink(std::string_view setting) {
-    if (TakePress()) Browser::Open(ProductSettings::Text(setting));
+void TitleScreen::OpenLink(std::string_view setting, std::string_view ownPage) {
+    if (TakePress()) OpenLinkPage(setting, ownPage);
 }
 
 void TitleScreen::initLocale() {

@@ -30,8 +30,9 @@ public:
     void SwapLocale();
     void optionsMenu();
 
-    void policyLink() { OpenLink("policy_page"); }
-    void eulaLink() { OpenLink("licence_page"); }
+    /// These two open the game's own pages unless the settings name others.
+    void policyLink() { OpenLink("policy_page", "privacy"); }
+    void eulaLink() { OpenLink("licence_page", "licence"); }
     void newsLink() { OpenLink("news_page"); }
     void communityLink() { OpenLink("community_page"); }
     void videoLink() { OpenLink("video_page"); }
@@ -45,7 +46,7 @@ private:
 
     /// True when the title is there to answer a press. One that comes during the video may skip it instead.
     bool TakePress();
-    void OpenLink(std::string_view setting);
+    void OpenLink(std::string_view setting, std::string_view ownPage = {});
     void initLocale();
     void updateLocaleButtons();
 

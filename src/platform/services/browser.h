@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace vf {
@@ -14,6 +15,8 @@ public:
 
     /// Opens an http or https address; anything else could start another program, and is logged and refused.
     static bool Open(const std::string& url);
+    /// Opens a page that the program ships, by its file address.
+    static bool OpenFile(const std::filesystem::path& page);
 
     /// Without a window, addresses are only recorded.
     static inline bool headless = false;
