@@ -14,6 +14,9 @@ namespace vf {
 namespace {
 
 constexpr float kSteps = 6, kStepWidth = 0.04f;
+/// The spectrum reads a sine at full scale as 1, where the songs' bands sit far below the levels that the bars' gain
+/// was made for; this lifts them there, so that a loud passage moves the bars through all their steps.
+constexpr float kSpectrumGain = 21;
 /// A band that has all but died away is lifted, so that the treble moves too.
 constexpr float kFaintLevel = 0.05f, kFaintBoost = 15;
 
@@ -44,18 +47,22 @@ void SoundVisual::OnStart() {
 
 void SoundVisual::OnUpdate() {
     source->GetSpectrum(spectrum);
+    for (float& bin : spectrum) bin *= kSpectrumGain;
     const size_t binsPerBand = std::max<size_t>(spectrum.size() / bars.size() / 2, 1);
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto band = spectrum.begin() + i * binsPerBand;
-        levels[i] = NextLevel(levels[i], std::accumulate(band, band + binsPerBand, 0.f) / binsPerBand * visualModifier);
-        const float x = RoundEven(levels[i] * kSteps / maxVisualScale) * kStepWidth;
+        levels[i] = NextLevel(levels[i], std::accumulate(band, band + binsPerBand, 0.f) / binsPerBand, Time::Delta());
+        const float x = ShiftOf(levels[i]);
         for (const size_t place : {i, bars.size() - 1 - i}) bars[place]->SetLocalPosition(Vec2(x, distance * place));
     }
 }
 
-float SoundVisual::NextLevel(float level, float loudness) const {
-    level = std::max(level - Time::Delta() * smoothSpeed, loudness);
+float SoundVisual::NextLevel(float level, float bandAverage, float seconds) const {
+    const float loudness = bandAverage * visualModifier;
+    level = std::max(level - seconds * smoothSpeed, loudness);
     return std::min(level < kFaintLevel ? loudness * kFaintBoost : level, maxVisualScale);
 }
+
+float SoundVisual::ShiftOf(float level) const { return RoundEven(level * kSteps / maxVisualScale) * kStepWidth; }
 
 }  // namespace vf

@@ -18,10 +18,14 @@ class SoundVisual final : public Component {
 public:
     static void Describe(Schema<SoundVisual>& s);
 
+    /// A bar's level after a frame of `seconds` that began at `level`, for a band whose bins average `bandAverage`.
+    float NextLevel(float level, float bandAverage, float seconds) const;
+    /// How far a bar at `level` stands out sideways, in steps.
+    float ShiftOf(float level) const;
+
 private:
     void OnStart() override;
     void OnUpdate() override;
-    float NextLevel(float level, float loudness) const;
 
     Ref<AudioSource> source;
     Template bar;
