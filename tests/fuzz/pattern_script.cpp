@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr double kSeconds = 0.01;
     vf::PatternCommands commands;
-    vf::LuaSandbox sandbox([](std::string_view) { return std::nullopt; });
+    vf::PatternLog log;
+    vf::LuaSandbox sandbox([](std::string_view) { return std::nullopt; }, log);
     sandbox.Protect(
         [&](lua_State* lua) {
             vf::RegisterHandleTypes(lua);

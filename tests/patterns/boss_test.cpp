@@ -107,7 +107,8 @@ TEST_F(Bosses, EverySongsBossFitsItsScoreAndBuildsOnEveryDifficulty) {
         const std::string& code = song.SongCode;
         std::string ends;
         for (const float beat : Boss::VersesOf(song.Boss).VerseEnd) ends += fmt::format("{} ", beat);
-        PatternScript comparison(PatternScript::Modules::Packaged);
+        PatternLog patternLog;
+        PatternScript comparison(PatternScript::Modules::Packaged, patternLog);
         const std::string check =
             fmt::format("assert(table.concat(require('sections.{}').verseEnds, ' ') .. ' ' == '{}')", code, ends);
         EXPECT_FALSE(comparison.Run(check, code, 20)) << "the verse ends of " << code;

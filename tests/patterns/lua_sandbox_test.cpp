@@ -18,7 +18,8 @@ class Sandbox : public FreshGame {
 protected:
     /// The script's error; empty when it had none.
     static std::string Run(const std::string& text, double seconds = 20) {
-        PatternScript script(PatternScript::Modules::DataFolderFirst);
+        PatternLog patternLog;
+        PatternScript script(PatternScript::Modules::DataFolderFirst, patternLog);
         return script.Run(text, "test", seconds).value_or(LuaSandbox::Failure{}).message;
     }
 };
@@ -55,7 +56,8 @@ TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
              "for i = 1, 10 do load('--' .. text) end",
              "for i = 1, 10 do collectgarbage() end",
          }) {
-        PatternScript sandbox(PatternScript::Modules::Packaged);
+        PatternLog patternLog;
+        PatternScript sandbox(PatternScript::Modules::Packaged, patternLog);
         ASSERT_FALSE(
             sandbox.Run("list = {} for i = 1, 5e4 do list[i] = tostring(i) end text = ('a'):rep(1e6)", "set-up", 20));
         const auto outcome = sandbox.Run(script, "test", {20, 1e5, "over budget"});
@@ -99,7 +101,8 @@ TEST_F(Sandbox, RequireReachesOnlyThePackageAndTheDataFolder) {
          {secret, "../" + outside.path.filename().string() + "/secret", std::string("link"), std::string("io")})
         EXPECT_THAT(Run("require('" + name + "')"), HasSubstr("not found")) << name;
 
-    PatternScript packaged(PatternScript::Modules::Packaged);
+    PatternLog patternLog;
+    PatternScript packaged(PatternScript::Modules::Packaged, patternLog);
     EXPECT_TRUE(packaged.Run("require('helper')", "test", 20));
 }
 

@@ -77,7 +77,7 @@ TEST_F(PatternScripts, AFailingUpdateHoldsItsFrameAndAnEndlessOneIsStopped) {
         end
     )");
     scene.Frames();
-    EXPECT_EQ(TimesLogged("not yet"), 2);
+    EXPECT_EQ(TimesLogged("not yet"), 1) << "written once, and counted";
     EXPECT_EQ(TimesLogged("launched"), 0);
     scene.Frames(5);
     EXPECT_THAT(Patterns().error, HasSubstr("was stopped"));
@@ -117,6 +117,38 @@ TEST_F(PatternScripts, AnUpdateThatOverspendsItsFrameOrItsSpanIsStoppedAndTheSon
     }
 }
 
+TEST_F(PatternScripts, AScriptCannotFloodTheLog) {
+    struct Case {
+        const char* update;
+        const char* text;
+        int timesLogged;
+        const char* summary;
+    };
+    // Each would write a line or more in every frame: far beyond the budget, or the same report 120 times.
+    const Case cases[] = {
+        {"for i = 1, 20 do print(table.unpack(long)) end", "only counted", 1, "left out of the log"},
+        {"error('again')", "again", 2, "120 times in all: Lua runtime error in UpdateCommand"},
+        {"for i = 1, 2500 do self.shotfromxy(GetSongBeat(), 0, 5, i, 0, obj_red_bullet, false) end",
+         "the field is full", 2, "times in all: Warning: event on beat"},
+    };
+    for (const auto& [update, text, timesLogged, summary] : cases) {
+        log.lines.clear();
+        EnterWithScript(fmt::format(R"(
+            long = {{}} for i = 1, 250 do long[i] = ('x'):rep(1000) end
+            function CreateEasyPatterns() end
+            function UpdateCommand() {} end
+        )",
+                                    update));
+        scene.Frames(119);
+        Scenes::Unload();
+        size_t written = 0;
+        for (const std::string& line : log.lines) written += line.size();
+        EXPECT_LT(written, PatternLog::kMostBytes + 10'000) << update;
+        EXPECT_EQ(TimesLogged(text), timesLogged) << update;
+        EXPECT_EQ(TimesLogged(summary), 1) << update;
+    }
+}
+
 TEST_F(PatternScripts, SenselessEventsAreSkipped) {
     Play(R"(
         self.shot(0 / 0, obj_boss, 0, 1, obj_red_bullet)
@@ -131,7 +163,7 @@ TEST_F(PatternScripts, SenselessEventsAreSkipped) {
         self.shot(-8, obj_boss, 0, 1, nil)
         self.traceb(-8, "went on")
     )");
-    EXPECT_EQ(TimesLogged("skipped"), 7);
+    EXPECT_EQ(TimesLogged("skipped"), 6) << "the two without a target are written once";
     EXPECT_EQ(TimesLogged("could not create"), 2);
     EXPECT_EQ(TimesLogged("Warning: SHOT command issued without tag on beat-8"), 1);
     EXPECT_EQ(TimesLogged("went on"), 1);

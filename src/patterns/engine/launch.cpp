@@ -93,7 +93,8 @@ bool VerixDanmakuBase::ShouldLaunch(const DanmakuEvent& event) const {
 
 void VerixDanmakuBase::LaunchDanmakuEvent(DanmakuEvent event) {
     if (const char* fault = FaultOf(event, *emitter, FieldIsFull()))
-        return Log::Warn("Warning: event on beat {} skipped: {}", event.fBeat, fault);
+        return patternLog.Report(Log::Level::Warning, fault,
+                                 fmt::format("Warning: event on beat {} skipped: {}", event.fBeat, fault));
     if (!event.spdBossToPlr) event.speed = event.speed * GameState::MusicRate * kSpeedFactor;
 
     GameManager& screen = *GameState::gameManager;
@@ -128,7 +129,7 @@ void VerixDanmakuBase::LaunchDanmakuEvent(DanmakuEvent event) {
         case EventType::Spellcard:
             return event.shieldable ? screen.HideSpellcardText() : screen.ShowSpellcardText(event.name);
         case EventType::EndSong: return screen.endSong();
-        case EventType::Trace: return Log::Write(Log::Level::Info, event.name);
+        case EventType::Trace: return patternLog.Write(event.name);
         case EventType::Screenshot: return screen.HandleScreenshot();
         case EventType::BulletModAngle:
         case EventType::LaserModTarget: return;
@@ -153,7 +154,9 @@ void VerixDanmakuBase::PlaceMarker(const DanmakuEvent& event) {
     if (const Ref<SpawnGO> marker = SpawnObject(event))
         marker->Owner().SetPosition(event.originActor ? Vec2(event.originActor->Position()) : event.offset);
     else
-        Log::Warn("Warning: SPAWN command could not create spawn object on beat {}", ShortestText(event.fBeat));
+        patternLog.Report(
+            Log::Level::Warning, "no spawn object",
+            fmt::format("Warning: SPAWN command could not create spawn object on beat {}", ShortestText(event.fBeat)));
 }
 
 }  // namespace vf

@@ -80,16 +80,18 @@ void VerixDanmakuBase::LaunchShots(const DanmakuEvent& event) {
         else if (event.gameObjectTag)
             FireObjectBullet(event, from, angle, speed);
         else
-            Log::Warn("Warning: {} command issued without tag on beat{}", kShotWords[static_cast<int>(event.type)],
-                      ShortestText(event.fBeat));
+            patternLog.Report(Log::Level::Warning, "no tag",
+                              fmt::format("Warning: {} command issued without tag on beat{}",
+                                          kShotWords[static_cast<int>(event.type)], ShortestText(event.fBeat)));
     }
 }
 
 void VerixDanmakuBase::FireObjectBullet(const DanmakuEvent& event, Vec2 from, float angle, float speed) {
     const Ref<BulletGO> bullet = SpawnBullet(event);
     if (!bullet)
-        return Log::Warn("Warning: {} GO command could not create bullet on beat {}",
-                         kShotWords[static_cast<int>(event.type)], ShortestText(event.fBeat));
+        return patternLog.Report(Log::Level::Warning, "no object bullet",
+                                 fmt::format("Warning: {} GO command could not create bullet on beat {}",
+                                             kShotWords[static_cast<int>(event.type)], ShortestText(event.fBeat)));
 
     bullet->Owner().SetPosition(from);
     bullet->angle = angle;
@@ -124,7 +126,7 @@ void VerixDanmakuBase::ModifyBullets(const DanmakuEvent& event) {
 void VerixDanmakuBase::DestroyBullets(const DanmakuEvent& event) {
     if (event.tag) {
         emitter->Destroy(*event.tag);
-        Log::Write(Log::Level::Info, event.tag->name);
+        patternLog.Write(event.tag->name);
         for (const Ref<BulletGO>& bullet : ObjectsOf(event.tag)) bullet->Deactivate();
     } else if (const MarkerPool* pool = spawnGODictionary.Find(event.gameObjectTag)) {
         for (const Ref<SpawnGO>& marker : pool->members) marker->Deactivate();

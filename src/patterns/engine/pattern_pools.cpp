@@ -173,8 +173,9 @@ Ref<BulletGO> PatternPools::SpawnBullet(const DanmakuEvent& event) {
         pool ? TakeFree(pool->members, [&] { return &MakeBullet(pool->kind); }) : event.gameObjectTag->Get<BulletGO>();
     if (!bullet) return {};
     if (bullet->active)
-        Log::Warn("WARNING this bullet {} is already active on beat {}", bullet->Owner().name,
-                  ShortestText(event.fBeat));
+        patternLog.Report(Log::Level::Warning, "already active",
+                          fmt::format("WARNING this bullet {} is already active on beat {}", bullet->Owner().name,
+                                      ShortestText(event.fBeat)));
     bullet->angle = event.angle;
     bullet->Spawn();
     return bullet;
@@ -183,8 +184,10 @@ Ref<BulletGO> PatternPools::SpawnBullet(const DanmakuEvent& event) {
 Ref<SpawnGO> PatternPools::SpawnObject(const DanmakuEvent& event) {
     MarkerPool* pool = spawnGODictionary.Find(event.gameObjectTag);
     if (!pool) {
-        Log::Warn("WARNING this spawn {} needs to be registered in the VerixDanmakuBase code first {}",
-                  event.gameObjectTag ? event.gameObjectTag->name : "nil", ShortestText(event.fBeat));
+        patternLog.Report(
+            Log::Level::Warning, "unregistered spawn",
+            fmt::format("WARNING this spawn {} needs to be registered in the VerixDanmakuBase code first {}",
+                        event.gameObjectTag ? event.gameObjectTag->name : "nil", ShortestText(event.fBeat)));
         return {};
     }
     const Ref<SpawnGO> marker = TakeFree(pool->members, [&] { return &Make<SpawnGO>(pool->source, otherNoteField); });

@@ -6,6 +6,7 @@
 
 #include "patterns/danmaku_event.h"
 #include "patterns/engine/arsenal.h"
+#include "patterns/engine/pattern_log.h"
 
 namespace vf {
 
@@ -65,6 +66,8 @@ protected:
     void DestroyPools();
 
     BulletKinds ownBullets;
+    /// Where the pools, the engine and its script write about the patterns.
+    PatternLog patternLog;
     /// The pools of object bullets at these positions in the pool order start with the given size.
     std::vector<int> bulletDictOverrideIndices;
     int bulletDictOverrideSize = 16;

@@ -29,11 +29,11 @@ void VerixDanmakuBase::loadLua() {
     std::error_code ignored;
     if (!luaScriptName.empty()) {
         Log::Info("Attempting to parse lua script: {}", luaScriptName);
-        lua = std::make_unique<PatternScript>(PatternScript::Modules::Packaged);
+        lua = std::make_unique<PatternScript>(PatternScript::Modules::Packaged, patternLog);
         if (const auto failure = lua->RunPackaged(luaScriptName, kCreationTime))
             ReportError(fmt::format("Failed to load lua text asset {}\n{}", luaScriptName, failure->message));
     } else if (std::filesystem::exists(luaFile, ignored)) {
-        lua = std::make_unique<PatternScript>(PatternScript::Modules::DataFolderFirst);
+        lua = std::make_unique<PatternScript>(PatternScript::Modules::DataFolderFirst, patternLog);
         if (const auto failure = lua->RunFile(luaFile, kCreationTime))
             ReportError(fmt::format("{} {}\n{}", failure->isSyntax ? "Syntax error in" : "Failed to load", luaFile,
                                     failure->message));
@@ -58,7 +58,8 @@ bool VerixDanmakuBase::RunUpdateCommand() {
     const auto failure = lua->Update();
     if (!failure) return true;
     std::string text = "Lua runtime error in UpdateCommand\n" + failure->message;
-    lua->IsStopped() ? ReportError(std::move(text)) : Log::Write(Log::Level::Error, text);
+    // A script that fails in every frame says so once.
+    lua->IsStopped() ? ReportError(std::move(text)) : patternLog.Report(Log::Level::Error, "UpdateCommand", text);
     return false;
 }
 

@@ -44,8 +44,11 @@ int LuaSandbox::DoWork(lua_State* lua) {
     return 0;
 }
 
-LuaSandbox::LuaSandbox(ModuleFinder findModule)
-    : findModule(std::move(findModule)), random(Random::Int(0, INT_MAX)), state(lua_newstate(Allocate, this)) {
+LuaSandbox::LuaSandbox(ModuleFinder findModule, PatternLog& log)
+    : findModule(std::move(findModule)),
+      log(log),
+      random(Random::Int(0, INT_MAX)),
+      state(lua_newstate(Allocate, this)) {
     if (!state) throw std::bad_alloc();
     Protect(OpenSafeLibraries, kOpeningTime);
 }

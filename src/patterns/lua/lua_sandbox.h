@@ -11,6 +11,8 @@
 
 #include <lua.hpp>
 
+#include "patterns/engine/pattern_log.h"
+
 namespace vf {
 
 /// A Lua state for scripts that nobody has vouched for. It has the libraries that only compute, loads text only, and
@@ -45,7 +47,8 @@ public:
     /// The text of the module that `require` is asked for, if there is one.
     using ModuleFinder = std::function<std::optional<std::string>(std::string_view name)>;
 
-    explicit LuaSandbox(ModuleFinder findModule);
+    /// What the script writes goes to `log`, which must outlive it.
+    LuaSandbox(ModuleFinder findModule, PatternLog& log);
     LuaSandbox(const LuaSandbox&) = delete;
     ~LuaSandbox();
 
@@ -68,6 +71,7 @@ public:
     size_t MemoryUsed() const { return memoryUsed; }
 
     const ModuleFinder findModule;
+    PatternLog& log;
     /// The script's own, so that seeding it changes nothing else.
     std::mt19937 random;
 

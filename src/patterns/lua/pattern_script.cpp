@@ -18,8 +18,8 @@ std::optional<std::string> FindAnyScript(std::string_view name) {
 
 }  // namespace
 
-PatternScript::PatternScript(Modules modules)
-    : LuaSandbox(modules == Modules::Packaged ? FindPackagedScript : FindAnyScript) {}
+PatternScript::PatternScript(Modules modules, PatternLog& log)
+    : LuaSandbox(modules == Modules::Packaged ? FindPackagedScript : FindAnyScript, log) {}
 
 LuaSandbox::Outcome PatternScript::RunPackaged(const std::string& name, double seconds) {
     const std::optional<std::string> text = FindPackagedScript(name);

@@ -15,7 +15,7 @@ public:
     /// Where `require` looks.
     enum class Modules { Packaged, DataFolderFirst };
 
-    explicit PatternScript(Modules modules);
+    PatternScript(Modules modules, PatternLog& log);
 
     /// These run the script's top level, which sees nothing of the game yet.
     Outcome RunPackaged(const std::string& name, double seconds);

@@ -200,9 +200,9 @@ int CompileModule(lua_State* lua) {
 
 int Print(lua_State* lua) {
     std::string line;
-    for (int i = 1; i <= lua_gettop(lua); ++i, lua_pop(lua, 1))
-        line += fmt::format("{}{:.1000}", i > 1 ? "\t" : "", luaL_tolstring(lua, i, nullptr));
-    Log::Write(Log::Level::Info, line);
+    for (int i = 1; i <= lua_gettop(lua) && line.size() < PatternLog::kLongestLine; ++i, lua_pop(lua, 1))
+        line += fmt::format("{}{:.{}}", i > 1 ? "\t" : "", luaL_tolstring(lua, i, nullptr), PatternLog::kLongestLine);
+    LuaSandbox::Of(lua).log.Write(line);
     return 0;
 }
 

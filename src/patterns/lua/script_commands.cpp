@@ -180,7 +180,9 @@ int RunMethod(lua_State* lua) {
         return results;
     } catch (const WrongHandle& error) {
         luaL_where(lua, 1);
-        Log::Warn("Warning: {} {} skipped: {}", lua_tostring(lua, -1), method.name, error.what());
+        LuaSandbox::Of(lua).log.Report(
+            Log::Level::Warning, method.name,
+            fmt::format("Warning: {} {} skipped: {}", lua_tostring(lua, -1), method.name, error.what()));
         return 0;
     }
 }

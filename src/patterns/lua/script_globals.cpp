@@ -41,11 +41,14 @@ int OnPlayScreen(lua_State* lua) {
     }(operation);
 }
 
-void Test() { Log::Info("Lua works???"); }
+int Test(lua_State* lua) {
+    LuaSandbox::Of(lua).log.Write("Lua works???");
+    return 0;
+}
 
 int Trace(lua_State* lua) {
     lua_settop(lua, 1);
-    Log::Info("{:.1000}", luaL_tolstring(lua, 1, nullptr));
+    LuaSandbox::Of(lua).log.Write(luaL_tolstring(lua, 1, nullptr));
     return 0;
 }
 
@@ -65,7 +68,7 @@ int GetBulletObject(lua_State* lua) {
 }
 
 constexpr luaL_Reg kFunctions[] = {
-    {"Test", AsLuaFunction<Plain<Test>>},
+    {"Test", Test},
     {"Trace", AsLuaFunction<Trace>},
     {"GetSongBeat", AsLuaFunction<Plain<GameState::GetSongBeat>>},
     {"GetSongTime", AsLuaFunction<Plain<GameState::GetSongTime>>},
