@@ -1,12 +1,12 @@
 #include "platform/input/devices.h"
 
-#include <algorithm>
 #include <map>
 
 #include <SDL.h>
 
 #include "platform/base/strings.h"
 #include "platform/input/desk_fingers.h"
+#include "platform/input/event_stamps.h"
 #include "platform/input/virtual_finger.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -19,15 +19,7 @@ VirtualFinger leftButton, rightButton;
 bool away = false, quitting = false;
 /// When the event being handled happened.
 Moment eventMoment;
-
-/// The event's own stamp counts whole milliseconds from when it was queued, so it is later than the queueing by up to
-/// one; taking it off the queue is later still. Of the two the earlier bounds the moment more closely: the queue's
-/// stamp where the system queues events from a thread of its own, and the taking where they are queued as they are
-/// taken, which is why `Poll` is also called while a frame waits for its time.
-double MomentOf(const SDL_CommonEvent& event) {
-    const auto queuedMilliseconds = static_cast<Sint32>(SDL_GetTicks() - event.timestamp) - 1;
-    return Input::Now() - std::max(queuedMilliseconds, 0) / 1000.0;
-}
+EventStamps stamps;
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
@@ -81,9 +73,12 @@ void SetAway(bool now) {
 
 }  // namespace
 
+/// Events are stamped as they are queued, which is either as they come, where the system queues them from a thread of
+/// its own, or as they are taken here. That is why this is also called while a frame waits for its time.
 bool Devices::Poll() {
+    stamps.Read();
     for (SDL_Event event; !quitting && SDL_PollEvent(&event);) {
-        eventMoment = MomentOf(event.common);
+        eventMoment = stamps.MomentOf(event.common.timestamp);
         switch (event.type) {
             case SDL_QUIT: quitting = true; break;
             case SDL_FINGERDOWN:
