@@ -27,6 +27,13 @@ local function expect_end(beat, look)
     expect.hidden(look)
 end
 
+-- The bar's active label and its timer's colour go by the character in use; Grace's serve anyone else.
+local function expect_label(word, rgb)
+    expect.equal(get("BurstText/SpriteRenderer.sprite"), "avatar/words/" .. word .. ".en", "the active label")
+    local color = get("BurstTimer/LineRenderer.color")
+    for i = 1, 3 do expect.near(color[i], rgb[i], 1e-4, "the timer's colour") end
+end
+
 local function largest_number()
     local largest = 0
     for i = 0, 29 do largest = math.max(largest, get(("DamageManager.damageNumbers.%d.maxDamage"):format(i))) end
@@ -73,12 +80,17 @@ for _, field_length in ipairs {{"Player.burst", 2}, {"Player.characterBurst", 8}
 end
 avatar.let_go()
 
-expect_end(fire("grace", "Grace", {pattern = RAIN, ranks = {SPC = 5}}) + 16, "Player/Grace/Look")
+beat = fire("grace", "Grace", {pattern = RAIN, ranks = {SPC = 5}})
+expect_label("grace", {0, 1, 0.25})
+expect_end(beat + 16, "Player/Grace/Look")
 avatar.let_go()
-expect_end(fire("plain", "Joker", {pattern = RAIN}) + 8, "Showtime/Look")
+beat = fire("plain", "Joker", {pattern = RAIN})
+expect_label("grace", {1, 1, 1})
+expect_end(beat + 8, "Showtime/Look")
 avatar.let_go()
 
 beat = fire("blaster", "Hakuno", {pattern = RAIN, outfit = "Black Cat Blaster"})
+expect_label("hakuno", {0.8, 0.8, 0.8})
 assert(not call("Player.Damaged", "Void"))
 expect_end(beat + 8, "Blaster/Look")
 avatar.let_go()

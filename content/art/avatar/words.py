@@ -8,7 +8,7 @@ MESSAGES = {
     "silver": ("SILVER VERSE", "シルバーバース", 38, "#ffffff", "#9fb4de"),
     "gold": ("GOLDEN VERSE", "ゴールドバース", 40, "#fff8d0", "#ffb020"),
 }
-# The bursts go by the names that the wardrobe gives them.
+# The bursts go by the names that the wardrobe gives them: one for each character, and Grace's for anyone else.
 LABELS = {
     "ready": ("BURST READY", "バースト OK", "#ffffff"),
     "ready_break": ("BURST CRACKED", "バースト 破損", "#ffb84a"),
@@ -18,9 +18,6 @@ LABELS = {
     "zadadu": ("WILDFIRE", "ワイルドファイア", "#ffe0d0"),
     "hakuno": ("PAPER PARADE", "ペーパーパレード", "#ffffff"),
     "hitori": ("DARK LANTERN", "ダークランタン", "#d9c2ff"),
-    "novi": ("DRAGON'S HOARD", "ドラゴンホード", "#ffe0b0"),
-    "blaster": ("BLACK CAT CANNON", "黒猫キャノン", "#c8fff8"),
-    "showtime": ("SHOWTIME", "ショータイム", "#ffe98a"),
 }
 # The bar shows its labels at a scale of 0.4.
 LABEL_PPU = 40

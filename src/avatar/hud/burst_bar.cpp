@@ -22,25 +22,27 @@ constexpr float kBracketClosedX = 1.15f, kBracketOpenX = 2.85f;
 constexpr float kTimerHalfLength = 2.8f, kDrainPerSecond = 10;
 constexpr float kRechargeHalfLengthPerHit = 2.7f / 50;
 constexpr Color kRechargeColor{0.25f, 0.65f, 1, 0.3f};
-constexpr Color kSeraColor{0.25f, 0.65f, 1}, kHakunoColor{0.8f, 0.8f, 0.8f};
 
-struct TimerStyle {
-    /// An ability with a burst of its own, or a character.
-    std::string_view owner;
+/// The active label and the timer's colour of a character in use.
+struct BurstStyle {
+    std::string_view character;
     Color color;
-
-    bool Applies() const { return loadout::HasAbility(owner) || loadout::PlaysAs(owner); }
 };
 
-/// In the order of the active labels. The last row serves everyone else.
-constexpr TimerStyle kTimerStyles[] = {
-    {"Novi", kSeraColor},          {"Blaster", kHakunoColor}, {"Grace", {0, 1, 0.25f}},       {"Sera", kSeraColor},
-    {"Zadadu", {1, 0.35f, 0.35f}}, {"Hakuno", kHakunoColor},  {"Hitori", {0.4f, 0.4f, 0.4f}}, {"", kWhite}};
+/// In the order of the active labels. Anyone else shows Grace's label, with a white timer.
+constexpr BurstStyle kBurstStyles[] = {{"Grace", {0, 1, 0.25f}},
+                                       {"Sera", {0.25f, 0.65f, 1}},
+                                       {"Zadadu", {1, 0.35f, 0.35f}},
+                                       {"Hakuno", {0.8f, 0.8f, 0.8f}},
+                                       {"Hitori", {0.4f, 0.4f, 0.4f}}};
+constexpr size_t kEveryoneElsesLabel = 0;
+constexpr Color kEveryoneElsesColor = kWhite;
 
-size_t StyleInUse() {
-    size_t index = 0;
-    while (index + 1 < std::size(kTimerStyles) && !kTimerStyles[index].Applies()) ++index;
-    return index;
+/// Null for anyone without a style of their own.
+const BurstStyle* StyleInUse() {
+    for (const BurstStyle& style : kBurstStyles)
+        if (loadout::PlaysAs(style.character)) return &style;
+    return nullptr;
 }
 
 /// Full as the timer appears, one movement after the burst was fired. The twins' bursts have no end to count down to.
@@ -97,12 +99,12 @@ Routine BurstBar::Fire(bool selfDestructs) {
     co_await AnimateBeats(kMoveBeats, [this](float t) { DrawReady(1 - t); });
     HideFrame();
 
-    const size_t style = StyleInUse();
-    label->sprite = burstActiveSprites[style].Get();
+    const BurstStyle* style = StyleInUse();
+    label->sprite = burstActiveSprites[style ? style - kBurstStyles : kEveryoneElsesLabel].Get();
     if (selfDestructs)
         co_await selfDestruct->BurnFuse([this] { ScrambleLabel(); });
     else
-        co_await RunTimer(kTimerStyles[style].color);
+        co_await RunTimer(style ? style->color : kEveryoneElsesColor);
 
     SetLabelHeight(0);
     if (PlayerBursts::heldBursts > 0) co_await Gain();

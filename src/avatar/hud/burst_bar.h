@@ -48,8 +48,8 @@ private:
     Ref<LineRenderer> timer;
     Ref<SelfDestruct> selfDestruct;
     LocalizedSprite readySprite, breakSprite, selfDestructSprite;
-    /// Novi's, Blaster's, Grace's, Sera's, Zadadu's, Hakuno's, Hitori's, and anyone else's.
-    std::array<LocalizedSprite, 8> burstActiveSprites;
+    /// Grace's, which is also anyone else's, Sera's, Zadadu's, Hakuno's and Hitori's.
+    std::array<LocalizedSprite, 5> burstActiveSprites;
 
     Sprite burstOKSprite;
     RoutineHandle animation;
