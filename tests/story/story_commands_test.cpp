@@ -139,6 +139,18 @@ TEST_F(BattleScreen, AngelModeIsExplainedOnceAndOnlyForEasy) {
     EXPECT_FALSE(IsShown("AngelPopup"));
 }
 
+TEST_F(BattleScreen, ADifficultyWithoutAChartIsDimmedAndSaysNothing) {
+    Open();
+    GameState::CurrentSong->dummy[3] = true;
+    Call("StoryBattleSelect.initSong");
+    for (const auto& [difficulty, missing] : {std::pair{"HARD", false}, {"OVERLOAD", true}}) {
+        const std::string button = std::string("Difficulties/") + difficulty;
+        EXPECT_EQ(Get(button + "/PWTag/Label.text").AsText().empty(), missing) << difficulty;
+        EXPECT_EQ(Get(button + "/DiffNumber/Label.text").AsText().empty(), missing) << difficulty;
+        EXPECT_EQ(Get(button + "/Button.interactable").AsBool(), !missing) << difficulty;
+    }
+}
+
 TEST_F(BattleScreen, WarnsOfRankFAndThenStartsForFree) {
     save.Chapter6Ready = 5;
     save.rerollAreaScript = false;

@@ -50,8 +50,11 @@ void DifficultyRow::Describe(Schema<DifficultyRow>& s) {
 void DifficultyRow::ShowCharts(const Song& song) {
     for (int i = 0; i < kDifficultyCount; ++i) {
         const Object& button = *difficultyButtons[i];
-        button.Get<Label>("PWTag")->SetText("<size=12>PW</size>" + FormatNumber(song.charts[i]->chartPW, "000"));
-        button.Get<Label>("DiffNumber")->SetText(GetDifficultyRatingText(song.charts[i]->chartrating));
+        // A missing chart is stood in for by another, whose figures are not this difficulty's.
+        const bool missing = song.dummy[i];
+        button.Get<Label>("PWTag")->SetText(
+            missing ? "" : "<size=12>PW</size>" + FormatNumber(song.charts[i]->chartPW, "000"));
+        button.Get<Label>("DiffNumber")->SetText(missing ? "" : GetDifficultyRatingText(song.charts[i]->chartrating));
     }
 }
 
@@ -59,7 +62,7 @@ void DifficultyRow::ShowChoice(const Song& song, Difficulty chosen, bool locked)
     for (int i = 0; i < kDifficultyCount; ++i) {
         const Object& button = *difficultyButtons[i];
         const bool isChosen = Difficulty{i} == chosen;
-        const bool offered = isChosen || i == 0 || song.title != "Tutorial";
+        const bool offered = isChosen || (!song.dummy[i] && (i == 0 || song.title != "Tutorial"));
         Wear(button, isChosen ? kChosen : offered ? kOffered : kMissing);
         button.Get<Button>()->interactable = offered && !isChosen && !locked;
         button.Child("Locked").SetActive(offered && locked);
