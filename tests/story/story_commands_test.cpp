@@ -5,6 +5,7 @@
 #include "core/chart/song_data.h"
 #include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
+#include "platform/locale/locale.h"
 #include "progress/wardrobe/outfit.h"
 #include "story/first_script.h"
 #include "story/story_scene.h"
@@ -70,6 +71,10 @@ TEST_F(StoryCommands, TheFinalChapterRunsOnToTheEnding) {
     EXPECT_EQ(GameState::VNScript, "chapter6_2_JP");
     Wait(0.1);
     EXPECT_EQ(Variable("chapter"), "6-2");
+    Locale::Select("ja");
+    Call("Caption/ChapterText.SetValue");
+    EXPECT_EQ(Get("Caption/Label/Label.text").AsText(), "Chapter 6-2") << "in either language";
+    Locale::Select("en");
 
     Play("@set G_chapter_6 = 2\n@EndChapter\n@set after = 1");
     EXPECT_EQ(GameState::Ending, 1);

@@ -1,6 +1,5 @@
 #include "story/hub/chapter_text.h"
 
-#include "platform/locale/locale.h"
 #include "platform/novel/novel.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
@@ -16,6 +15,7 @@ void ChapterText::Describe(Schema<ChapterText>& s) {
 
 std::string ChapterText::CustomVariableValue() const { return Novel::Variables().Text(CustomVariableName); }
 
-void ChapterText::SetValue() { chapterText->SetText(Locale::Format("story.chapterCaption", CustomVariableValue())); }
+// The word stays as it is in both languages, beside the chapter's number.
+void ChapterText::SetValue() { chapterText->SetText("Chapter " + CustomVariableValue()); }
 
 }  // namespace vf
