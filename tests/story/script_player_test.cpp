@@ -74,6 +74,20 @@ TEST_F(ScriptPlay, RevealsAtTheChosenSpeedAndATapCompletesThenContinues) {
     Tap();
     EXPECT_EQ(Revealed(), 1);
     EXPECT_TRUE(Get("Dialogue/Corner/Indicator/NovelUI.visible").AsBool());
+
+    // The indicator goes to its spot a frame after it is shown, and not if it has been hidden by then.
+    const std::string indicator = "Dialogue/Corner/Indicator/Object.at",
+                      show = "RevealableTextPrinterPanel.SetWaitForInputIndicatorVisible";
+    const auto at = [&] { return Get(indicator).AsList().at(0).AsFloat(); };
+    const float spot = at();
+    for (const bool hiddenAgain : {true, false}) {
+        Set(indicator, Value::List({Value(0.f), Value(0.f)}));
+        Call(show, {true});
+        EXPECT_EQ(at(), 0);
+        if (hiddenAgain) Call(show, {false});
+        TestScene::Frames();
+        EXPECT_EQ(at(), hiddenAgain ? 0 : spot);
+    }
     Wait(10);
     EXPECT_EQ(Line(), "abcdefghijklmnopqrst");
     Tap();

@@ -188,8 +188,14 @@ Routine RevealingPanel::ExecuteCommandForCharAsync(char32_t character) const {
 void RevealingPanel::SetWaitForInputIndicatorVisible(bool isVisible) {
     if (!isVisible) return inputIndicator->Hide();
     inputIndicator->Show();
+    if (positionIndicatorOverText) placing = Restart(placing, PlaceIndicatorOnNextFrame());
+}
+
+Routine RevealingPanel::PlaceIndicatorOnNextFrame() {
+    // A frame later; a tap meanwhile may have hidden it again, and then it stays where it was.
+    co_await NextFrame();
     const auto glyph = RevealableText->LastRevealed();
-    if (positionIndicatorOverText && glyph)
+    if (inputIndicator->IsVisible() && glyph)
         PlaceIndicator(inputIndicator->Owner(), RevealableText->Owner().ToWorld() * glyph->position);
 }
 

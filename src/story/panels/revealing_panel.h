@@ -68,6 +68,7 @@ private:
     void ShowAvatar(const Sprite& avatar);
     void PlayRevealSfxForChar(char32_t character) const;
     Routine ExecuteCommandForCharAsync(char32_t character) const;
+    Routine PlaceIndicatorOnNextFrame();
 
     /// All three are optional and show the name; only the first takes the author's colour.
     Ref<Label> authorNamePanel, authorNamePanel2, authorNamePanel3;
@@ -88,6 +89,7 @@ private:
     std::string AuthorId;
     const Speaker* AuthorMeta = nullptr;
     Color defaultMessageColor, defaultNameColor;
+    RoutineHandle placing;
 };
 
 }  // namespace vf
