@@ -134,6 +134,14 @@ TEST_F(ScriptPlay, ANewcomerReplacesWhoeverHasBeenSilentLonger) {
     EXPECT_GT(Get("Cast/Hakuno/Model/LayeredModelController.mouthOpening").AsFloat(), 0);
     EXPECT_EQ(Get("Cast/Grace/Model/LayeredModelController.mouthOpening").AsFloat(), 0);
 
+    // A look aims at a target ten units to that side, which moves with the model.
+    Play("@char Grace look:left\n@char Hakuno look:right");
+    Wait(0.5);
+    const Object& model = *World::Find("Cast/Grace/Model");
+    EXPECT_NEAR(World::Find("Cast/Grace/Model/LookTarget")->Position().x, model.Position().x - 10, 1e-3);
+    EXPECT_NEAR(Get("Cast/Grace/Model/LayeredModelController.lookSide").AsFloat(), -1, 1e-4);
+    EXPECT_NEAR(Get("Cast/Hakuno/Model/LayeredModelController.lookSide").AsFloat(), 1, 1e-4);
+
     Play("@hide Grace\n@hide Zadadu");
     Wait(0.5);
     EXPECT_THAT(Cast(), ElementsAre("Hakuno"));

@@ -7,6 +7,12 @@
 #include "platform/time/time.h"
 
 namespace vf {
+namespace {
+
+/// Scene units to the side of the model at which a look to the left or the right aims, and where it is full.
+constexpr float kLookReach = 10;
+
+}  // namespace
 
 void LayeredModelController::Describe(Schema<LayeredModelController>& s) {
     s.Field("controlLook", &LayeredModelController::controlLook);
@@ -14,6 +20,7 @@ void LayeredModelController::Describe(Schema<LayeredModelController>& s) {
     s.Field("mouthAnimationSpeed", &LayeredModelController::mouthAnimationSpeed);
     s.Field("mouthAnimationLimit", &LayeredModelController::mouthAnimationLimit);
     s.Property("mouthOpening", &LayeredModelController::MouthOpening);
+    s.Property("lookSide", &LayeredModelController::LookSide);
     s.Field("isSpeaking", &LayeredModelController::isSpeaking);
     s.Operation("SetAppearance", &LayeredModelController::SetAppearance);
     s.Operation("SetLookDirection", &LayeredModelController::SetLookDirection);
@@ -24,9 +31,18 @@ void LayeredModelController::SetAppearance(std::string_view appearance) {
     if (!Model().Animator().Trigger(appearance)) Log::Warn("{} has no expression '{}'", Owner().name, appearance);
 }
 
+void LayeredModelController::OnWake() {
+    if (controlLook) lookTarget = Object::Create("LookTarget", Owner());
+}
+
 void LayeredModelController::SetLookDirection(LookDirection direction) {
     if (!controlLook) return;
-    Model().Animator().SetLookTarget(direction == LookDirection::Left ? -1 : direction == LookDirection::Right ? 1 : 0);
+    const float side = direction == LookDirection::Left ? -1 : direction == LookDirection::Right ? 1 : 0;
+    lookTarget->SetPosition(Vec2(Owner().Position()) + Vec2(side * kLookReach, 0));
+}
+
+float LayeredModelController::LookSide() const {
+    return (lookTarget->Position().x - Owner().Position().x) / kLookReach;
 }
 
 float LayeredModelController::MouthOpening() const {
@@ -36,6 +52,7 @@ float LayeredModelController::MouthOpening() const {
 void LayeredModelController::OnUpdate() {
     if (!model) return;
     if (controlMouth) model->Animator().SetMouthOpening(MouthOpening());
+    if (controlLook) model->Animator().SetLookTarget(LookSide());
     model->Animator().Step(Time::Delta());
 }
 

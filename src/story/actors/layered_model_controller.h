@@ -22,8 +22,11 @@ public:
     void SetIsSpeaking(bool value) { isSpeaking = value; }
 
 private:
+    void OnWake() override;
     void OnUpdate() override;
     float MouthOpening() const;
+    /// Where the look target stands, from -1 on the left to 1 on the right.
+    float LookSide() const;
 
     bool controlLook = true, controlMouth = true;
     /// Radians a second, and the widest opening.
@@ -31,6 +34,8 @@ private:
 
     std::optional<LayeredModel> model;
     bool isSpeaking = false;
+    /// A child of the model, which the look follows.
+    Ref<Object> lookTarget;
 };
 
 }  // namespace vf
