@@ -44,17 +44,11 @@ void PauseScreen::Describe(Schema<PauseScreen>& s) {
 
 void PauseScreen::OnStart() {
     Screen::KeepAwake(true);
-    if (GameState::IsChallenge("Mirror")) MirrorButtons();
+    // Under "Mirror" the outer buttons keep their faces but trade their jobs, so the lock goes to the right one, which
+    // then retreats.
+    if (GameState::IsChallenge("Mirror")) std::swap(retreatButton, resumeButton);
     retreatButton->interactable = CanRetreat();
     restartButton->interactable = CanRestart();
-}
-
-// Each button stays on its side, and takes over the other's face.
-void PauseScreen::MirrorButtons() {
-    Object &retreatFace = retreatButton->Owner().Child("Face"), &resumeFace = resumeButton->Owner().Child("Face");
-    retreatFace.SetParent(resumeButton->Owner());
-    resumeFace.SetParent(retreatButton->Owner());
-    std::swap(retreatButton, resumeButton);
 }
 
 void PauseScreen::OnUpdate() {

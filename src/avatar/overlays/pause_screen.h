@@ -8,7 +8,7 @@
 namespace vf {
 
 /// The overlay of paused play: retreat on the left, restart in the middle and resume on the right. Under the challenge
-/// "Mirror" the outer two change places.
+/// "Mirror" the outer two trade their jobs, though not their faces.
 class PauseScreen final : public Component {
 public:
     static void Describe(Schema<PauseScreen>& s);
@@ -23,7 +23,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void MirrorButtons();
 
     Ref<Object> pauseScene;
     Ref<Button> retreatButton, restartButton, resumeButton;
