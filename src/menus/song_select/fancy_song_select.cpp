@@ -159,10 +159,7 @@ void FancySongSelect::ChangeDifficulty(int newDifficulty) {
     updateOutfitStats();
     updateButtons();
     updateModeButtons();
-    // While the guidance sends the player back to the folders, this notice waits, so that one bubble shows at a time.
-    const bool guidedToFolders = SaveManager::save.Railroad == 1;
-    if (difficulty > Difficulty::EASY && !SaveManager::save.RailroadDiff && !guidedToFolders)
-        railroadDiffPopup->SetActive(true);
+    if (difficulty > Difficulty::EASY && !SaveManager::save.RailroadDiff) railroadDiffPopup->SetActive(true);
     recordPane->Show(*chosen->data, difficulty);
     songWheel->ShowCharts();
 }
