@@ -7,7 +7,23 @@ local function expect_scene(name)
     wait_until(function() return scene() == name and not get("GameState.GatesClosed") end, 10)
 end
 
+-- At SPC rank F the danger label pulses on game time, which the pause holds.
+avatar.battle("Sera", {ranks = {SPC = 0}})
+local function danger() return get("Danger/Label.color")[4] end
+local seen = {}
+for _ = 1, 20 do
+    seen[#seen + 1] = danger()
+    wait(0.05)
+end
+assert(math.max(table.unpack(seen)) - math.min(table.unpack(seen)) > 0.3, "the danger label does not pulse")
+avatar.pause()
+local held = danger()
+wait(0.5)
+expect.equal(danger(), held, "the danger label's alpha while paused")
+tap("Pause/Fade/Right")
+
 avatar.battle("Sera")
+expect.equal(get("Danger/Label.enabled"), false, "the danger label above rank F")
 avatar.wait_for_beat(8)
 avatar.steer(1, 5)
 avatar.pause()
