@@ -85,13 +85,17 @@ void TitleScreen::OPEnded() {
 
 Routine TitleScreen::TransitionOP() {
     openingTransition = true;
-    // Skipped early, the video has not faded in fully yet.
-    const float brightness = opening->color.a;
+    // A skip made while the video was still fading in brings it to full brightness first, and fades out from there.
+    ShowArtwork(0);
+    opening->SetAlpha(1);
+    music->SetVolume(GameState::MusicGain());
+    co_await NextFrame();
     for (float left = 1; left > 0; left -= Time::Delta() / kVideoFadeOut) {
-        opening->SetAlpha(brightness * left);
+        opening->SetAlpha(left);
         music->SetVolume(GameState::MusicGain() * left);
         co_await NextFrame();
     }
+    music->SetVolume(0);
     opening->Stop();
     for (float shown = 0; shown < 1; shown += Time::Delta() / kArtworkFadeIn) {
         ShowArtwork(shown);
