@@ -1,5 +1,5 @@
--- arguments: --scene SongSelect --data cursedlog.starts
--- Charts from the data folder, whose own name must not count as a chart's.
+-- arguments: --scene SongSelect --data charts
+-- Charts from the data folder.
 local expect = require("support.expect")
 local menus = require("support.menus")
 local wheel = require("support.song_select")

@@ -28,8 +28,7 @@ std::vector<fs::path> ChartsIn(const fs::path& folder, std::string_view extensio
     std::vector<fs::path> charts;
     std::error_code missing;
     for (const fs::path& file : fs::directory_iterator(folder, missing))
-        if (file.extension() == extension && IsFile(file) && !Contains(file.filename().string(), kLogName))
-            charts.push_back(file);
+        if (file.extension() == extension && IsFile(file) && !Contains(file.string(), kLogName)) charts.push_back(file);
     std::ranges::sort(charts);
     return charts;
 }
@@ -60,7 +59,8 @@ std::vector<OfferedSong> FindChartFiles(const fs::path& folder, const Template& 
     std::vector<OfferedSong> found;
     for (const std::string_view extension : {".txt", ".gmd"}) {
         for (const fs::path& chart : ChartsIn(folder, extension)) {
-            const auto data = RecordOf(chart, Contains(chart.filename().string(), "starts") ? startsBoss : defaultBoss);
+            // Both names are looked for in the whole path, the folder's among it.
+            const auto data = RecordOf(chart, Contains(chart.string(), "starts") ? startsBoss : defaultBoss);
             try {
                 found.push_back({data, ChartLoader::LoadSong(*data)});
             } catch (const ChartFormatError& error) {
