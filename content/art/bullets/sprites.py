@@ -3,11 +3,18 @@ import math
 import random
 from collections import namedtuple
 
+# No bullet takes the colour of a note: the notes are cyan (taps and dash cues), green (holds), amber (slides and
+# slash cues), pale lavender (under a burst) and lime (under Grace's ability), and each is a bar or a dark disc, where a
+# bullet is round or pointed with a white core. Blue is a deep royal blue, not the taps' cyan, and the third colour
+# is magenta, not the slides' amber. Red stays the colour of harm, which bullets share with mines alone; a mine is a
+# bar with a dark star, a red bullet a ring round a white core.
 Ink = namedtuple("Ink", "rim body core")
 RED = Ink("#3a0418", "#ff3d62", "#fff1f3")
-BLUE = Ink("#041c42", "#35a8ff", "#effaff")
-AMBER = Ink("#3d1c02", "#ffab2e", "#fff8e0")
+BLUE = Ink("#070a4a", "#4a5cff", "#eef0ff")
+MAGENTA = Ink("#3a0232", "#ff47d1", "#fff0fb")
 VOID = Ink("#12021f", "#c14dff", "#f8e8ff")
+# Warning signs are not bullets, and keep the game's warning amber.
+WARNING = Ink("#3d1c02", "#ffab2e", "#fff8e0")
 
 # The picture's radius in pixels, by the ending of its name.
 ORBS = {"": 8, "_big": 12.5, "_bigger": 18, "_semihuge": 26, "_huge": 37}
@@ -59,8 +66,8 @@ def cat(ink, size, glance):
 
 def alert(size):
     return centred(size, size, f'''<g transform="scale({size / 64})">
-        <path d="M0-25 27 22H-27Z" fill="{AMBER.rim}" fill-opacity=".75" stroke="{AMBER.body}" stroke-width="5"/>
-        <path d="M0-8V6M0 14V14.1" stroke="{AMBER.core}" stroke-width="6"/></g>''')
+        <path d="M0-25 27 22H-27Z" fill="{WARNING.rim}" fill-opacity=".75" stroke="{WARNING.body}" stroke-width="5"/>
+        <path d="M0-8V6M0 14V14.1" stroke="{WARNING.core}" stroke-width="6"/></g>''')
 
 
 def laser(ink, core, width, length, frame, rounded):
@@ -91,8 +98,8 @@ def bullets():
     yield "red_knife", dart(RED, 40, 18, "M18 0-5-7-17 0-5 7Z")
     yield "void_knife", dart(VOID, 40, 22, "M18 0-2-6-16-9-10 0-16 9-2 6Z", VOID.rim)
     yield "red_pellet", dart(RED, 28, 16, "M-11-6H2Q11-5 12 0 11 5 2 6H-11Z")
-    yield "horn", dart(AMBER, 42, 28, "M19-1Q4-3-10-11-18-9-18 1-18 10-9 11 9 11 19-1Z")
-    yield "big_cat", cat(AMBER, 104, 0)
+    yield "horn", dart(MAGENTA, 42, 28, "M19-1Q4-3-10-11-18-9-18 1-18 10-9 11 9 11 19-1Z")
+    yield "big_cat", cat(MAGENTA, 104, 0)
     yield "left_cat", cat(RED, 40, -1)
     yield "right_cat", cat(BLUE, 40, 1)
     yield "warning", alert(30)
