@@ -30,6 +30,8 @@ constexpr float kQuickSlide = 0.2f, kSlowSlide = 0.4f;
 constexpr float kLeadIn = 0.2f;
 constexpr float kLogoScale = 30, kLogoShowTime = 0.2f, kLogoHideTime = 0.3f;
 constexpr float kSpinnyFadeTime = 0.4f;
+/// The veil behind the panels darkens the scene in a few frames as they start to close, and clears as they open.
+constexpr float kVeilCloseTime = 0.06f, kVeilOpenTime = 0.3f;
 
 /// One move of a panel. The gates ignore the tween clock, which a pause has stopped when they close on a paused song.
 struct Slide {
@@ -57,6 +59,7 @@ void SetLogo(Image& logo, bool shown) {
 
 void TransitionGates::Describe(Schema<TransitionGates>& s) {
     s.Field("scaleToScreen", &TransitionGates::scaleToScreen);
+    s.Field("veil", &TransitionGates::veil);
     s.Field("topGate", &TransitionGates::topGate);
     s.Field("bottomGate", &TransitionGates::bottomGate);
     s.Field("leftGate", &TransitionGates::leftGate);
@@ -113,6 +116,7 @@ void TransitionGates::CloseTheGates(bool showTitle) {
 }
 
 void TransitionGates::StandClosed() {
+    veil->SetAlpha(1);
     topGate->Owner().SetLocalPosition(Vec2(0, kHeightClosed));
     bottomGate->Owner().SetLocalPosition(Vec2(0, -kHeightClosed));
     leftGate->Owner().SetLocalPosition(Vec2(-kWidthClosed, 0));
@@ -147,6 +151,8 @@ void TransitionGates::SlidePanels(bool closing) {
         closing ? Slide{topOpen, topClosed, 0, kQuickSlide} : Slide{topClosed, topOpen, kLeadIn, kSlowSlide};
     const Slide right = closing ? Slide{rightOpen, rightClosed, 0, kSlowSlide, kWhite, gateFade}
                                 : Slide{rightClosed, rightOpen, kLeadIn, kQuickSlide, gateFade, kWhite};
+    Tweens::Kill(veil);
+    Tween(veil).Unscaled().Wait(closing ? 0 : kLeadIn).Alpha(closing ? 1 : 0, closing ? kVeilCloseTime : kVeilOpenTime);
     top.Play(*topGate);
     top.Opposite().Play(*bottomGate);
     right.Play(*rightGate);

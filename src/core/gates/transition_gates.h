@@ -44,7 +44,7 @@ private:
     Routine FadeSpinnerOut();
 
     bool scaleToScreen = false;
-    Ref<Image> topGate, bottomGate, leftGate, rightGate, logo;
+    Ref<Image> veil, topGate, bottomGate, leftGate, rightGate, logo;
     Ref<Spinny> spinny;
     Ref<TitleCard> titleCard;
     AudioClip gateSFX;
