@@ -200,6 +200,14 @@ Rect TextArea(const Label& label) {
                         {static_cast<float>(label.align) / 2, 1 - static_cast<float>(label.valign) / 2});
 }
 
+/// Whether a bubble stands in for a text while it shows. It may stand in for a whole control, but not for the words of
+/// one that stays, which say what the control does.
+bool StandsForText(const Object& guide, const Object& label) {
+    if (!StandsFor(guide, label)) return false;
+    const Ref<Control> control = label.GetInParents<Control>();
+    return !control || IsWithin(control->Owner(), *guide.Get<RailroadElement>()->StandsFor());
+}
+
 // Nor does a bubble or its pointer hide a text that its screen shows from the start, not even the label of the control
 // that it points at, unless the bubble stands in for that text while it shows.
 TEST(Content, NoGuidanceBubbleHidesAText) {
@@ -209,18 +217,22 @@ TEST(Content, NoGuidanceBubbleHidesAText) {
             std::vector<Rect> boxes{InCanvas(guide, bubble.Area())};
             for (const Ref<Image>& part : guide.AllInChildren<Image>())
                 if (IsShownAtRest(part->Owner())) boxes.push_back(InCanvas(part->Owner(), part->Area()));
-            for (const Object* other : below) {
-                const Ref<Label> label = other->Get<Label>();
-                if (!label || label->Text().empty() || !other->GetInParents<Canvas>() || !IsShownAtRest(*other) ||
-                    StandsFor(guide, *other) || IsInAGuide(*other))
-                    continue;
-                const Rect text = InCanvas(*other, TextArea(*label));
-                for (const Rect& box : boxes) {
-                    const Vec2 overlap = box.Intersection(text).Size();
-                    EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
-                        << name << ": " << guide.Path() << " hides " << other->Path();
+            for (const char* language : {"en", "ja"}) {
+                Locale::Select(language);
+                for (const Object* other : below) {
+                    const Ref<Label> label = other->Get<Label>();
+                    if (!label || label->Text().empty() || !other->GetInParents<Canvas>() || !IsShownAtRest(*other) ||
+                        StandsForText(guide, *other) || IsInAGuide(*other))
+                        continue;
+                    const Rect text = InCanvas(*other, TextArea(*label));
+                    for (const Rect& box : boxes) {
+                        const Vec2 overlap = box.Intersection(text).Size();
+                        EXPECT_FALSE(overlap.x > kTolerance && overlap.y > kTolerance)
+                            << name << " in " << language << ": " << guide.Path() << " hides " << other->Path();
+                    }
                 }
             }
+            Locale::Select("en");
         });
 }
 
