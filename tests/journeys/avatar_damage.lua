@@ -89,11 +89,14 @@ end
 call("Player.Damaged", "Void")
 wait_until(function() return get("GameState.failedSong") end, 2.2)
 
--- A retreat in the last moment is not overtaken by the results.
+-- A retreat in the last moment is not overtaken by the results. Out of a story battle it leaves the story behind, or
+-- the results of the next song chosen would lead back into the story.
 set("GameState.Folder", "Sera")
 avatar.battle("Joker")
+set("GameState.StoryBattle", true)
 call("Player.Damaged", 1000, "Mine")
 wait(1.8)
 tap("GameOver/Fade/Retreat")
 wait_until(function() return scene() ~= "RhythmGame" end, 1)
 expect.equal(scene(), "FancySongSelect")
+assert(not get("GameState.StoryBattle") and get("Wardrobe.tempOutfitID") == -1, "the story battle was kept")
