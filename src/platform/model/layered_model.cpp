@@ -52,13 +52,9 @@ void LayeredModel::DrawMesh(int mesh, DrawList& list, const Affine& toWorld) con
         vertices[i] = {toWorld * animator.Deform(mesh, grid.positions[i]), grid.uvs[i], paint};
 }
 
-void LayeredModel::Draw(DrawList& list, const Affine& toWorld) const {
-    for (int mesh = 0; mesh < MeshCount(); ++mesh) DrawMesh(mesh, list, toWorld);
-}
-
-void LayeredModel::DrawInto(RenderTexture& texture) {
+void LayeredModel::DrawInto(RenderTexture& texture, std::span<const int> meshes) {
     offscreen.Clear();
-    Draw(offscreen, {});
+    for (const int mesh : meshes) DrawMesh(mesh, offscreen, {});
     Submit(offscreen, Pass::Onto(texture, Bounds()));
 }
 

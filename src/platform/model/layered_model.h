@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,10 +34,8 @@ public:
     bool IsMeshShown(int mesh) const { return !animator.SpriteOf(mesh).empty(); }
     void DrawMesh(int mesh, DrawList& list, const Affine& toWorld) const;
 
-    /// All the meshes, in order.
-    void Draw(DrawList& list, const Affine& toWorld) const;
-    /// Clears `texture` and draws the model's bounds over the whole of it, now.
-    void DrawInto(RenderTexture& texture);
+    /// Clears `texture` and draws the model's bounds over the whole of it, now, with the meshes in the order given.
+    void DrawInto(RenderTexture& texture, std::span<const int> meshes);
 
     /// Of each mesh, so layers show through each other. For an even fade, fade a texture that it was drawn into.
     float opacity = 1;

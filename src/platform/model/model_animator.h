@@ -28,6 +28,8 @@ public:
 
     /// Empty for a layer that shows nothing.
     const std::string& SpriteOf(int layer) const;
+    /// As the present expression has it.
+    float DepthOf(int layer) const { return layers[layer].depth; }
     /// Where a point of a layer's picture is now. Both are in canvas pixels from the model's bottom centre.
     Vec2 Deform(int layer, Vec2 point) const;
 

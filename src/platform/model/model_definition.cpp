@@ -66,6 +66,7 @@ void ModelLayer::Describe(Schema<ModelLayer>& s) {
     s.Field("look", &ModelLayer::look);
     s.Field("lookAngle", &ModelLayer::lookAngle);
     s.Field("turn", &ModelLayer::turn);
+    s.Field("depth", &ModelLayer::depth);
 }
 
 ModelDefinition ModelDefinition::Load(std::string_view name) {

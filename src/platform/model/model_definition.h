@@ -19,6 +19,8 @@ struct ModelLayer {
     Vec2 pivot{0}, at{0};
     float angle = 0, rock = 0, sway = 0, breath = 0;
     float look = 0, lookAngle = 0, turn = 0;
+    /// How far behind the layers of a smaller depth it lies; an expression may bring a layer forward.
+    float depth = 0;
 
     /// Where `parent` is among the model's layers, or -1.
     int parentIndex = -1;

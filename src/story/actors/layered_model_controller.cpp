@@ -19,6 +19,7 @@ void LayeredModelController::Describe(Schema<LayeredModelController>& s) {
     s.Field("controlMouth", &LayeredModelController::controlMouth);
     s.Field("mouthAnimationSpeed", &LayeredModelController::mouthAnimationSpeed);
     s.Field("mouthAnimationLimit", &LayeredModelController::mouthAnimationLimit);
+    s.Field("sortingMode", &LayeredModelController::sortingMode);
     s.Property("mouthOpening", &LayeredModelController::MouthOpening);
     s.Property("lookSide", &LayeredModelController::LookSide);
     s.Field("isSpeaking", &LayeredModelController::isSpeaking);

@@ -8,6 +8,13 @@
 
 namespace vf {
 
+/// The order in which the drawers lay a model's meshes, by depth.
+enum class ModelSorting { FarthestFirst, NearestFirst };
+
+inline EnumNames Describe(ModelSorting) {
+    return {{"farthestFirst", ModelSorting::FarthestFirst}, {"nearestFirst", ModelSorting::NearestFirst}};
+}
+
 /// Drives a layered model's expressions, look and mouth. The model stands still while this is disabled.
 class LayeredModelController final : public Component {
 public:
@@ -20,6 +27,8 @@ public:
     void SetAppearance(std::string_view appearance);
     void SetLookDirection(LookDirection direction);
     void SetIsSpeaking(bool value) { isSpeaking = value; }
+
+    ModelSorting sortingMode = ModelSorting::FarthestFirst;
 
 private:
     void OnWake() override;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/assets/assets.h"
 #include "platform/model/layered_model.h"
@@ -97,13 +99,15 @@ TEST(LayeredModel, EveryPackagedModelHasEveryExpressionAndDraws) {
              {"neutral", "happy", "laugh", "sad", "angry", "surprised", "worried", "smug", "thinking", "determined"})
             EXPECT_TRUE(model.Animator().Trigger(expression)) << expression;
 
+        std::vector<int> meshes(model.MeshCount());
+        std::iota(meshes.begin(), meshes.end(), 0);
         RenderTexture texture(21, 38);
         const auto alphaAt = [&](int x, int y) { return texture.Read().bytes[(y * texture.Width() + x) * 4 + 3]; };
-        model.DrawInto(texture);
+        model.DrawInto(texture, meshes);
         EXPECT_GT(alphaAt(10, 10), 250) << "the face";
         EXPECT_EQ(alphaAt(0, 0), 0);
         model.opacity = 0;
-        model.DrawInto(texture);
+        model.DrawInto(texture, meshes);
         EXPECT_EQ(alphaAt(10, 10), 0);
     }
     EXPECT_EQ(models, 6);
