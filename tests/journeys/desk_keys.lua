@@ -1,6 +1,7 @@
 -- A player at a desk: the mouse wheel, the keys that go back or go on, and the key caps beside what is taught by touch.
 local expect = require("support.expect")
 local menus = require("support.menus")
+local stage = require("support.minigame")
 local wheel = require("support.song_select")
 
 local function lesson_up() return get("GameState.TutorialMessage") end
@@ -33,15 +34,22 @@ expect.equal(scene(), "FancySongSelect")
 key("Escape")
 menus.arrive("FolderSelect")
 
--- Return, Space and Z close a lesson card as a tap would, once it has been up for a second.
+-- Return, Space and Z close a lesson card as a tap would, once it has been up for a second. Each card names the keys
+-- that play its lesson, once the player has shown that they are at a desk; a touch hides them again.
 tap("Tutorial")
 wait_until(lesson_up, 60)
+expect.hidden("DeskHints/Lessons")
 key("Return")
 assert(lesson_up(), "a lesson was dismissed unread")
+expect.shown("DeskHints/Lessons/Lesson0")
+expect.hidden("DeskHints/Lessons/Lesson1")
+menus.screenshots("notes")
 wait(1.2)
 key("Return")
 assert(not lesson_up(), "Return left the first lesson up")
 wait_until(lesson_up, 60)
+expect.shown("DeskHints/Lessons/Lesson1")
+menus.screenshots("dodging")
 wait(1.2)
 key("Space")
 assert(not lesson_up(), "Space left the second lesson up")
@@ -62,3 +70,15 @@ key("Return")
 wait(0.4)
 expect.hidden("Pause/Fade")
 assert(get("GameState.unpausing"), "Return did not resume")
+
+-- The marks that the minigames put over the pads carry the pads' keys, at a desk only.
+set("GameState.Tutorial", false)
+stage.start(3)
+stage.jump(stage.games.grab.from)
+stage.till(72.5)
+for _, mark in ipairs({"Left", "Up", "Right", "Action"}) do expect.shown("StageHud/" .. mark .. "/Desk/KeyCap") end
+menus.screenshots("minigame")
+press(0, 270, 600)
+release(0)
+wait(0.1)
+expect.hidden("StageHud/Right/Desk/KeyCap")

@@ -28,7 +28,10 @@
 #include "platform/text/label.h"
 #include "platform/tween/idle_motion.h"
 #include "platform/ui/button.h"
+#include "platform/ui/desk_only.h"
+#include "platform/ui/desk_wording.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_row.h"
 #include "platform/ui/pop_in.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
@@ -60,6 +63,7 @@ void RegisterPlatform() {
     Registry::Add<Control, Button, Toggle>();
     Registry::Add<Image>();
     Registry::Add<PopIn>();
+    Registry::Add<DeskOnly, DeskWording, KeyRow>();
     Registry::Add<ScrollView>();
     Registry::Add<TextField>();
     Registry::Add<VideoPlayer>();

@@ -24,6 +24,7 @@ void LessonScreen::Describe(Schema<LessonScreen>& s) {
     s.Field("noteContinueButton", &LessonScreen::noteContinueButton);
     s.Field("continueButton", &LessonScreen::continueButton);
     s.Field("demonstrations", &LessonScreen::demonstrations);
+    s.Field("deskHints", &LessonScreen::deskHints);
     s.Field("tutorialPopupTimer", &LessonScreen::tutorialPopupTimer);
 }
 
@@ -37,6 +38,7 @@ void LessonScreen::Show(int lesson, bool again) {
     (lesson == 0 ? noteContinueButton : continueButton)
         ->Get<Label>("Prompt")
         ->SetKey({again ? prompts.again : prompts.first});
+    for (int i = 0; i < std::ssize(deskHints); ++i) deskHints[i]->SetActive(i == lesson);
     for (int i = 0; i < std::ssize(demonstrations); ++i) {
         if (!demonstrations[i]) continue;
         demonstrations[i]->Owner().SetActive(i == lesson);

@@ -32,6 +32,8 @@ private:
     Ref<Object> noteContinueButton, continueButton;
     /// By lesson; null where there is none.
     std::vector<Ref<TutorialAnime>> demonstrations;
+    /// By lesson: the keys that play it and go on, which show only at a desk.
+    std::vector<Ref<Object>> deskHints;
 };
 
 }  // namespace vf

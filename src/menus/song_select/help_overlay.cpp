@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/input/input_source.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
@@ -23,6 +24,12 @@ constexpr Arrow kArrows[] = {{Corner::TopLeft, "ArrowTL", {0, 1}},
                              {Corner::TopRight, "ArrowTR", {1, 1}},
                              {Corner::BottomRight, "ArrowBR", {1, 0}},
                              {Corner::BottomLeft, "ArrowBL", {0, 0}}};
+
+/// A topic may have other words for a player at a desk, under its key with "_desk" after it.
+LocalizedString DeskWordingOf(const LocalizedString& text) {
+    const std::string desk = text.key + "_desk";
+    return InputSource::AtDesk() && Locale::Has(desk) ? LocalizedString{desk} : text;
+}
 
 /// Of the line of levels, at the bubble's foot.
 constexpr float kLevelLineHeight = 28;
@@ -76,7 +83,8 @@ void HelpOverlay::ShowBubble(const HelpTopic& topic) {
 
     const float foot = topic.styleUnlock ? kLevelLineHeight : 0;
     Label& text = *helpPopup->Get<Label>("HelpText");
-    text.SetKey(helpMessages.at(topic.textIndex));
+    curHelpID = topic.textIndex;
+    Word();
     text.size = topic.size - Vec2(0, foot);
     text.Owner().SetLocalPosition(area.Center() + Vec2(0, foot / 2));
 
@@ -87,7 +95,15 @@ void HelpOverlay::ShowBubble(const HelpTopic& topic) {
 
     helpPopup->SetLocalPosition(topic.position);
     helpPopup->SetActive(true);
-    curHelpID = topic.textIndex;
+}
+
+void HelpOverlay::Word() {
+    wordedAtDesk = InputSource::AtDesk();
+    helpPopup->Get<Label>("HelpText")->SetKey(DeskWordingOf(helpMessages.at(curHelpID)));
+}
+
+void HelpOverlay::OnLateUpdate() {
+    if (curHelpID != kNoBubble && wordedAtDesk != InputSource::AtDesk()) Word();
 }
 
 }  // namespace vf

@@ -24,12 +24,16 @@ public:
     int curHelpID = kNoBubble;  ///< The text on screen.
 
 private:
+    /// A bubble's words follow the player from a touch screen to a desk and back.
+    void OnLateUpdate() override;
     void ShowBubble(const HelpTopic& topic);
+    void Word();
 
     /// The marks and touch regions, and the hint.
     Ref<Object> helpRegions, helpHelp;
     Ref<Object> helpPopup;
     std::map<int, LocalizedString> helpMessages;
+    bool wordedAtDesk = false;
 };
 
 }  // namespace vf

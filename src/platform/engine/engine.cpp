@@ -8,6 +8,7 @@
 #include "platform/engine/frame_pacer.h"
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
+#include "platform/input/input_source.h"
 #include "platform/locale/locale.h"
 #include "platform/physics/physics.h"
 #include "platform/render/atlas_page.h"
@@ -34,6 +35,7 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Field("preloadPictures", &AtlasPage::preloading);
     s.Property("time", &Time::Real);
     s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });
+    s.Property("atDesk", &InputSource::AtDesk, &InputSource::SetAtDesk);
     s.Property("dataFolder", [] { return DataFolder().string(); });
     s.Operation("LoadScene", &Scenes::Load);
     s.Operation("Instantiate", [](Template what, Ref<Object> parent) { return what.Instantiate(parent).Path(); });

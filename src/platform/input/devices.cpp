@@ -7,6 +7,7 @@
 #include "platform/base/strings.h"
 #include "platform/input/desk_fingers.h"
 #include "platform/input/event_stamps.h"
+#include "platform/input/input_source.h"
 #include "platform/input/virtual_finger.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -23,6 +24,7 @@ EventStamps stamps;
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
+    InputSource::SetAtDesk(false);
     const Vec2 position = Window::ToCanvas({event.x, event.y});
     VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
     event.type == SDL_FINGERDOWN ? finger.Press(position, eventMoment) : finger.Move(position);
@@ -39,6 +41,7 @@ void MoveMouse(Uint32 window, int x, int y) {
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {
+    InputSource::SetAtDesk(true);
     MoveMouse(event.windowID, event.x, event.y);
     const bool down = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_LEFT)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input/desk_fingers.h"
+#include "platform/input/input_source.h"
 
 namespace vf {
 namespace {
@@ -108,11 +109,15 @@ void Input::Move(int id, Vec2 position) { fingers.at(id).Feed(TouchPhase::Moved,
 void Input::Release(int id) { fingers.at(id).Feed(TouchPhase::Ended); }
 
 void Input::SetKey(Key key, bool down, Moment at) {
+    if (down) InputSource::SetAtDesk(true);
     if (std::exchange(StateOf(key).fedDown, down) != down) StateOf(key).waitingChanges.push_back(at);
 }
 
 void Input::Type(std::string_view text) { typed.fed += text; }
-void Input::Scroll(float notches) { wheel.fed += notches; }
+void Input::Scroll(float notches) {
+    InputSource::SetAtDesk(true);
+    wheel.fed += notches;
+}
 void Input::SetMousePosition(Vec2 position) { mouse = position; }
 
 void Input::CancelAll() {

@@ -49,7 +49,8 @@ public:
     static float Wheel();
     static Vec2 MousePosition();
 
-    // What devices and playtest feed in. It shows from the next frame on, and no press or release is ever skipped.
+    // What devices and playtest feed in. It shows from the next frame on, and no press or release is ever skipped. A
+    // key that goes down, or the wheel, puts the player at a desk; a finger may be the mouse's, so it does not say.
     static void Press(int id, Vec2 position, Moment at = {});
     static void Move(int id, Vec2 position);
     static void Release(int id);

@@ -9,6 +9,7 @@
 #include "platform/base/owned.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/input_source.h"
 #include "platform/playtest/lua_value.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
@@ -49,6 +50,7 @@ void Tap(const Value& path) {
         path.Fail(fmt::format("'{}' is {}", object.Path(), hit ? "covered by " + hit->Owner().Path() : "hidden"));
 
     const int finger = FingerId(Input::FreeId());
+    InputSource::SetAtDesk(false);
     Input::Press(finger, pixel);
     Input::Release(finger);
     RunFrames(2);
@@ -74,6 +76,9 @@ Value TextOf(const Value& path) {
 
 Vec2 PointOf(Arguments a) { return {a[1].AsFloat(), a[2].AsFloat()}; }
 
+/// A script's fingers are a touch screen's.
+void Touch() { InputSource::SetAtDesk(false); }
+
 /// Turns the mouse wheel by notches, up being positive, with the mouse where it is or at a point.
 void Scroll(Arguments a) {
     if (a.size() >= 3) Input::SetMousePosition(PointOf(a));
@@ -90,7 +95,7 @@ struct Call {
 constexpr Call kCalls[] = {
     {"wait", 1, [](Arguments a) { return RunFrames(FramesIn(a[0].AsNumber())), Value(); }},
     {"scene", 0, [](Arguments) { return Value(Scenes::Current()); }},
-    {"press", 3, [](Arguments a) { return Input::Press(FingerId(a[0]), PointOf(a)), Value(); }},
+    {"press", 3, [](Arguments a) { return Touch(), Input::Press(FingerId(a[0]), PointOf(a)), Value(); }},
     {"move", 3, [](Arguments a) { return Input::Move(FingerId(a[0]), PointOf(a)), Value(); }},
     {"release", 1, [](Arguments a) { return Input::Release(FingerId(a[0])), Value(); }},
     {"tap", 1, [](Arguments a) { return Tap(a[0]), Value(); }},

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/input/input_source.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/text/label.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pointers.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_field.h"
@@ -97,6 +100,42 @@ TEST_F(Controls, AKeyClicksTheFirstButtonBoundToItThatATapCouldReach) {
     strike(Key::Return);
     strike(Key::Space);
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}, {"Leave", 1}}));
+}
+
+TEST_F(Controls, DeskKeysShowOnlyAtADeskInARowThatFitsEachCapToItsName) {
+    Add(R"(
+        Canvas: {}
+        children:
+          - name: Hint
+            DeskOnly: {}
+            children:
+              - name: Row
+                KeyRow: {gap: 4, padding: 8, width: 1000}
+                children:
+                  - {use: ui/key_cap, name: Wide, with: {text: Space}}
+                  - {name: Nothing, Label: {text: ""}}
+                  - {use: ui/key_cap, name: Square, with: {text: Z}})");
+    Frames();
+    const auto shown = [] { return World::Find("Row")->IsActiveInHierarchy(); };
+    const auto cap = [](const char* name) { return World::Find(name)->Get<Image>(); };
+    const auto left = [&](const char* name) { return World::Find(name)->LocalPosition().x - cap(name)->size.x / 2; };
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(cap("Square")->size.x, cap("Square")->size.y);
+    EXPECT_NEAR(cap("Wide")->size.x, World::Find("Wide/Name")->Get<Label>()->Width() + 16, 0.01f);
+    EXPECT_NEAR(left("Square"), left("Wide") + cap("Wide")->size.x + 4, 0.01f) << "the empty text takes no room";
+    EXPECT_NEAR(left("Wide"), -(cap("Wide")->size.x + 4 + cap("Square")->size.x) / 2, 0.01f);
+
+    // At a touch screen the keys hide; a finger leaves them hidden, and the next key that goes down brings them back.
+    InputSource::SetAtDesk(false);
+    Frames();
+    EXPECT_FALSE(shown());
+    Stroke({{0, 0}});
+    EXPECT_FALSE(shown());
+    Input::SetKey(Key::Z, true);
+    Frames();
+    Input::SetKey(Key::Z, false);
+    Frames();
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWithMoreBeyondFades) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/locale/locale.h"
+#include "platform/scene/component.h"
+
+namespace vf {
+
+/// Words the label on its object for the player's hands: `deskKey` at a desk, and `touchKey` at a touch screen.
+class DeskWording final : public Component {
+public:
+    static void Describe(Schema<DeskWording>& s);
+
+private:
+    void OnEnable() override { Show(); }
+    void OnDisable() override { shown.reset(); }
+    void OnLateUpdate() override { Show(); }
+    void Show();
+
+    LocalizedString touchKey, deskKey;
+    std::optional<bool> shown;
+};
+
+}  // namespace vf
