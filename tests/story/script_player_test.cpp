@@ -94,6 +94,19 @@ TEST_F(ScriptPlay, RevealsAtTheChosenSpeedAndATapCompletesThenContinues) {
     EXPECT_EQ(Line(), "Second");
 }
 
+TEST_F(ScriptPlay, ANewGameLeavesTheLineThatWaitedAndPlaysTheTitlesFarewellFirst) {
+    Enter();
+    Play("> Still here\n| まだいる");
+    Wait(1);
+    ASSERT_TRUE(Novel::Player().IsWaitingForInput());
+    Call("NewGame/TitleNewGameButton.OnButtonClick");
+    EXPECT_FALSE(Novel::Player().IsWaitingForInput());
+    EXPECT_TRUE(Novel::Player().IsPlaying());
+    EXPECT_EQ(GameState::VNScript, "") << "the new game waits for the title script";
+    Wait(2);
+    EXPECT_EQ(GameState::VNScript, "chapter0_1");
+}
+
 TEST_F(ScriptPlay, AutoPlayAndSkippingBothStopAtAChoice) {
     Enter();
     const char* script = "> One\n| 一\n@wait 1\n> Two\n| 二\n* Go -> End\n| 行く\n# End\n@set chosen = 1";
