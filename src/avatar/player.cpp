@@ -160,6 +160,7 @@ void Player::ShowOverflow(Star verseStar) { instance->messages->ShowVerseClear(v
 
 void Player::PlaySound() { instance->sounds->CountIn(); }
 void Player::playHitsound() { instance->sounds->NoteHit(); }
+void Player::PlayHitsoundAfter(float seconds) { instance->sounds->NoteHit(seconds); }
 const AudioClip& Player::damagedSFX() { return instance->sounds->DamageClip(); }
 
 }  // namespace vf

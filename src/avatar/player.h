@@ -81,6 +81,8 @@ public:
     /// The count-in's tick.
     static void PlaySound();
     static void playHitsound();
+    /// For a hit that is known in advance: its sound starts to the sample, `seconds` of real time from this frame on.
+    static void PlayHitsoundAfter(float seconds);
     static const AudioClip& damagedSFX();
 
     /// Before the play screen, which overrides some of what a battle starts with, and judges by where the avatar is.

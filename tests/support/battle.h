@@ -20,14 +20,25 @@ namespace vf {
 /// The play scene, with the notes playing themselves. A song starts at beat -8, so patterns under test begin there.
 class Battle : public FreshGame {
 protected:
-    void Enter(const SongData& song, Difficulty difficulty = Difficulty::EASY) {
+    void Enter(const SongData& song, Difficulty difficulty = Difficulty::EASY, bool autoplay = true) {
         Scenes::Unload();
         GameState::Reset();
         GameState::SetCurrentSongData(std::make_shared<SongData>(song));
         GameState::CurrentDifficulty = difficulty;
-        GameState::autoplay = true;
+        GameState::autoplay = autoplay;
         Scenes::Load("RhythmGame");
         scene.Frames();
+    }
+
+    /// The easy chart's lines between "`notes:" and "//end notes", at one tempo, against a boss that does nothing.
+    void EnterChart(float bpm, const std::string& notes, bool autoplay) {
+        SongData song = *SongData::Find("poler");
+        song.FileData = "//CHART - ez\n`bpms:\n0," + std::to_string(bpm) + "\n//end bpms\n`notes:\n" + notes +
+                        "//end notes\n//END CHART\n";
+        song.Boss = {"bosses/default"};
+        song.BulletAddress = data.path / "test.lua";
+        ReplaceFile(song.BulletAddress, "function CreateEasyPatterns() end");
+        Enter(song, Difficulty::EASY, autoplay);
     }
 
     /// A song at 128 BPM, whose verses end at 64, 128 and 192, with this script from the data folder.

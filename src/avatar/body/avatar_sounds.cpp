@@ -34,10 +34,15 @@ void AvatarSounds::CountIn() {
     Play(countdownAudio);
 }
 
-void AvatarSounds::NoteHit() {
-    const float recovered = std::min((Time::Now() - lastHitsound) / kHitRecoverySeconds, 1.f);
-    if (recovered == 1) lastHitsound = Time::Now();
-    Get<AudioSource>()->PlayOneShot(laserAudio, GameState::HitGain() * recovered);
+void AvatarSounds::NoteHit(float after) {
+    const float at = Time::Now() + after;
+    const float recovered = std::clamp((at - lastHitsound) / kHitRecoverySeconds, 0.f, 1.f);
+    if (recovered == 1) lastHitsound = at;
+    const float gain = GameState::HitGain() * recovered;
+    if (after > 0)
+        Get<AudioSource>()->PlayOneShotAfter(after, laserAudio, gain);
+    else
+        Get<AudioSource>()->PlayOneShot(laserAudio, gain);
 }
 
 void AvatarSounds::GameOver() const {

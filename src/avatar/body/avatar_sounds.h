@@ -11,8 +11,9 @@ public:
 
     /// At most four to a beat, and none in the first beat of the lead-in.
     void CountIn();
-    /// Hits in quick succession are softened, so that a chord is no louder than a note.
-    void NoteHit();
+    /// Hits in quick succession are softened, so that a chord is no louder than a note. A hit that is known in advance
+    /// sounds `after` seconds from now, to the sample.
+    void NoteHit(float after = 0);
     void FuseTick(float gain) const { Play(countdownAudio, gain); }
     void Click() const { Play(clickSFX); }
     void Burst() const { Play(burstAudio); }

@@ -5,6 +5,7 @@
 #include "core/field/note_field.h"
 #include "core/field/slash_note.h"
 #include "core/judging/note_judge.h"
+#include "core/judging/sound_ahead.h"
 #include "core/judging/touch_input.h"
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
@@ -54,13 +55,6 @@ Note* Earliest(TurnPool<Note>& pool, int column) {
     for (Note& note : pool)
         if (note.bSpawned && note.iCol == column && (!earliest || note.fTime < earliest->fTime)) earliest = &note;
     return earliest;
-}
-
-/// A held piece is not struck, so its sound can be placed by the player's offset, to be heard on the beat.
-void SoundIfDue(Note& piece) {
-    if (piece.preplayedHitsound || GameState::CurrentTime < piece.fTime + GameState::GlobalOffset) return;
-    Player::playHitsound();
-    piece.preplayedHitsound = true;
 }
 
 }  // namespace
@@ -114,7 +108,9 @@ void TouchInput::JudgeSlide(Note& slide) {
         judge->holds.Bind(finger.id, -1);
         return judge->HitNote(OK, slide);
     }
-    if (slide.flaggedOK && slide.TimeLeft() <= 0) judge->HitNote(OK, slide);
+    if (!slide.flaggedOK) return;
+    SoundAhead(slide, slide.fTime);
+    if (slide.TimeLeft() <= 0) judge->HitNote(OK, slide);
 }
 
 void TouchInput::JudgeHoldPiece(Note& piece) {
@@ -129,7 +125,8 @@ void TouchInput::JudgeHoldPiece(Note& piece) {
         if (due) break;
     }
     if (!piece.flaggedOK) return;
-    SoundIfDue(piece);
+    // A held piece is not struck, so its sound can be placed by the player's offset, to be heard on the beat.
+    SoundAhead(piece, piece.fTime + GameState::GlobalOffset);
     if (due) judge->HitNote(OK, piece);
 }
 

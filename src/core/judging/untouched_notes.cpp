@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "core/feedback/hold_trails.h"
 #include "core/feedback/note_column.h"
 #include "core/field/burst_cover.h"
 #include "core/field/note_field.h"
 #include "core/field/slash_note.h"
 #include "core/judging/note_judge.h"
+#include "core/judging/sound_ahead.h"
 #include "core/judging/timing_windows.h"
 #include "core/play/game_manager.h"
 #include "core/state/game_state.h"
@@ -37,11 +40,19 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
         if (const Autoplay burst = BurstCovering(note.fTime, false); burst != Autoplay::NONE)
             field->HandToBurst(note, burst);
 
-    const float timeLeft = note.TimeLeft();
-    if (timeLeft >= kAutoplayLead) return;
-
     const bool tap = note.nt == NoteType::Tap, wrongAnswer = note.isCorrect == 0;
     const Judgment best = tap ? S_RADIANT : OK;
+    const float timeLeft = note.TimeLeft();
+    if (timeLeft >= kAutoplayLead) {
+        // A burst takes its notes at the lead, autoplay once they are also within the best window.
+        const float hitsAt = note.autoplayMode == Autoplay::GENERIC
+                                 ? kAutoplayLead
+                                 : std::min(kAutoplayLead, windows.GetTimingWindow(best) / 1000);
+        const bool playsItself = (autoplay || note.autoplayMode == Autoplay::GENERIC) && !wrongAnswer;
+        if (playsItself && !note.ShowsAnswer()) SoundAhead(note, note.fTime - hitsAt);
+        return;
+    }
+
     const Judgment reach = tap ? windows.GetNoteJudgment(timeLeft) : windows.GetOKJudgment(timeLeft);
     if (autoplay && reach == best && !wrongAnswer) {
         HitNote(best, note);

@@ -84,9 +84,12 @@ std::shared_ptr<Voice> AudioOutput::Play(std::shared_ptr<SampleSource> source, V
     return voice;
 }
 
-std::shared_ptr<Voice> AudioOutput::PlayOnce(const AudioClip& clip, float gain, float pitch) {
-    const Voice::Course course{.endSample = static_cast<double>(clip.Samples()),
-                               .samplesPerSecond = static_cast<double>(clip.Frequency()) * pitch};
+std::shared_ptr<Voice> AudioOutput::PlayOnce(const AudioClip& clip, float gain, float pitch,
+                                             std::optional<double> after) {
+    const Voice::Course course{.startTime = after ? std::optional(frameBegan + *after) : std::nullopt,
+                               .endSample = static_cast<double>(clip.Samples()),
+                               .samplesPerSecond = static_cast<double>(clip.Frequency()) * pitch,
+                               .startsWhole = true};
     return Play(Open(clip, 0, false), course, gain);
 }
 

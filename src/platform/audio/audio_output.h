@@ -42,8 +42,8 @@ public:
     /// Makes the samples of a readable clip ready from `start` on, without waiting for them.
     std::shared_ptr<SampleSource> Open(const AudioClip& clip, std::int64_t start, bool loop);
     std::shared_ptr<Voice> Play(std::shared_ptr<SampleSource> source, Voice::Course course, float gain);
-    /// Plays a readable clip through once, as soon as can be.
-    std::shared_ptr<Voice> PlayOnce(const AudioClip& clip, float gain, float pitch);
+    /// Plays a readable clip through once, as soon as can be, or from `after` seconds after the latest `Advance` on.
+    std::shared_ptr<Voice> PlayOnce(const AudioClip& clip, float gain, float pitch, std::optional<double> after = {});
 
 private:
     /// Real seconds since the card was opened.

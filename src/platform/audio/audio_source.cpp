@@ -24,6 +24,10 @@ void AudioSource::PlayOneShot(const AudioClip& effect, float gain) const {
     if (effect.IsReadable()) AudioOutput::Get().PlayOnce(effect, gain * Volume(), Pitch());
 }
 
+void AudioSource::PlayOneShotAfter(double seconds, const AudioClip& effect, float gain) const {
+    if (effect.IsReadable()) AudioOutput::Get().PlayOnce(effect, gain * Volume(), Pitch(), seconds);
+}
+
 void AudioSource::OnEnable() {
     if (playOnWake) Play();
 }

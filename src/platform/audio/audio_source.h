@@ -13,6 +13,9 @@ public:
 
     /// Plays `effect` to its end at the present pitch, and at `gain` (up to 2) times the present volume.
     void PlayOneShot(const AudioClip& effect, float gain = 1) const;
+    /// The same, but from `seconds` of real time after the frame's moment on, to the sample: for a sound that is
+    /// known in advance. One whose start has been mixed already starts as soon as can be.
+    void PlayOneShotAfter(double seconds, const AudioClip& effect, float gain = 1) const;
 
     /// Plays whenever it becomes enabled.
     bool playOnWake = false;

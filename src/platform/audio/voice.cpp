@@ -68,6 +68,8 @@ void Voice::AddTo(std::span<StereoSample> mix, MixSpan span, std::vector<StereoS
     const bool last = stopping;
     if (last && recentCount == 0) finished = true;
     if (!course.startTime && source->IsReady()) course.startTime = span.start;
+    if (course.startsWhole && recentCount == 0 && course.startTime)
+        course.startTime = std::max(*course.startTime, span.start);
     if (finished || !course.startTime) return;
 
     const double step = span.perSample * course.samplesPerSecond;

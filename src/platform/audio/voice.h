@@ -28,6 +28,9 @@ public:
         double startSample = 0;
         double endSample = 0;  ///< Infinite for a loop.
         double samplesPerSecond = kMixRate;
+        /// A start that has been mixed already moves to the block that first takes the voice in, rather than losing
+        /// the sound's beginning.
+        bool startsWhole = false;
     };
 
     Voice(std::shared_ptr<SampleSource> source, Course course, float gain);

@@ -28,21 +28,8 @@ protected:
     PressTiming() {
         Wardrobe::EnsureLoaded();
         Wardrobe::setTempOutfit("Sera", "Stage");
-        SongData song = *SongData::Find("poler");
-        song.FileData =
-            "//CHART - ez\n`bpms:\n0,120\n//end bpms\n`notes:\n4,0,T,0,\n6,1,T,0,\n8,2,T,0,\n10,3,T,0,\n//end notes\n"
-            "//END CHART\n";
-        song.Boss = {"bosses/default"};
-        song.BulletAddress = data.path / "test.lua";
-        ReplaceFile(song.BulletAddress, "function CreateEasyPatterns() end");
-        Scenes::Unload();
-        GameState::Reset();
-        GameState::SetCurrentSongData(std::make_shared<SongData>(song));
-        GameState::CurrentDifficulty = Difficulty::EASY;
-        GameState::autoplay = false;
+        EnterChart(120, "4,0,T,0,\n6,1,T,0,\n8,2,T,0,\n10,3,T,0,\n", false);
         GameState::CurrentChallenge = Challenge{.ID = "Imperfection"};
-        Scenes::Load("RhythmGame");
-        scene.Frames();
     }
     ~PressTiming() override { GameState::CurrentChallenge.reset(); }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,33 @@ TEST_F(AudioSourceTest, OneShotsTakeItsVolumeAndLeaveItsClipAlone) {
     source.PlayOneShot(coin, 2);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_NEAR(PeakOver(1), plain / 2, 1e-4);
+}
+
+TEST_F(AudioSourceTest, AOneShotKnownInAdvanceStartsAtItsSample) {
+    const AudioClip coin = AudioClip::Named("sounds/ui/coin");
+    const AudioSource& source = Load("{clip: sounds/ui/unlock}");
+    const auto listen = [] {
+        Audio::Advance(0.25);
+        std::vector<float> left;
+        for (const StereoSample& sample : AudioOutput::Get().LastMix()) left.push_back(sample.left);
+        Audio::Advance(1);
+        return left;
+    };
+    Audio::Advance(1.0 / 60);
+    source.PlayOneShot(coin);
+    const std::vector<float> whole = listen();
+
+    // Seconds after the frame's moment, and the sample of the next mix at which the clip starts. One whose start was
+    // mixed already starts whole with the next mix.
+    for (const auto& [after, start] : {std::pair{0.0, 0}, std::pair{0.01, 441}, std::pair{-0.005, 0}}) {
+        Audio::Advance(1.0 / 60);
+        source.PlayOneShotAfter(after, coin);
+        const std::vector<float> heard = listen();
+        const auto silent = [](float sample) { return std::abs(sample) < 1e-6f; };
+        EXPECT_TRUE(std::all_of(heard.begin(), heard.begin() + start, silent)) << after << " s after";
+        for (size_t i = 0; i + start < heard.size(); ++i)
+            ASSERT_NEAR(heard[start + i], whole[i], 1e-6) << "sample " << i << ", " << after << " s after";
+    }
 }
 
 TEST_F(AudioSourceTest, ARecordingHoldsWhatWasMixedWhileItRan) {
