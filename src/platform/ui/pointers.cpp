@@ -11,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text_field.h"
 
 namespace vf {
 namespace {
@@ -105,8 +106,9 @@ bool IsReachable(const Control& control) {
 }
 
 /// A key clicks one button, the first in the tree that is bound to it and that a tap could reach. A popup covers the
-/// screen's buttons, so its own take the key.
+/// screen's buttons, so its own take the key. Keys typed into a field are the field's.
 void ClickByKeys() {
+    if (TextField::AnyIsFocused()) return;
     for (int code = 0; code < static_cast<int>(Key::Count); ++code) {
         const Key key = static_cast<Key>(code);
         if (!Input::WasPressed(key)) continue;

@@ -34,6 +34,7 @@ void TextField::SetText(const std::string& value) {
 }
 
 bool TextField::IsFocused() const { return focused.Get() == this; }
+bool TextField::AnyIsFocused() { return static_cast<bool>(focused); }
 
 void TextField::Focus() {
     if (const Ref<TextField> other = focused; other && !IsFocused()) {

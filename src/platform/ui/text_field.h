@@ -24,6 +24,8 @@ public:
 
     void Focus();
     bool IsFocused() const;
+    /// While one has the keyboard, keys are its own: Escape ends its edit and clicks no way back.
+    static bool AnyIsFocused();
 
     Event<std::string> onChanged, onEndEdit;
     /// Follows `onEndEdit` when Return ended the edit.

@@ -81,7 +81,8 @@ TEST_F(Controls, AKeyClicksTheFirstButtonBoundToItThatATapCouldReach) {
           - name: Popup
             children:
               - {name: Shade, Blocker: {size: [540, 960]}}
-              - {use: ui/button, name: Close, Button: {keys: [Escape, Return]}})");
+              - {use: ui/button, name: Close, Button: {keys: [Escape, Return]}}
+              - {use: ui/text_field, at: [0, 200]})");
     std::map<std::string, int> clicks;
     for (const char* name : {"Leave", "Locked", "Close"}) {
         const Ref<Object> button = World::Find(name);
@@ -93,6 +94,12 @@ TEST_F(Controls, AKeyClicksTheFirstButtonBoundToItThatATapCouldReach) {
         Input::SetKey(key, false);
         Frames(2);
     };
+
+    // Escape in a field that is being typed into only ends the edit.
+    World::First<TextField>()->Focus();
+    strike(Key::Escape);
+    EXPECT_FALSE(World::First<TextField>()->IsFocused());
+    EXPECT_TRUE(clicks.empty());
 
     strike(Key::Escape);
     EXPECT_EQ(clicks, (std::map<std::string, int>{{"Close", 1}})) << "the popup covers the screen's way back";
