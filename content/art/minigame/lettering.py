@@ -10,8 +10,9 @@ CHEERS = {
 
 
 def logo():
+    # The plate lets the lanes show through, since the first notes come while it shows.
     return picture(960, 560, shape("M-440,-40Q-440,-250 0,-250T440,-40V130Q440,230 0,230T-440,130Z", "#2c2470",
-                                   stroke=GOLD, stroke_width=10),
+                                   fill_opacity=0.55, stroke=GOLD, stroke_width=10),
                    line("M-410,-40Q-410,-222 0,-222T410,-40V124Q410,204 0,204T-410,124Z", WHITE, 14,
                         stroke_dasharray="0 44"),
                    put(0, -84, words("Night Hop", 132, TEAL), turn=-4),
