@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/renderer.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "progress/wardrobe_screen/burn_plan.h"
 #include "progress/wardrobe_screen/outfit_texts.h"
-#include "platform/render/renderer.h"
 #include "progress/widgets/outfit_art.h"
 #include "support/fresh_game.h"
 #include "support/test_scene.h"
