@@ -22,6 +22,11 @@ end
 
 menus.arrive("SongSelect")
 expect.equal(wheel.song(), "poler", "the song of an empty folder")
+-- Once, not five times, with a word on where charts go.
+expect.shown("EmptyFolderNote")
+assert(text("EmptyFolderNote/Text"):find(get("Engine.dataFolder"), 1, true), "the note does not name the data folder")
+for _, entry in ipairs({"Entry0", "Entry1", "Entry3", "Entry4"}) do expect.hidden(entry) end
+menus.screenshots("empty")
 
 write("a.txt", chart("Alpha"))
 write("a.ogg", read("../../assets/songs/syntax/audio.ogg"))
@@ -32,15 +37,34 @@ write("starts.txt", chart("Starts"))
 write("starts.wav", "not audio")
 write("0.gmd", chart("Omega"))
 tap("Reload")
-for entry, title in ipairs({"Starts", "Omega", "Alpha", "Starts", "Omega"}) do
+expect.hidden("EmptyFolderNote")
+for entry, title in ipairs({"Starts", "Omega", "Alpha", "broken.txt", "Starts"}) do
     expect.equal(text("Entry" .. entry - 1 .. "/Text"), title)
 end
 expect.equal(get("GameState.CurrentSongData.Boss"), "bosses/default")
+
+-- A chart that does not load is listed by its file, with the line to mend, and refuses to start.
+tap("Down")
+expect.shown("Entry2/Error")
+expect.hidden("Entry1/Error")
+expect.equal(text("Entry2/Error/Text"), "Does not load: line 12")
+menus.screenshots("broken_entry")
+tap("Start")
+expect.shown("LoadErrorPopup")
+expect.equal(text("LoadErrorPopup/Place"), "broken.txt, line 12")
+expect.equal(text("LoadErrorPopup/Problem"), "'x2' is not a finite number")
+expect.equal(get("SongSelect.sceneTransition"), false)
+menus.screenshots("broken_popup")
+tap("LoadErrorPopup/Close")
+expect.hidden("LoadErrorPopup")
+
 tap("Down")
 expect.equal(get("GameState.CurrentSongData.Boss"), "bosses/starts")
 expect.equal(get("Screen/AudioSource.clip"), "songs/poler/audio")
 
 tap("OVERLOAD")
+tap("Up")
+expect.equal(get("Screen/AudioSource.clip"), nil, "the preview of a chart that does not load")
 tap("Up")
 expect.equal(get("Screen/AudioSource.clip"), folder .. "a3.ogg")
 tap("Up")

@@ -32,7 +32,9 @@ wheel.drag(0, 30)
 wheel.settle()
 expect.equal(wheel.song(), "conflict", "the song four places on")
 
--- That one waits for the story.
+-- That one waits for the story, and PLAY says so in the words of the lock.
+expect.hidden("Play/Label")
+expect.equal(text("Play/Locked/Text"), "Unlock in Story Mode")
 menus.screenshots("locked")
 tap("Play")
 expect.equal(get("FancySongSelect.sceneTransition"), false)
@@ -40,6 +42,8 @@ expect.equal(get("FancySongSelect.sceneTransition"), false)
 -- The preferred difficulty outlasts the song, and too little power costs ranks.
 wheel.tap_entry(-2)
 wheel.settle()
+expect.hidden("Play/Locked")
+expect.shown("Play/Label")
 -- The difficulty notice shows even while the guidance points at the folders.
 local railroad = get("SaveManager.save.Railroad")
 set("SaveManager.save.Railroad", 1)

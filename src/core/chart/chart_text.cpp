@@ -39,7 +39,9 @@ std::string WithoutThousandsSeparators(std::string_view text) {
 }  // namespace
 
 ChartFormatError::ChartFormatError(std::string_view songId, int line, std::string_view problem)
-    : std::runtime_error(fmt::format("Chart of {}, line {}: {}", songId, line, problem)) {}
+    : std::runtime_error(fmt::format("Chart of {}, line {}: {}", songId, line, problem)),
+      line(line),
+      problem(problem) {}
 
 std::optional<double> ParseChartDecimal(std::string_view text) {
     text = Trim(text);

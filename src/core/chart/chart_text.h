@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vf {
@@ -10,6 +11,15 @@ namespace vf {
 class ChartFormatError : public std::runtime_error {
 public:
     ChartFormatError(std::string_view songId, int line, std::string_view problem);
+
+    /// Counted from 1.
+    int Line() const { return line; }
+    /// What is wrong on that line, without the song and the line.
+    const std::string& Problem() const { return problem; }
+
+private:
+    int line;
+    std::string problem;
 };
 
 /// Reads a finite decimal as charters write them, whatever the locale: with blanks around it, a sign before or after it

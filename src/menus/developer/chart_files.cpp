@@ -54,17 +54,19 @@ std::shared_ptr<SongData> RecordOf(const fs::path& chart, const Template& boss) 
 
 }  // namespace
 
-std::vector<OfferedSong> FindChartFiles(const fs::path& folder, const Template& defaultBoss,
-                                        const Template& startsBoss) {
-    std::vector<OfferedSong> found;
+std::vector<FoundChart> FindChartFiles(const fs::path& folder, const Template& defaultBoss,
+                                       const Template& startsBoss) {
+    std::vector<FoundChart> found;
     for (const std::string_view extension : {".txt", ".gmd"}) {
         for (const fs::path& chart : ChartsIn(folder, extension)) {
             // Both names are looked for in the whole path, the folder's among it.
             const auto data = RecordOf(chart, Contains(chart.string(), "starts") ? startsBoss : defaultBoss);
             try {
-                found.push_back({data, ChartLoader::LoadSong(*data)});
+                found.push_back({.offer = {data, ChartLoader::LoadSong(*data)}});
             } catch (const ChartFormatError& error) {
-                Log::Error("Leaving out a chart: {}", error.what());
+                Log::Error("A chart does not load: {}", error.what());
+                found.push_back(
+                    {.offer = {data, nullptr}, .error = ChartLoadError{data->SongCode, error.Line(), error.Problem()}});
             }
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "menus/song_select/song_offer.h"
@@ -8,9 +10,23 @@
 
 namespace vf {
 
+/// Why a chart file does not load.
+struct ChartLoadError {
+    std::string file;
+    int line = 0;  ///< Counted from 1.
+    std::string problem;
+};
+
+/// A chart file of the data folder.
+struct FoundChart {
+    OfferedSong offer;  ///< Without a song when the chart does not load.
+    std::optional<ChartLoadError> error;
+};
+
 /// The charts that a tester has copied into `folder`, with the audio and the pattern scripts beside them: the "txt"
-/// files by name, then the "gmd" files. One that does not parse is logged and left out.
-std::vector<OfferedSong> FindChartFiles(const std::filesystem::path& folder, const Template& defaultBoss,
-                                        const Template& startsBoss);
+/// files by name, then the "gmd" files. One that does not parse is logged and kept with its error, so that the tester
+/// learns what to mend.
+std::vector<FoundChart> FindChartFiles(const std::filesystem::path& folder, const Template& defaultBoss,
+                                       const Template& startsBoss);
 
 }  // namespace vf

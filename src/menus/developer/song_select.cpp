@@ -13,6 +13,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/locale/locale.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
 #include "platform/storage/files.h"
@@ -49,16 +50,23 @@ void SongSelect::Describe(Schema<SongSelect>& s) {
     s.Field("invulnCheck", &SongSelect::invulnCheck);
     s.Field("offsetInput", &SongSelect::offsetInput);
     s.Field("optionsManager", &SongSelect::optionsManager);
+    s.Field("loadErrorPopup", &SongSelect::loadErrorPopup);
+    s.Field("emptyFolderNote", &SongSelect::emptyFolderNote);
     s.Field("songWheelIndex", &SongSelect::songWheelIndex);
     s.Field("timeElapsed", &SongSelect::timeElapsed);
     s.Property("sceneTransition", &SceneChange::IsUnderWay);
-    s.Property("defaultSongData", [](SongSelect& self) { return RowOf(self.songs); });
+    s.Property("defaultSongData", [](SongSelect& self) {
+        std::vector<OfferedSong> offer;
+        for (const FoundChart& found : self.songs) offer.push_back(found.offer);
+        return RowOf(offer);
+    });
     s.Operation("reloadButtons", &SongSelect::reloadButtons);
     s.Operation("Scroll", &SongSelect::Scroll);
     s.Operation("toggleAutoplay", &SongSelect::toggleAutoplay);
     s.Operation("toggleInvuln", &SongSelect::toggleInvuln);
     s.Operation("changeOffset", &SongSelect::changeOffset);
     s.Operation("GoToNextScene", &SongSelect::GoToNextScene);
+    s.Operation("hideLoadError", &SongSelect::hideLoadError);
 }
 
 void SongSelect::OnWake() {
@@ -66,6 +74,7 @@ void SongSelect::OnWake() {
     GameState::loadSettings();
     reloadButtons();
     ShowOffset();
+    Locale::changed.Listen(this, [this] { ShowWords(); });
 }
 
 void SongSelect::OnStart() {
@@ -77,8 +86,9 @@ void SongSelect::OnStart() {
 }
 
 void SongSelect::OnUpdate() {
-    if (SceneChange::IsUnderWay()) return;
-    const float length = songs[songWheelIndex].song->previewlength;
+    const Song* song = songs[songWheelIndex].offer.song.get();
+    if (SceneChange::IsUnderWay() || !song) return;
+    const float length = song->previewlength;
     if (optionsManager->calibration->active || length <= 0) {
         timeElapsed = 0;
         return audio->Stop();
@@ -91,7 +101,9 @@ void SongSelect::OnUpdate() {
 void SongSelect::reloadButtons() {
     if (SceneChange::IsUnderWay()) return;
     songs = FindChartFiles(DataFolder(), defaultBoss, startsBoss);
-    if (songs.empty()) songs = LoadOffer({thanksApple});
+    folderEmpty = songs.empty();
+    if (folderEmpty) songs.push_back({.offer = LoadOffer({thanksApple}).front()});
+    emptyFolderNote->SetActive(folderEmpty);
     ChooseSongData(0);
 }
 
@@ -112,7 +124,16 @@ void SongSelect::changeOffset(std::string_view textInput) {
     ShowOffset();
 }
 
-void SongSelect::GoToNextScene(const std::string& sceneName) { SceneChange::Begin(sceneName, {.hideBanner = false}); }
+void SongSelect::GoToNextScene(const std::string& sceneName) {
+    if (SceneChange::IsUnderWay()) return;
+    if (songs[songWheelIndex].error && sceneName == "RhythmGame") {
+        loadErrorPopup->SetActive(true);
+        return ShowWords();
+    }
+    SceneChange::Begin(sceneName, {.hideBanner = false});
+}
+
+void SongSelect::hideLoadError() { loadErrorPopup->SetActive(false); }
 
 int SongSelect::IndexAt(int places) const {
     return wheel::Wrap(songWheelIndex + places, static_cast<int>(songs.size()));
@@ -120,7 +141,15 @@ int SongSelect::IndexAt(int places) const {
 
 void SongSelect::ChooseSongData(int index) {
     songWheelIndex = index;
-    const auto& [data, song] = songs[index];
+    const auto& [data, song] = songs[index].offer;
+    if (!song) {
+        // Nothing to hear or to play: the previous song stays in the game state, but START refuses.
+        GameState::Reset();
+        audio->Stop();
+        audio->SetClip({});
+        timeElapsed = 0;
+        return UpdateSongWheel();
+    }
     if (!data->Audio) data->Audio = LoadAudio(data->AudioAddress);
     if (!data->AudioOverload && !data->AudioOverloadAddress.empty())
         data->AudioOverload = LoadAudio(data->AudioOverloadAddress);
@@ -148,17 +177,38 @@ AudioClip SongSelect::LoadAudio(const std::string& path) const {
 
 void SongSelect::UpdateSongWheel() {
     for (int i = 0; i < NUM_ENTRIES; ++i) {
-        const OfferedSong& shown = songs[IndexAt(i - kMiddleEntry)];
-        songWheelEntries[i]->Get<Label>("Text")->SetText(shown.song->title);
-        songWheelEntries[i]->Get<Image>()->color = i == kMiddleEntry ? kChosenTint : kWhite;
+        const auto& [offer, error] = songs[IndexAt(i - kMiddleEntry)];
+        Object& entry = *songWheelEntries[i];
+        // The fallback song fills one entry, not five, so that the note on the empty folder is seen.
+        entry.SetActive(!folderEmpty || i == kMiddleEntry);
+        entry.Get<Label>("Text")->SetText(offer.song ? offer.song->title : offer.data->SongCode);
+        entry.Get<Image>()->color = i == kMiddleEntry ? kChosenTint : kWhite;
+        entry.Child("Error").SetActive(error.has_value());
     }
+    ShowWords();
 }
 
 void SongSelect::RestartPreview() {
     timeElapsed = 0;
     audio->Stop();
-    audio->SetTime(songs[songWheelIndex].song->previewstart);
+    audio->SetTime(songs[songWheelIndex].offer.song->previewstart);
     audio->Play();
+}
+
+void SongSelect::ShowWords() {
+    if (folderEmpty)
+        emptyFolderNote->Get<Label>("Text")->SetText(Locale::Format("select.developerEmpty", DataFolder().string()));
+    for (int i = 0; i < NUM_ENTRIES; ++i)
+        if (const auto& error = songs[IndexAt(i - kMiddleEntry)].error)
+            songWheelEntries[i]
+                ->Get<Label>("Error/Text")
+                ->SetText(Locale::Format("select.chartErrorLine", error->line));
+    // The popup only opens over the chosen chart.
+    if (const auto& error = songs[songWheelIndex].error; error && loadErrorPopup->IsActive()) {
+        loadErrorPopup->Get<Label>("Place")->SetText(
+            Locale::Format("select.chartErrorPlace", error->file, error->line));
+        loadErrorPopup->Get<Label>("Problem")->SetText(error->problem);
+    }
 }
 
 void SongSelect::ShowOffset() {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/song_select/song_offer.h"
+#include "menus/developer/chart_files.h"
 #include "platform/scene/component.h"
 #include "platform/tween/curve.h"
 
@@ -33,7 +33,9 @@ public:
     static void toggleInvuln(bool value);
     /// In milliseconds from the default. A text that is no number changes nothing.
     void changeOffset(std::string_view textInput);
-    static void GoToNextScene(const std::string& sceneName);
+    /// Into play only with a chart that loads: for one that does not, shows why.
+    void GoToNextScene(const std::string& sceneName);
+    void hideLoadError();
 
 private:
     void OnWake() override;
@@ -47,6 +49,8 @@ private:
     void UpdateSongWheel();
     void RestartPreview();
     void ShowOffset();
+    /// The texts that name files and lines, in the language in use.
+    void ShowWords();
 
     /// Offered when the folder holds no chart.
     std::shared_ptr<SongData> thanksApple;
@@ -61,8 +65,13 @@ private:
     Ref<Toggle> autoplayCheck, invulnCheck;
     Ref<TextField> offsetInput;
     Ref<OptionsManager> optionsManager;
+    /// Says why the chosen chart does not load.
+    Ref<Object> loadErrorPopup;
+    /// Says where charts go, while the folder holds none.
+    Ref<Object> emptyFolderNote;
 
-    std::vector<OfferedSong> songs;  ///< Never empty once it has woken.
+    std::vector<FoundChart> songs;  ///< Never empty once it has woken.
+    bool folderEmpty = false;
     int songWheelIndex = 0;
     float timeElapsed = 0;
 };

@@ -187,6 +187,9 @@ void FancySongSelect::updateButtons() {
     const OfferedSong* chosen = songWheel->Chosen();
     canPlay = chosen && !IsLockedByStory(chosen->data->SongCode);
     if (chosen) difficulties->ShowChoice(*chosen->song, GameState::CurrentDifficulty, !canPlay);
+    // PLAY would look ready and refuse: it wears the lock instead.
+    playButton->Child("Locked").SetActive(!canPlay);
+    for (const char* part : {"Label", "Icon"}) playButton->Child(part).SetActive(canPlay);
 }
 
 void FancySongSelect::updateModeButtons() { modes->Refresh(); }

@@ -123,6 +123,8 @@ private:
     Event<> onLeaderboardOpened, onLeaderboardClosed;
     /// The white in which a practice run ended.
     Ref<Image> tutorialFade;
+    /// Shows the story's lock instead of its label while the song cannot be played.
+    Ref<Object> playButton;
     Ref<AudioSource> sfx;
     AudioClip bigTickSFX, smallTickSFX;
 

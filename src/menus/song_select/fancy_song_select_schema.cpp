@@ -47,6 +47,7 @@ void FancySongSelect::Describe(Schema<FancySongSelect>& s) {
     s.Field("onLeaderboardOpened", &FancySongSelect::onLeaderboardOpened);
     s.Field("onLeaderboardClosed", &FancySongSelect::onLeaderboardClosed);
     s.Field("tutorialFade", &FancySongSelect::tutorialFade);
+    s.Field("playButton", &FancySongSelect::playButton);
     s.Field("sfx", &FancySongSelect::sfx);
     s.Field("bigTickSFX", &FancySongSelect::bigTickSFX);
     s.Field("smallTickSFX", &FancySongSelect::smallTickSFX);
