@@ -82,3 +82,13 @@ press(0, 270, 600)
 release(0)
 wait(0.1)
 expect.hidden("StageHud/Right/Desk/KeyCap")
+
+-- Return goes on through the results, pane by pane, as the buttons there would.
+call("GameState.Reset")
+call("Engine.LoadScene", "EvalScene")
+wait(3)
+key("Return")
+wait(1.6)
+expect.equal(scene(), "EvalScene", "the scene after the grades")
+key("Return")
+wait_until(function() return scene() == "FancySongSelect" end, 5)
