@@ -1,4 +1,5 @@
 """The painters' handling of the templates that they read."""
+import csv
 import sys
 import tempfile
 import unittest
@@ -45,6 +46,19 @@ class Banners(unittest.TestCase):
             with self.subTest(missing), self.assertRaises(ContentError) as caught:
                 self.banners.posed(self.template, pictures)
             self.assertEqual(str(caught.exception), f"{self.template}:{line}: there is no sprite '{missing}'")
+
+
+class Logos(unittest.TestCase):
+    def test_each_outfits_logo_reads_its_name(self):
+        logos = load_painter(ART, ART / "cast/logos.py").LOGOS
+        with open(PROJECT / "content/tables/outfits.csv", encoding="utf-8") as table:
+            names = {row["name"] for row in csv.DictReader(table)}
+        for name in names:
+            # Every ordinal of the troupe's first stage outfit shares one logo.
+            logo = "Stage" if name[4:] == "RTORVE Stage" else name
+            small, large, _, _ = logos[logo]
+            with self.subTest(name):
+                self.assertEqual(f"{small} {large}".strip().casefold(), name.casefold())
 
 
 if __name__ == "__main__":

@@ -17,10 +17,12 @@ MOTIFS = {
     "cross": outline("-22,-14! -14,-22! 0,-8! 14,-22! 22,-14! 8,0! 22,14! 14,22! 0,8! -14,22! -22,14! -8,0!"),
     "wing": outline("-24,18! -10,-12 27,-24! 16,-6! 22,-4! 8,8! 12,12!"),
 }
-# The small line, the large line, the large line's colours from top to bottom, the motif.
+# The small line, the large line, the large line's colours from top to bottom, the motif. The two lines read the
+# outfit's name, so that a logo never names it otherwise than the screens' words do; a name of one word leaves the small
+# line empty.
 LOGOS = {
-    "Stage": ("FIRST NIGHT", "STAGE", "#ffffff #ff8cc4", "star"),
-    "Reminiscence": ("ONCE MORE", "Reminiscence", "#fff6e6 #e0b07a", "spark"),
+    "Stage": ("1st RTORVE", "STAGE", "#ffffff #ff8cc4", "star"),
+    "Reminiscence": ("", "Reminiscence", "#fff6e6 #e0b07a", "spark"),
     "Attitude Mint": ("ATTITUDE", "MINT", "#f0fff8 #4fe0b4", "leaf"),
     "Blue Moon": ("BLUE", "Moon", "#fff6c8 #6f9cff", "moon"),
     "Crimson Heat": ("CRIMSON", "HEAT", "#ffd45e #f0364e", "flame"),
@@ -30,7 +32,7 @@ LOGOS = {
     "Summer Blaze": ("SUMMER", "Blaze", "#fff0a8 #ff7043", "flame"),
     "Summer Stray": ("SUMMER", "Stray", "#fff6c8 #8fd8f5", "cat"),
     "Black Heart": ("BLACK", "Heart", "#ffc4e4 #b04ce0", "heart"),
-    "Beatdown": ("OVERDUE", "BEATDOWN", "#ffe14a #ff5f8f", "bolt"),
+    "Beatdown": ("", "BEATDOWN", "#ffe14a #ff5f8f", "bolt"),
     "No Name": ("NO", "NAME", "#ffffff #9a9ab8", "cross"),
     "Dragon Maiden": ("DRAGON", "Maiden", "#ffe9a0 #e8566a", "wing"),
     "Black Cat Blaster": ("BLACK CAT", "BLASTER", "#ffe08a #ff7f2e", "cat"),
@@ -56,12 +58,14 @@ def logo(name):
     size = min(52, 178 / len(large) / (0.76 if large.isupper() else 0.61))
     baseline = 6 + size * 0.62
     definition, paint = gradient(baseline - size * 0.7, baseline, top, bottom)
-    reach = len(small) * 6.6 + 20
+    # The motifs flank the small line, or without one stand lower, over the ends of the large line, and the whole sits
+    # lower in the frame.
+    reach, drop = (len(small) * 6.6 + 20, 0) if small else (70, 10)
     sign = line(MOTIFS[motif], INK, 8) + fill(MOTIFS[motif], bottom)
-    signs = both(lambda side: place(sign, min(reach, 86) * side, -23, 10 * side, 0.5, side))
+    signs = both(lambda side: place(sign, min(reach, 86) * side, -23 + drop, 10 * side, 0.5, side))
     swash = stroke(f"-92,{baseline + 6} 0,{baseline + 10} 94,{baseline}", bottom, 5)
     words = (_lettering(small, -15, 16, WHITE, bottom, 1.5)
              + _lettering(large, baseline, size, paint, light(bottom, 0.2)))
     content = f'<g transform="skewX(-10)">{swash}{signs}{words}</g>'
-    placed = place(content, WIDTH / 2 + 2, 62 - size * 0.34, -3, SCALES.get(name, 1))
+    placed = place(content, WIDTH / 2 + 2, 62 - size * 0.34 + drop, -3, SCALES.get(name, 1))
     return picture(WIDTH, HEIGHT, definition + placed, density=3)
