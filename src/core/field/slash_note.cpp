@@ -62,7 +62,7 @@ void SlashNote::Spawn() {
     renderer->SetEnabled(true);
     animationTime = 0;
     active = true;
-    fading = hit = missed = false;
+    fading = hit = missed = preplayedHitsound = false;
     autoplayMode = Autoplay::NONE;
     beatIndicator->Owner().SetLocalPosition(Direction(angle) * distanceToBeatIndicator);
 }

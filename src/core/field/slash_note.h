@@ -30,6 +30,7 @@ public:
     float angle = 0;  ///< Of the sweep, in degrees.
     bool fake = false;
     bool active = false, fading = false, hit = false, missed = false;
+    bool preplayedHitsound = false;
     Autoplay autoplayMode = Autoplay::NONE;
     /// The body, on an object of its own. Unturned, it points up.
     Ref<SpriteRenderer> renderer;

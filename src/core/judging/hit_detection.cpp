@@ -109,7 +109,7 @@ void TouchInput::JudgeSlide(Note& slide) {
         return judge->HitNote(OK, slide);
     }
     if (!slide.flaggedOK) return;
-    SoundAhead(slide, slide.fTime);
+    SoundAhead(slide.preplayedHitsound, slide.fTime);
     if (slide.TimeLeft() <= 0) judge->HitNote(OK, slide);
 }
 
@@ -126,7 +126,7 @@ void TouchInput::JudgeHoldPiece(Note& piece) {
     }
     if (!piece.flaggedOK) return;
     // A held piece is not struck, so its sound can be placed by the player's offset, to be heard on the beat.
-    SoundAhead(piece, piece.fTime + GameState::GlobalOffset);
+    SoundAhead(piece.preplayedHitsound, piece.fTime + GameState::GlobalOffset);
     if (due) judge->HitNote(OK, piece);
 }
 

@@ -87,7 +87,7 @@ void NoteJudge::Miss(Note& note) {
 void NoteJudge::HitNote(Judgment judge, SlashNote& note) {
     if (!note.AwaitsJudgment()) return;
     RecordForMinigame(gm->slashNoteStateDict, note.beat, GameManager::kHit);
-    CountHit(judge, {.offset = note.angle, .slash = true}, true);
+    CountHit(judge, {.offset = note.angle, .slash = true}, !note.preplayedHitsound);
     note.HitNote(judge);
     GameState::LogOffset(judge, note.time - GameState::CurrentTime);
 }

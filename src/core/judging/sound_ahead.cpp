@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "avatar/player.h"
-#include "core/field/note.h"
 #include "core/state/game_state.h"
 #include "platform/time/time.h"
 
@@ -16,11 +15,11 @@ constexpr float kLookaheadFrames = 1.5f;
 
 }  // namespace
 
-void SoundAhead(Note& note, float due) {
+void SoundAhead(bool& started, float due) {
     const float ahead = due - GameState::CurrentTime;
-    if (note.preplayedHitsound || ahead > kLookaheadFrames * Time::Delta() * GameState::MusicRate) return;
+    if (started || ahead > kLookaheadFrames * Time::Delta() * GameState::MusicRate) return;
     Player::PlayHitsoundAfter(std::max(ahead, 0.f) / GameState::MusicRate);
-    note.preplayedHitsound = true;
+    started = true;
 }
 
 }  // namespace vf

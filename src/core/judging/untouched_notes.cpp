@@ -49,7 +49,7 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
                                  ? kAutoplayLead
                                  : std::min(kAutoplayLead, windows.GetTimingWindow(best) / 1000);
         const bool playsItself = (autoplay || note.autoplayMode == Autoplay::GENERIC) && !wrongAnswer;
-        if (playsItself && !note.ShowsAnswer()) SoundAhead(note, note.fTime - hitsAt);
+        if (playsItself && !note.ShowsAnswer()) SoundAhead(note.preplayedHitsound, note.fTime - hitsAt);
         return;
     }
 
@@ -82,11 +82,17 @@ void NoteJudge::SettleLate(Note& note) {
 void NoteJudge::SettleUntouched(SlashNote& note, const TimingWindows& windows) {
     note.renderer->SetAlpha(gm->mods.modSlashNoteAlphaVal);
 
+    const Autoplay mode = note.autoplayMode;
     const float timeLeft = note.time - GameState::CurrentTime;
-    if (timeLeft >= kAutoplayLead) return;
+    if (timeLeft >= kAutoplayLead) {
+        const bool taken = mode == Autoplay::GENERIC || mode == Autoplay::SERA;
+        const float hitsAt =
+            taken ? kAutoplayLead : std::min(kAutoplayLead, windows.GetTimingWindow(OK, Looseness::Loose) / 1000);
+        if (taken || autoplay) SoundAhead(note.preplayedHitsound, note.time - hitsAt);
+        return;
+    }
 
     const Judgment reach = windows.GetOKJudgment(timeLeft, Looseness::Loose);
-    const Autoplay mode = note.autoplayMode;
     const bool playsItself = (autoplay && reach == OK) || mode == Autoplay::GENERIC || mode == Autoplay::SERA;
     if (playsItself || (reach == MISS && mode == Autoplay::GRACE))
         HitNote(OK, note);
