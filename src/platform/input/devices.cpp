@@ -79,9 +79,9 @@ void SetAway(bool now) {
 /// Events are stamped as they are queued, which is either as they come, where the system queues them from a thread of
 /// its own, or as they are taken here. That is why this is also called while a frame waits for its time.
 bool Devices::Poll() {
-    stamps.Read();
+    stamps.Read(Input::Now(), SDL_GetTicks64());
     for (SDL_Event event; !quitting && SDL_PollEvent(&event);) {
-        eventMoment = stamps.MomentOf(event.common.timestamp);
+        eventMoment = stamps.MomentOf(event.common.timestamp, Input::Now());
         switch (event.type) {
             case SDL_QUIT: quitting = true; break;
             case SDL_FINGERDOWN:

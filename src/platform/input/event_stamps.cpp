@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-
-#include "platform/input/input.h"
-
 namespace vf {
 namespace {
 
@@ -15,9 +11,8 @@ constexpr double kMillisecond = 1e-3;
 
 }  // namespace
 
-void EventStamps::Read() {
-    const double now = Input::Now();
-    ticks = SDL_GetTicks64();
+void EventStamps::Read(double now, std::uint64_t readTicks) {
+    ticks = readTicks;
     const double drift = kMostDrift * (now - lastRead);
     lastRead = now;
     // The millisecond that the ticks count began within the last millisecond.
@@ -31,11 +26,12 @@ void EventStamps::Read() {
     }
 }
 
-double EventStamps::MomentOf(std::uint32_t stamp) const {
-    // Stamps wrap after 49 days; the ticks of the last reading do not.
-    const std::uint64_t millisecond = ticks - static_cast<std::uint32_t>(static_cast<std::uint32_t>(ticks) - stamp);
-    const double begins = (earliest + latest) / 2 + static_cast<double>(millisecond) * kMillisecond;
-    const double ends = std::min(begins + kMillisecond, Input::Now());
+double EventStamps::MomentOf(std::uint32_t stamp, double takenAt) const {
+    // Stamps wrap after 49 days, and may be a little later than the last reading, which does not wrap.
+    const auto sinceReading = static_cast<std::int32_t>(stamp - static_cast<std::uint32_t>(ticks));
+    const double millisecond = static_cast<double>(ticks) + sinceReading;
+    const double begins = (earliest + latest) / 2 + millisecond * kMillisecond;
+    const double ends = std::min(begins + kMillisecond, takenAt);
     return (std::min(begins, ends) + ends) / 2;
 }
 

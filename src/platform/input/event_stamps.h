@@ -12,11 +12,11 @@ namespace vf {
 /// the moment at which it was taken off the queue.
 class EventStamps {
 public:
-    /// Reads both clocks; the more often, the closer the bounds.
-    void Read();
+    /// Both clocks at once; the more often, the closer the bounds.
+    void Read(double now, std::uint64_t ticks);
 
-    /// Of an event stamped `stamp` and taken off the queue now.
-    double MomentOf(std::uint32_t stamp) const;
+    /// Of an event stamped `stamp` and taken off the queue at `takenAt`.
+    double MomentOf(std::uint32_t stamp, double takenAt) const;
 
 private:
     double earliest = -std::numeric_limits<double>::infinity();  ///< Bounds on the start of millisecond 0.
