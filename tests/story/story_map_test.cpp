@@ -14,9 +14,9 @@ namespace vf {
 namespace {
 
 TEST(StoryTables, BreakLinesAndRefuseMalformedRows) {
-    const std::string row = "a\tName #1\t1\t +2 \t3\t4\tOne#Two\tj\tb\tbj";
+    const std::string row = "a\tName #1\t1\t +2 \t3\t4\tOne#Two\tj\tb\tbj\t名前";
     const ChapterData chapter = LoadChapterData(row).at("a");
-    EXPECT_EQ(chapter.DisplayName, "Name #1");
+    EXPECT_EQ(chapter.DisplayName + "|" + chapter.DisplayNameJP, "Name #1|名前");
     EXPECT_EQ(chapter.Description, "One\nTwo");
     EXPECT_EQ(chapter.requirements, (FolderLevels{1, 2, 3, 4}));
     const std::string twoRows = row + "\n" + row;
@@ -70,6 +70,18 @@ TEST_F(StoryMap, ANewPartNeedsItsTurnAndEveryFolderLevel) {
         EXPECT_EQ(GameState::SkipEnabled, zadadu == 7) << "a cleared part is selected instead";
         EXPECT_TRUE(Is("chapter1_2", "Cleared") && Is("chapter1_2", "Enabled"));
         EXPECT_FALSE(Is("chapter1_4", "Enabled") || IsShown("Section2"));
+    }
+}
+
+TEST_F(StoryMap, ChaptersAreTitledInTheStorysLanguage) {
+    save.Chapter0Progress = 4;
+    for (const auto& [locale, title] : {std::pair("en", "Alley Cat Alibi"), std::pair("ja", "路地裏ネコのアリバイ")}) {
+        save.Locale = locale;
+        Enter();
+        Open();
+        Call("ExampleStorySelect.SetChapterInfo", {"chapter1_1"});
+        EXPECT_EQ(Get("chapter1_1/Open/Label.text").AsText(), title);
+        EXPECT_EQ(Get("Chapter/Info/Title/Label.text").AsText(), title);
     }
 }
 

@@ -104,12 +104,13 @@ void ExampleStorySelect::CheckChapterEntries() {
 void ExampleStorySelect::RefreshChapterEntry(ChapterEntry& entry, int section, int part, int partsCleared) const {
     const ChapterData& data = chapterDatabase.at(entry.ScriptName);
     entry.DisplayName = data.DisplayName;
+    entry.DisplayNameJP = data.DisplayNameJP;
     entry.Description = data.Description;
     entry.DescriptionJP = data.DescriptionJP;
     entry.ClearBonus = data.ClearBonusText;
     entry.ClearBonusJP = data.ClearBonusTextJP;
     entry.requirements = data.requirements;
-    entry.SetDisplayName(EnglishEntryFont);
+    ShowName(entry);
 
     entry.Toggle(part <= partsCleared && HasFolderLevels(entry.requirements));
     entry.Cleared = part < partsCleared;
@@ -129,7 +130,7 @@ Sprite ExampleStorySelect::BadgeOf(int section, int part) const {
 
 void ExampleStorySelect::SetChapterInfo(Ref<ChapterEntry> entry) {
     SetFont();
-    chapters.ChapterText->SetText(entry->DisplayName);
+    chapters.ChapterText->SetText(IsStoryInJapanese() ? entry->DisplayNameJP : entry->DisplayName);
     chapters.DescriptionText->SetText(IsStoryInJapanese() ? entry->DescriptionJP : entry->Description);
     chapters.ClearBonusText->SetText(IsStoryInJapanese() ? entry->ClearBonusJP : entry->ClearBonus);
     chapters.ClearBonusText->color = kWhite.WithAlpha(entry->Cleared ? kClaimedBonusAlpha : 1);

@@ -119,7 +119,7 @@ void ExampleStorySelect::SetFont() {
     areas.LocationText->font = IsStoryInJapanese() ? JapaneseFont : EnglishEntryFont;
 }
 
-void ExampleStorySelect::ShowName(AreaEntry& entry) const {
+void ExampleStorySelect::ShowName(Entry& entry) const {
     IsStoryInJapanese() ? entry.SetDisplayNameJP(JapaneseFont) : entry.SetDisplayName(EnglishEntryFont);
 }
 

@@ -19,6 +19,7 @@ class ArchiveHeader;
 class AreaEntry;
 class ChapterEntry;
 class ChapterSection;
+class Entry;
 class Image;
 class Label;
 class ParticleSystem;
@@ -109,7 +110,7 @@ private:
     void ChooseModeOnOpen();
     void ShowPane(bool chapter);
     void SetFont();
-    void ShowName(AreaEntry& entry) const;
+    void ShowName(Entry& entry) const;
     /// Plays a script, from where its battle left it if it was interrupted.
     static void ChooseStory(const std::string& script, std::string label);
 

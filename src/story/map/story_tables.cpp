@@ -49,7 +49,8 @@ std::map<std::string, ChapterData> LoadChapterData(std::string_view table) {
     std::map<std::string, ChapterData> chapters;
     for (const Row& row : RowsOf(table, "chapter")) {
         const FolderLevels levels = {row.Integer(2), row.Integer(3), row.Integer(4), row.Integer(5)};
-        row.AddTo(chapters, {row.Text(1), levels, row.Lines(6), row.Lines(7), row.Lines(8), row.Lines(9)});
+        row.AddTo(chapters,
+                  {row.Text(1), levels, row.Lines(6), row.Lines(7), row.Lines(8), row.Lines(9), row.Text(10)});
     }
     return chapters;
 }

@@ -14,6 +14,8 @@ struct ChapterData {
     std::string DisplayName;
     FolderLevels requirements;
     std::string Description, DescriptionJP, ClearBonusText, ClearBonusTextJP;
+    /// The chapter's own title in Japanese, after the fields that every row has always carried.
+    std::string DisplayNameJP;
 };
 
 struct AreaData {
