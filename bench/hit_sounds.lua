@@ -4,22 +4,12 @@
 local BPM, TAPS, FIRST = 131, 64, 4
 local RECORDING, NOTES = "hit_sounds.wav", "hit_sounds.txt"
 
-local lines = {"`title:Exercise", "`artist:Nobody", "//CHART - ez", "`chartrating:3.5", "`bpms:", "0," .. BPM,
-               "//end bpms", "`notes:"}
-for i = 0, TAPS - 1 do lines[#lines + 1] = ("%d,%d,T,0,"):format(FIRST + i, i % 4) end
-lines[#lines + 1] = "//end notes\n//END CHART\n"
-
-call("GameState.Reset")
-set("GameState.CurrentSongData", "poler")
-set("GameState.CurrentSongData.FileData", table.concat(lines, "\n"))
-set("GameState.CurrentSongData.Boss", "bosses/default")
-local script = get("Engine.dataFolder") .. "/exercise.lua"
-assert(io.open(script, "w")):write("function CreateEasyPatterns() end"):close()
-set("GameState.CurrentSongData.BulletAddress", script)
-set("GameState.CurrentDifficulty", "EASY")
+package.path = "tests/journeys/?.lua;" .. package.path
+local highway = require("support.highway")
+local taps = {}
+for i = 0, TAPS - 1 do taps[#taps + 1] = ("%d,%d,T"):format(FIRST + i, i % 4) end
 set("GameState.autoplay", true)
-call("Engine.LoadScene", "RhythmGame")
-wait(1 / 60)
+highway.play(table.concat(taps, " "), { bpm = BPM })
 set("GameManager.music.volume", 0)
 
 -- After the count-in, whose ticks would be heard too.
