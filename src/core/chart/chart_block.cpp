@@ -1,6 +1,7 @@
 #include "core/chart/chart_block.h"
 
 #include <cstddef>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -101,7 +102,7 @@ void ChartBlockReader::ReadTempo(Chart& chart) const {
     const BPMSegment segment{text.Decimal(fields[0]), text.Decimal(fields[1])};
     // The clock maps time to beats through the tempo: 0 never reaches the next beat, and a negative one runs the
     // song's beats backwards past every note.
-    if (segment.fBPS() <= 0) text.Fail(fmt::format("a tempo must be above 0, not {}", segment.fBPM));
+    if (segment.fBPS() <= 0) text.Fail(ChartFault::TempoNotAbove0, fmt::format("{}", segment.fBPM));
     chart.bpms.push_back(segment);
 }
 
@@ -109,7 +110,7 @@ void ChartBlockReader::ReadNote(Chart& chart) const {
     NoteDataItem& note = chart.noteData.emplace_back();
     note.fBeat = text.Decimal(fields[kBeatField]);
     note.iCol = text.Integer(fields[kColumnField]);
-    if (note.iCol < 0 || note.iCol >= kColumnCount) text.Fail(fmt::format("there is no column {}", note.iCol));
+    if (note.iCol < 0 || note.iCol >= kColumnCount) text.Fail(ChartFault::NoSuchColumn, std::to_string(note.iCol));
     note.sMisc = fields[kMiscField];
     for (std::size_t i = kFirstLinkField; i < fields.size(); ++i)
         note.connectedNotes.push_back(text.Integer(fields[i]));

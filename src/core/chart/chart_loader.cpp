@@ -67,7 +67,7 @@ void LinkHolds(ChartBlock& block, std::string_view songId) {
         int from = head;
         for (const int to : notes[head].connectedNotes) {
             if (to < 0 || to >= count)
-                throw ChartFormatError(songId, block.noteLines[head], fmt::format("there is no note {} to link", to));
+                throw ChartFormatError(songId, block.noteLines[head], ChartFault::NoSuchNote, std::to_string(to));
             notes[from].next = to;
             notes[to].prev = from;
             block.chart.holdData.push_back({notes[from].fBeat, notes[to].fBeat, notes[from].iCol, notes[to].iCol});

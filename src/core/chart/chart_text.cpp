@@ -1,6 +1,7 @@
 #include "core/chart/chart_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,11 @@ namespace vf {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// For the log, by `ChartFault`; "{}" takes the subject.
+constexpr std::array<std::string_view, 6> kFaultWords = {
+    "'{}' is not a finite number",     "'{}' is too large",     "'{}' is not a whole number",
+    "a tempo must be above 0, not {}", "there is no column {}", "there is no note {} to link"};
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
@@ -38,10 +44,12 @@ std::string WithoutThousandsSeparators(std::string_view text) {
 
 }  // namespace
 
-ChartFormatError::ChartFormatError(std::string_view songId, int line, std::string_view problem)
-    : std::runtime_error(fmt::format("Chart of {}, line {}: {}", songId, line, problem)),
+ChartFormatError::ChartFormatError(std::string_view songId, int line, ChartFault fault, std::string_view subject)
+    : std::runtime_error(fmt::format("Chart of {}, line {}: {}", songId, line,
+                                     fmt::format(fmt::runtime(kFaultWords[static_cast<int>(fault)]), subject))),
       line(line),
-      problem(problem) {}
+      fault(fault),
+      subject(subject) {}
 
 std::optional<double> ParseChartDecimal(std::string_view text) {
     text = Trim(text);
@@ -94,22 +102,24 @@ bool ChartText::ClosesChart() const { return line.find("//END CHART") != std::st
 
 float ChartText::Decimal(std::string_view field) const {
     const double value = LongDecimal(field);
-    if (std::abs(value) > std::numeric_limits<float>::max()) Fail(fmt::format("'{}' is too large", field));
+    if (std::abs(value) > std::numeric_limits<float>::max()) Fail(ChartFault::TooLarge, field);
     return static_cast<float>(value);
 }
 
 double ChartText::LongDecimal(std::string_view field) const {
     const auto value = ParseChartDecimal(field);
-    if (!value) Fail(fmt::format("'{}' is not a finite number", field));
+    if (!value) Fail(ChartFault::NotANumber, field);
     return *value;
 }
 
 int ChartText::Integer(std::string_view field) const {
     const auto value = ParseInt(field);
-    if (!value) Fail(fmt::format("'{}' is not a whole number", field));
+    if (!value) Fail(ChartFault::NotWhole, field);
     return *value;
 }
 
-void ChartText::Fail(std::string_view problem) const { throw ChartFormatError(songId, lineNumber, problem); }
+void ChartText::Fail(ChartFault fault, std::string_view subject) const {
+    throw ChartFormatError(songId, lineNumber, fault, subject);
+}
 
 }  // namespace vf

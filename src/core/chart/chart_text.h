@@ -7,19 +7,24 @@
 
 namespace vf {
 
+/// What a line of a chart text gets wrong.
+enum class ChartFault { NotANumber, TooLarge, NotWhole, TempoNotAbove0, NoSuchColumn, NoSuchNote };
+
 /// A chart text that cannot be loaded. The message names the song and the line.
 class ChartFormatError : public std::runtime_error {
 public:
-    ChartFormatError(std::string_view songId, int line, std::string_view problem);
+    /// `subject` is what the line holds at fault: a field, a tempo, a column or a link.
+    ChartFormatError(std::string_view songId, int line, ChartFault fault, std::string_view subject);
 
     /// Counted from 1.
     int Line() const { return line; }
-    /// What is wrong on that line, without the song and the line.
-    const std::string& Problem() const { return problem; }
+    ChartFault Fault() const { return fault; }
+    const std::string& Subject() const { return subject; }
 
 private:
     int line;
-    std::string problem;
+    ChartFault fault;
+    std::string subject;
 };
 
 /// Reads a finite decimal as charters write them, whatever the locale: with blanks around it, a sign before or after it
@@ -49,7 +54,7 @@ public:
     double LongDecimal(std::string_view field) const;
     int Integer(std::string_view field) const;
 
-    [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void Fail(ChartFault fault, std::string_view subject) const;
 
 private:
     void TakeLine();

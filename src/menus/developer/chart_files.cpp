@@ -66,7 +66,8 @@ std::vector<FoundChart> FindChartFiles(const fs::path& folder, const Template& d
             } catch (const ChartFormatError& error) {
                 Log::Error("A chart does not load: {}", error.what());
                 found.push_back(
-                    {.offer = {data, nullptr}, .error = ChartLoadError{data->SongCode, error.Line(), error.Problem()}});
+                    {.offer = {data, nullptr},
+                     .error = ChartLoadError{data->SongCode, error.Line(), error.Fault(), error.Subject()}});
             }
         }
     }

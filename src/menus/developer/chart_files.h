@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chart/chart_text.h"
 #include "menus/song_select/song_offer.h"
 #include "platform/scene/template.h"
 
@@ -14,7 +15,8 @@ namespace vf {
 struct ChartLoadError {
     std::string file;
     int line = 0;  ///< Counted from 1.
-    std::string problem;
+    ChartFault fault;
+    std::string subject;  ///< What the line holds at fault.
 };
 
 /// A chart file of the data folder.

@@ -1,6 +1,7 @@
 #include "menus/developer/song_select.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +31,11 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr int kMiddleEntry = SongSelect::NUM_ENTRIES / 2;
 constexpr Color kChosenTint{1, 0.5f, 0.5f};
+
+/// The words of each `ChartFault`, which take its subject.
+constexpr std::array<std::string_view, 6> kFaultKeys = {"select.faultNumber", "select.faultTooLarge",
+                                                        "select.faultWhole",  "select.faultTempo",
+                                                        "select.faultColumn", "select.faultLink"};
 
 constexpr float kMaxOffsetMs = 500;
 /// More than a whole number of milliseconds loses by being kept as seconds in a float.
@@ -207,7 +213,8 @@ void SongSelect::ShowWords() {
     if (const auto& error = songs[songWheelIndex].error; error && loadErrorPopup->IsActive()) {
         loadErrorPopup->Get<Label>("Place")->SetText(
             Locale::Format("select.chartErrorPlace", error->file, error->line));
-        loadErrorPopup->Get<Label>("Problem")->SetText(error->problem);
+        const std::string_view fault = kFaultKeys[static_cast<int>(error->fault)];
+        loadErrorPopup->Get<Label>("Problem")->SetText(Locale::Format(fault, error->subject));
     }
 }
 
