@@ -145,7 +145,7 @@ TEST_F(Controls, DeskKeysShowOnlyAtADeskInARowThatFitsEachCapToItsName) {
     EXPECT_TRUE(shown());
 }
 
-TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWithMoreBeyondFades) {
+TEST_F(Controls, ADragOrTheWheelScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWithMoreBeyondFades) {
     Add("{Canvas: {}, children: [{use: ui/scroll_view, with: {fade: 24, children: [{use: ui/button, at: [0, -200]}, "
         "{at: [0, -500]}]}}]}");
     const Ref<Mask> mask = World::First<Mask>();
@@ -158,6 +158,17 @@ TEST_F(Controls, ADragScrollsInsteadOfClickingAndStopsAtTheEndWhereOnlyTheEdgeWi
     Frames(120);
     EXPECT_EQ(World::First<ScrollView>()->Offset(), 140);
     EXPECT_EQ(mask->fade, Vec4(0, 0, 0, 24));
+
+    // The mouse wheel over the list turns it back, a notch up by a step, beside it not at all.
+    Input::SetMousePosition(Screen::kSize / 2.f + Vec2(0, -200));
+    Input::Scroll(1);
+    Frames(120);
+    EXPECT_LT(World::First<ScrollView>()->Offset(), 140);
+    const float turned = World::First<ScrollView>()->Offset();
+    Input::SetMousePosition(Vec2(5, 5));
+    Input::Scroll(1);
+    Frames(120);
+    EXPECT_EQ(World::First<ScrollView>()->Offset(), turned);
 }
 
 TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere) {
