@@ -2,12 +2,27 @@
 local expect = require("support.expect")
 local menus = require("support.menus")
 local stage = require("support.minigame")
+local story = require("support.story")
 local wheel = require("support.song_select")
 
 local function lesson_up() return get("GameState.TutorialMessage") end
 
+-- In the story, Space goes on to the next line as a tap does, once: the line then shows itself as usual.
+menus.skip_opening()
+tap("Start")
+story.arrive()
+story.read_until(function() return story.line() ~= "" and get("RevealableTextPrinterPanel.RevealProgress") == 1 end)
+wait(0.5)
+local line = story.line()
+key("Space")
+wait(0.1)
+assert(story.line() ~= line, "Space did not go on")
+assert(get("RevealableTextPrinterPanel.RevealProgress") < 1, "Space went on and also finished the next line")
+
 -- The mouse wheel turns the song wheel by a song a notch, turning it down bringing up the next, as a flick would.
 set("GameState.autoplay", true)
+call("Engine.LoadScene", "TitleScreen")
+wait(0.1)
 menus.enter_free_play()
 wheel.open("Sera")
 local first = wheel.song()

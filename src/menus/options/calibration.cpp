@@ -113,11 +113,14 @@ void Calibration::Run() {
     beat += calibrationBPM / 60 * Time::Delta();
     if (std::floor(beat) > std::floor(before)) SpawnNote();
     UpdateNotes();
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Began) continue;
-        const float tapped = PressTime(beat, before, touch.lateness, calibrationBPM / 60);
+    const auto tapAlong = [&](float lateness) {
+        const float tapped = PressTime(beat, before, lateness, calibrationBPM / 60);
         if (RoundToInt(tapped) >= 0) logTouch(tapped);
-    }
+    };
+    for (const Touch& touch : Input::Touches())
+        if (touch.phase == TouchPhase::Began) tapAlong(touch.lateness);
+    // At a desk Space taps along as well as the mouse.
+    if (Input::WasPressed(Key::Space)) tapAlong(Input::PressLateness(Key::Space));
     if (touches.Beats() >= kBeatsNeeded) Finish();
     if (beat - lastTappedBeat > kIdleBeats) ResetIdleRun();
 }

@@ -64,8 +64,9 @@ Vec2 DeskFingers::SecondFingerPlace() {
 }
 
 void DeskFingers::Step() {
-    // A space that is being typed is not a touch.
-    if (Input::WasPressed(Key::Space) && Input::TypedText().empty())
+    // A space that is being typed is not a touch, and nor is one where the scene has no place for it: there it is a key
+    // that the screen reads, and a touch where the mouse is would act a second time.
+    if (Input::WasPressed(Key::Space) && Input::TypedText().empty() && layout && layout->secondFinger)
         second.Press(SecondFingerPlace(), Input::PressMoment(Key::Space));
     if (!Input::IsHeld(Key::Space)) second.Release();
 

@@ -18,7 +18,8 @@ public:
     /// Turns this frame's keys into fingers.
     static void Step();
 
-    /// Where Space and the right mouse button touch: the scene's place for it, or else where the mouse is.
+    /// Where Space and the right mouse button touch: the scene's place for it, or else, for the button alone, where the
+    /// mouse is.
     static Vec2 SecondFingerPlace();
 
     std::array<Vec2, 4> places{};
