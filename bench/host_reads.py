@@ -23,14 +23,18 @@ READ = (
 )
 
 
-def fill(database):
-    """Gives every player a score on every board."""
-    rows = (
+def rows():
+    """A score for every player on every board."""
+    return (
         (f"{player:088}", f"Player {player}", "Star Chaser", random.randrange(10**7), 1.25, 97.5, 3000, *board)
         for player, board in itertools.product(range(PLAYERS), BOARDS)
     )
+
+
+def fill(database):
+    """Gives every player a score on every board of an SQLite database."""
     with contextlib.closing(sqlite3.connect(database)) as connection, connection:
-        connection.executemany("INSERT INTO QMtest VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)", rows)
+        connection.executemany("INSERT INTO QMtest VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)", rows())
 
 
 def wrk_script():

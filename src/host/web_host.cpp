@@ -1,27 +1,45 @@
 #include "host/web_host.h"
 
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
-#include <utility>
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
-#include "host/client_stream.h"
+#include "host/connection_table.h"
+#include "host/http_connection.h"
+#include "host/multipart_form.h"
 #include "platform/codec/base64.h"
 
 namespace vf::host {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::system::error_code;
 
-constexpr size_t kThreads = 32;
+/// Enough threads to keep the network moving; none of them ever waits for a client or the database.
+constexpr size_t kNetworkThreads = 8;
+/// The database work: as many at once as the database served before, so that its throughput stays.
+constexpr size_t kWorkers = 32;
+/// Open connections, silent ones included. The host takes as many files as the system lets it, and keeps some over.
+constexpr size_t kMaxConnections = 16'384;
+constexpr rlim_t kSpareFiles = 256;
+/// How long to wait before accepting again when the process has no file to spare.
+constexpr std::chrono::milliseconds kFullPause{50};
 
 /// The longest cloud copy in Base64, with room for the statement and the form around it.
 constexpr size_t kMaxBodyBytes = kMaxCloudCopyBytes / 3 * 4 + 4096;
@@ -36,113 +54,182 @@ enum Status {
     kServiceUnavailable = 503,
 };
 
+constexpr std::string_view kAnswerHeaders = "Cache-Control: no-store\r\nContent-Type: text/plain\r\n";
+
 struct Route {
     std::string_view method;
     std::string_view path;
     Endpoint endpoint;
 };
 
-constexpr char kCloudSavePath[] = "/sql/lkjlkjh.php";
 constexpr Route kRoutes[] = {
-    {"GET", "/sql/ahethe6.php", Endpoint::MainBoard}, {"GET", "/sql/ahethe4.php", Endpoint::ArcadeBoard},
-    {"GET", "/sql/ahethe1.php", Endpoint::CloudLoad}, {"POST", "/sql/gfdgfgs.php", Endpoint::ScoreWrite},
-    {"POST", kCloudSavePath, Endpoint::CloudSave},
+    {"GET", "/sql/ahethe6.php", Endpoint::MainBoard},  {"GET", "/sql/ahethe4.php", Endpoint::ArcadeBoard},
+    {"GET", "/sql/ahethe1.php", Endpoint::CloudLoad},  {"POST", "/sql/gfdgfgs.php", Endpoint::ScoreWrite},
+    {"POST", "/sql/lkjlkjh.php", Endpoint::CloudSave},
 };
 
-/// The query string as it was sent: decoding it as a form would turn Base64's "+" into a blank.
-std::string_view RawQuery(const Request& request) {
-    const size_t mark = request.target.find('?');
-    return mark == std::string::npos ? "" : std::string_view(request.target).substr(mark + 1);
+std::string_view View(boost::beast::string_view text) { return {text.data(), text.size()}; }
+
+/// The target up to its query, and the query as it was sent: decoding it as a form would turn Base64's "+" into a
+/// blank.
+std::pair<std::string_view, std::string_view> PathAndQuery(const HttpHead& head) {
+    const std::string_view target = View(head.target());
+    const size_t mark = std::min(target.find('?'), target.size());
+    return {target.substr(0, mark), target.substr(std::min(mark + 1, target.size()))};
 }
 
-void Refuse(Response& response, Status status) { response.status = status; }
+const Route* RouteOf(const HttpHead& head) {
+    const std::string_view path = PathAndQuery(head).first;
+    const Route* route = std::ranges::find(kRoutes, path, &Route::path);
+    return route == std::end(kRoutes) ? nullptr : route;
+}
+
+uint64_t ContentLength(const HttpHead& head) {
+    // The parser has checked the value already.
+    const std::string_view text = View(head[http::field::content_length]);
+    uint64_t length = 0;
+    std::from_chars(text.data(), text.data() + text.size(), length);
+    return length;
+}
+
+/// Whether accepting failed for want of files or memory, which a moment may bring back.
+bool IsShortOfResources(const error_code& error) {
+    using boost::system::errc::make_error_code;
+    namespace errc = boost::system::errc;
+    return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+           error == asio::error::no_memory || error == make_error_code(errc::too_many_files_open_in_system);
+}
+
+/// Raises the limit on open files as far as the system allows, and returns how many connections fit within it.
+size_t ConnectionCapacity() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::min<rlim_t>(kMaxConnections, files.rlim_cur - std::min(files.rlim_cur / 2, kSpareFiles));
+}
 
 }  // namespace
 
-class WebHost::Server : public httplib::Server {
+class WebHost::Server : public RequestHandler {
 public:
-    explicit Server(Store& store) : store(store) {
-        new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-        set_tcp_nodelay(true);
-        // The default options would let a second host share the port unnoticed.
-        set_socket_options([](socket_t listener) {
-            const int yes = 1;
-            setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        set_pre_routing_handler([this](const Request& request, Response& response) {
-            AnswerFromHead(request, response);
-            return response.status < 0 ? HandlerResponse::Unhandled : HandlerResponse::Handled;
-        });
-        Post(kCloudSavePath, [this](const Request& request, Response& response) {
-            Answer(Endpoint::CloudSave, request.get_file_value("q").content, response);
-        });
-        // Only the library's parsers get here, when they throw over a malformed request.
-        set_exception_handler([](const Request&, Response& response, auto) { Refuse(response, kBadRequest); });
+    explicit Server(Store& store) : store(store), table(ConnectionCapacity()) {
+        for (NetworkThread& share : network) share.thread = std::thread([&share] { share.io.run(); });
     }
 
     ~Server() override {
-        stop();
-        if (accepting.joinable()) accepting.join();
+        // Each thread closes the waiting connections once it accepts no more, so that none is left to its deadline.
+        for (NetworkThread& share : network) {
+            asio::post(share.io, [this, &share] {
+                error_code ignored;
+                share.acceptor.close(ignored);
+                share.pause.cancel();
+                table.CloseWaiting();
+            });
+            share.running.reset();
+        }
+        for (NetworkThread& share : network) share.thread.join();
+        workers.join();
     }
 
     int Listen(const std::string& address, int port) {
-        const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
-        // The library's own queue holds five waiting connections; the next ones would retry a second later.
-        if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
+        tcp::acceptor& first = network[0].acceptor;
+        try {
+            tcp::resolver resolver(network[0].io);
+            const tcp::endpoint at = *resolver.resolve(address, std::to_string(port), tcp::resolver::passive).begin();
+            first.open(at.protocol());
+            // Without it a restarted host would wait for the old connections to time out; it does not let a second
+            // host share the port.
+            first.set_option(asio::socket_base::reuse_address(true));
+            first.bind(at);
+            first.listen(asio::socket_base::max_listen_connections);
+            // Every thread takes connections from the one socket, and keeps them.
+            for (NetworkThread& share : network)
+                if (&share != &network[0]) share.acceptor.assign(at.protocol(), dup(first.native_handle()));
+        } catch (const boost::system::system_error&) {
             throw std::runtime_error(fmt::format("Could not listen on {}:{}", address, port));
-        accepting = std::thread([this] { listen_after_bind(); });
-        while (!is_running()) std::this_thread::yield();  // Before that, stop() would go unheard.
-        return bound;
+        }
+        for (NetworkThread& share : network) asio::post(share.io, [this, &share] { Accept(share); });
+        return first.local_endpoint().port();
     }
 
-    /// One request per connection: the game sends them seldom, and an idle connection would hold a thread.
     void Serve(FileDescriptor connection) {
-        ClientStream stream(std::move(connection));
-        bool closedByClient = false;
-        process_request(stream, true, closedByClient, [&](Request& request) {
-            stream.AllowBody(kMaxBodyBytes);
-            // Replies go out whole and as they are, so that a small request cannot ask for much work.
-            request.ranges.clear();
-            request.headers.erase("Accept-Encoding");
-        });
-        stream.Finish();
+        asio::io_context& io = network[0].io;
+        HttpSocket socket(io);
+        socket.assign(asio::generic::stream_protocol(AF_UNIX, 0), dup(connection.Get()));
+        std::promise<void> over;
+        auto done = over.get_future();
+        std::make_shared<HttpConnection>(std::move(socket), Services(io), [&over] { over.set_value(); })->Start();
+        done.wait();
     }
 
 private:
-    bool process_and_close_socket(socket_t connection) override {
-        Serve(FileDescriptor(connection));
-        return true;
+    /// A thread of the network and the connections that it has taken: they need no lock, and no hand-over.
+    struct NetworkThread {
+        asio::io_context io{1};
+        asio::executor_work_guard<asio::io_context::executor_type> running = asio::make_work_guard(io);
+        tcp::acceptor acceptor{io};
+        asio::steady_timer pause{io};
+        std::thread thread;
+    };
+
+    HttpServices Services(asio::io_context& io) {
+        return {.network = io, .handler = *this, .table = table, .workers = workers};
     }
 
-    /// Answers all but an acceptable cloud save, the only request whose body is read.
-    void AnswerFromHead(const Request& request, Response& response) {
-        const Route* route = std::find_if(std::begin(kRoutes), std::end(kRoutes),
-                                          [&](const Route& candidate) { return candidate.path == request.path; });
-        if (route == std::end(kRoutes)) return Refuse(response, kNotFound);
-        if (route->method != request.method) return Refuse(response, kMethodNotAllowed);
-        if (request.get_header_value<uint64_t>("Content-Length") > kMaxBodyBytes)
-            return Refuse(response, kContentTooLarge);
-        if (route->endpoint != Endpoint::CloudSave) return Answer(route->endpoint, RawQuery(request), response);
+    void Accept(NetworkThread& share) {
+        share.acceptor.async_accept([this, &share](error_code error, tcp::socket client) {
+            if (!share.acceptor.is_open()) return;
+            if (IsShortOfResources(error)) {
+                // The connections already open go on; the waiting ones get their turn once files are free.
+                share.pause.expires_after(kFullPause);
+                return share.pause.async_wait([this, &share](error_code cancelled) {
+                    if (!cancelled) Accept(share);
+                });
+            }
+            if (!error) std::make_shared<HttpConnection>(HttpSocket(std::move(client)), Services(share.io))->Start();
+            Accept(share);
+        });
+    }
+
+    int Screen(const HttpHead& head) override {
+        if (head.method() == http::verb::unknown) return kBadRequest;
+        const Route* route = RouteOf(head);
+        if (!route) return kNotFound;
+        if (route->method != View(head.method_string())) return kMethodNotAllowed;
+        if (ContentLength(head) > kMaxBodyBytes) return kContentTooLarge;
         // A compressed body could unpack to any size.
-        if (!request.is_multipart_form_data() || request.has_header("Content-Encoding"))
-            Refuse(response, kUnsupportedMediaType);
+        const bool form = View(head[http::field::content_type]).starts_with("multipart/form-data");
+        if (route->endpoint == Endpoint::CloudSave && (!form || head.count(http::field::content_encoding)))
+            return kUnsupportedMediaType;
+        return 0;
     }
 
-    void Answer(Endpoint endpoint, std::string_view base64, Response& response) {
+    /// A cloud save is the only request whose body is read.
+    size_t BodyAllowance(const HttpHead& head) override {
+        return RouteOf(head)->endpoint == Endpoint::CloudSave ? kMaxBodyBytes : 0;
+    }
+
+    HttpReply Answer(const HttpHead& head, std::string_view body) override {
+        const Endpoint endpoint = RouteOf(head)->endpoint;
+        const std::string_view base64 = endpoint == Endpoint::CloudSave
+                                            ? FormField(View(head[http::field::content_type]), body, "q").value_or("")
+                                            : PathAndQuery(head).second;
         auto statement = MatchStatement(endpoint, DecodeBase64(base64).value_or(""));
-        if (!statement) return Refuse(response, kBadRequest);
+        if (!statement) return {kBadRequest};
         try {
-            response.set_content(store.Answer(std::move(*statement)), "text/plain");
-            response.set_header("Cache-Control", "no-store");
-            response.status = kOk;
+            return {kOk, store.Answer(std::move(*statement)), kAnswerHeaders};
         } catch (const std::exception& error) {
             fmt::print(stderr, "The database failed: {}\n", error.what());
-            Refuse(response, kServiceUnavailable);
+            return {kServiceUnavailable};
         }
     }
 
     Store& store;
-    std::thread accepting;
+    std::array<NetworkThread, kNetworkThreads> network;
+    asio::thread_pool workers{kWorkers};
+    ConnectionTable table;
 };
 
 WebHost::WebHost(Store& store) : server(std::make_unique<Server>(store)) {}

@@ -1,6 +1,14 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
@@ -243,6 +251,7 @@ TEST(HostRequests, OutOfBoundsAreRefusedWithAnEmptyBody) {
         {"GET /sql/gfdgfgs.php?" + EncodeBase64(sound) + " HTTP/1.1\r\n\r\n", 405},
         {"GET /sql/ahethe6.php?not-base64 HTTP/1.1\r\n\r\n", 400},
         {"GET /sql/ahethe6.php?" + std::string(9000, 'A') + " HTTP/1.1\r\n\r\n", 414},
+        {"GET /sql/ahethe6.php?" + std::string(17 << 10, 'A') + " HTTP/1.1\r\n\r\n", 414},
         {"GET /sql/ahethe6.php HTTP/1.1\r\n" + Replace(std::string(9000, '@'), "@", "A: b\r\n"), 400},
         {form + "Content-Length: 99999999999\r\n\r\n", 413},
         {form + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n" + part + std::string(3 << 20, 'A'), 400},
@@ -252,6 +261,71 @@ TEST(HostRequests, OutOfBoundsAreRefusedWithAnEmptyBody) {
         EXPECT_THAT(ExchangeBytes(host.port, request), ContainsRegex(fmt::format("^HTTP/1.1 {} .*\r\n\r\n$", status)))
             << request.substr(0, 120);
     EXPECT_EQ(host.Send(kMainBoard, ReadMain("poler")), "");
+}
+
+TEST(HostRequests, KeepTheConnectionForTheNextOnlyOnceReadToTheirEnd) {
+    const TempFolder folder;
+    const RunningHost host(folder.path / "db");
+    const std::string read = "GET /sql/ahethe6.php?" + EncodeBase64(ReadMain("poler")) + " HTTP/1.1\r\n";
+    const std::string write = "POST /sql/gfdgfgs.php?" + EncodeBase64(InsertMain("a", "Ann", 5)) + " HTTP/1.1\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {write + "Content-Length: 0\r\n\r\n" + read + "\r\n" + read + "Connection: close\r\n\r\n", "200 200 200 "},
+        {Replace(read, "HTTP/1.1", "HTTP/1.0") + "\r\n" + read + "\r\n", "200 "},
+        {"GET /nowhere HTTP/1.1\r\n\r\n" + read + "\r\n", "404 "},
+        {read + "Content-Length: 5\r\n\r\nhello" + read + "\r\n", "200 "},
+    };
+    for (const auto& [requests, statuses] : cases) {
+        const std::string replies = ExchangeBytes(host.port, requests);
+        std::string seen;
+        for (size_t at = replies.find("HTTP/1.1 "); at != std::string::npos; at = replies.find("HTTP/1.1 ", at + 1))
+            seen += replies.substr(at + 9, 4);
+        EXPECT_EQ(seen, statuses) << requests.substr(0, 60);
+    }
+    EXPECT_THAT(ExchangeBytes(host.port, read + "Connection: close\r\n\r\n"), HasSubstr("\r\n\r\nAnn,Star,5,"));
+}
+
+/// A connection to the host that sends `bytes` and then nothing, until the test closes it.
+FileDescriptor Connected(uint16_t port, std::string_view bytes) {
+    FileDescriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(link.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    send(link.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    return link;
+}
+
+TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
+    using Clock = std::chrono::steady_clock;
+    const TempFolder folder;
+    const RunningHost host(folder.path / "db");
+    // More than a thread each would have: two waves of silence before the read.
+    std::vector<FileDescriptor> held;
+    for (int i = 0; i < 64; ++i) held.push_back(Connected(host.port, ""));
+    for (int i = 0; i < 16; ++i) held.push_back(Connected(host.port, "G"));
+
+    const auto start = Clock::now();
+    EXPECT_EQ(host.Send(kMainBoard, ReadMain("poler")), "");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+
+    // The dripping ones go on with a byte a second; the host closes all of them at the head's deadline, seconds on.
+    std::vector<size_t> open(held.size());
+    std::iota(open.begin(), open.end(), 0);
+    auto drip = start;
+    while (!open.empty() && Clock::now() - start < std::chrono::seconds(15)) {
+        std::vector<pollfd> links;
+        for (const size_t i : open) links.push_back({.fd = held[i].Get(), .events = POLLIN});
+        if (Clock::now() - drip > std::chrono::seconds(1)) {
+            drip = Clock::now();
+            for (const size_t i : open)
+                if (i >= 64) send(held[i].Get(), "E", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        poll(links.data(), links.size(), 200);
+        std::vector<size_t> still;
+        for (size_t k = 0; k < open.size(); ++k)
+            if (links[k].revents == 0) still.push_back(open[k]);
+        open = std::move(still);
+    }
+    EXPECT_THAT(open, testing::IsEmpty());
+    EXPECT_GT(Clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(HostStart, FailsWithoutItsPortOrDatabase) {
