@@ -47,6 +47,7 @@ TEST_F(Sandbox, RefusesByteCode) {
 
 TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
     // Each does far more than 100,000 instructions' worth of work in a few instructions.
+    ReplaceFile(data.path / "long.lua", "--" + std::string(2 << 20, 'x'));
     for (const char* script : {
              "table.sort(list)",
              "local text = table.concat(list)",
@@ -55,9 +56,10 @@ TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
              "local changed = text:gsub('a', 'b')",
              "for i = 1, 10 do load('--' .. text) end",
              "for i = 1, 10 do collectgarbage() end",
+             "require('long')",
          }) {
         PatternLog patternLog;
-        PatternScript sandbox(PatternScript::Modules::Packaged, patternLog);
+        PatternScript sandbox(PatternScript::Modules::DataFolderFirst, patternLog);
         ASSERT_FALSE(
             sandbox.Run("list = {} for i = 1, 5e4 do list[i] = tostring(i) end text = ('a'):rep(1e6)", "set-up", 20));
         const auto outcome = sandbox.Run(script, "test", {20, 1e5, "over budget"});

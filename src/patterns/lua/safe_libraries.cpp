@@ -194,6 +194,7 @@ int CompileModule(lua_State* lua) {
     const std::string name(TextArgument(lua, 1));
     const std::optional<std::string> text = LuaSandbox::Of(lua).findModule(name);
     if (!text) return luaL_error(lua, "module '%s' not found", name.c_str());
+    LuaSandbox::Spend(lua, static_cast<double>(text->size()) / kTextBytesPerInstruction);
     PushChunk(lua, *text, name);
     return 1;
 }
