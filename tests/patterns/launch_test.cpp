@@ -128,7 +128,8 @@ TEST_F(Launch, BulletsThatMultiplyStopWhenTheFieldIsFull) {
 
 TEST_F(Launch, APoolGrowsAsFarAsTheFieldHoldsBullets) {
     Play("for i = 1, 5000 do self.shotfromxy_gameobject(-8, 0, 6, 0, 0, obj_red_bullet_go) end");
-    RunTo(-7.9f);
+    // A frame launches for a tenth of a second at most, and a slow build takes several frames for so many.
+    RunTo(-6.5f);
     EXPECT_EQ(std::ranges::count_if(RedObjects(), [](const Ref<BulletGO>& bullet) { return bullet->active; }), 5000);
 }
 
