@@ -25,7 +25,7 @@ using HttpHead = boost::beast::http::request_header<>;
 struct HttpReply {
     int status;
     std::string body;
-    std::string_view headers = "";  ///< Lines that go before the ones that every reply has, each with its "\r\n".
+    std::string_view headers;  ///< Lines that go before the ones that every reply has, each with its "\r\n".
 };
 
 /// What a host makes of its requests.

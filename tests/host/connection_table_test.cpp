@@ -10,7 +10,6 @@ namespace vf::host {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Table {
     std::optional<ConnectionTable::Seat> Seat(const std::string& name) {

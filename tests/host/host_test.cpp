@@ -298,9 +298,10 @@ TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
     const TempFolder folder;
     const RunningHost host(folder.path / "db");
     // More than a thread each would have: two waves of silence before the read.
+    constexpr size_t kSilent = 64, kDripping = 16;
     std::vector<FileDescriptor> held;
-    for (int i = 0; i < 64; ++i) held.push_back(Connected(host.port, ""));
-    for (int i = 0; i < 16; ++i) held.push_back(Connected(host.port, "G"));
+    held.reserve(kSilent + kDripping);
+    for (size_t i = 0; i < kSilent + kDripping; ++i) held.push_back(Connected(host.port, i < kSilent ? "" : "G"));
 
     const auto start = Clock::now();
     EXPECT_EQ(host.Send(kMainBoard, ReadMain("poler")), "");
@@ -312,11 +313,12 @@ TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
     auto drip = start;
     while (!open.empty() && Clock::now() - start < std::chrono::seconds(15)) {
         std::vector<pollfd> links;
+        links.reserve(open.size());
         for (const size_t i : open) links.push_back({.fd = held[i].Get(), .events = POLLIN});
         if (Clock::now() - drip > std::chrono::seconds(1)) {
             drip = Clock::now();
             for (const size_t i : open)
-                if (i >= 64) send(held[i].Get(), "E", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (i >= kSilent) send(held[i].Get(), "E", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         poll(links.data(), links.size(), 200);
         std::vector<size_t> still;
