@@ -67,11 +67,13 @@ HttpConnection::~HttpConnection() {
 }
 
 void HttpConnection::Start() {
-    auto admitted = services.table.Admit([weak = weak_from_this()] {
-        if (const auto self = weak.lock())
-            asio::post(self->socket.get_executor(), [self] {
-                if (self->phase == Phase::Head) self->Close();
-            });
+    // The table calls this under its lock, where the last hold on the connection must not go: the connection would then
+    // leave its seat, which takes the same lock.
+    auto admitted = services.table.Admit([weak = weak_from_this(), network = socket.get_executor()] {
+        asio::post(network, [weak] {
+            const auto self = weak.lock();
+            if (self && self->phase == Phase::Head) self->Close();
+        });
     });
     if (admitted) seat.emplace(std::move(*admitted));
     asio::dispatch(socket.get_executor(),

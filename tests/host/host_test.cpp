@@ -84,8 +84,10 @@ std::string ReadCopy(const std::string& id) { return fmt::format("SELECT * FROM 
 
 /// The real program, spoken to as the game does.
 struct RunningHost {
-    explicit RunningHost(const std::string& database, const std::string& password = "")
-        : process({"env", "VERSEFALL_DB_PASSWORD=" + password, kProgram, "--port", "0", "--database", database}) {
+    /// `openFiles` limits the files that the host may open, when it is not empty.
+    explicit RunningHost(const std::string& database, const std::string& password = "",
+                         const std::string& openFiles = "")
+        : process(Command(database, password, openFiles)) {
         const std::string greeting = process.ReadLine();
         EXPECT_THAT(greeting, StartsWith("listening on http://127.0.0.1:"));
         port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
@@ -103,6 +105,14 @@ struct RunningHost {
 
     void Store(const std::string& script, const std::vector<std::string>& statements) const {
         for (const std::string& statement : statements) EXPECT_EQ(Send(script, statement), "success");
+    }
+
+    static std::vector<std::string> Command(const std::string& database, const std::string& password,
+                                            const std::string& openFiles) {
+        std::vector<std::string> command = {
+            "env", "VERSEFALL_DB_PASSWORD=" + password, kProgram, "--port", "0", "--database", database};
+        if (!openFiles.empty()) command.insert(command.begin(), {"prlimit", "--nofile=" + openFiles});
+        return command;
     }
 
     ChildProcess process;
@@ -328,6 +338,30 @@ TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
     }
     EXPECT_THAT(open, testing::IsEmpty());
     EXPECT_GT(Clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(HostConnections, ANewcomerTakesTheSeatOfTheLongestSilentWhenAllAreTaken) {
+    const TempFolder folder;
+    // Within 300 open files the host keeps 150 connections.
+    const RunningHost host(folder.path / "db", "", "300");
+    constexpr size_t kSeats = 150, kSilent = 200;
+    std::vector<FileDescriptor> silent;
+    silent.reserve(kSilent);
+    for (size_t i = 0; i < kSilent; ++i) silent.push_back(Connected(host.port, ""));
+    // Until the host has taken them all, the read could be older than some.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    EXPECT_EQ(host.Send(kMainBoard, ReadMain("poler")), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<bool> closed;
+    for (const FileDescriptor& link : silent) {
+        pollfd ready{.fd = link.Get(), .events = POLLIN};
+        closed.push_back(poll(&ready, 1, 0) == 1);
+    }
+    // Each newcomer past the seats, the read too, closed one. Several threads take connections, so the ones closed are
+    // the oldest give or take a few.
+    EXPECT_EQ(std::ranges::count(closed, true), kSilent + 1 - kSeats);
+    EXPECT_EQ(std::count(closed.end() - 50, closed.end(), true), 0);
 }
 
 TEST(HostStart, FailsWithoutItsPortOrDatabase) {
