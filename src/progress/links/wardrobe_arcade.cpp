@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kOldestPayloadSeconds = 300;
 
-// What one link may bring. A session at a cabinet is a few dozen plays, far below these.
+// What one link may bring. An evening at a cabinet is a few dozen plays, far below these.
 constexpr size_t kLongestPayload = 32 << 10;  ///< Bytes.
 constexpr size_t kMostRecordsInALink = 500;
 /// Uploads run side by side, so a link starts no more than these; the rest wait for the next upload of all records.
