@@ -2,11 +2,12 @@
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
-# Installs what tools/packages.txt lists and this machine lacks, as root or through sudo. Without either, or when sudo
-# refuses, it names the packages and the command for root and fails before apt-get has changed anything.
+# install_packages [LIST]: installs what LIST (tools/packages.txt by default) names and this machine lacks, as root or
+# through sudo. Without either, or when sudo refuses, it names the packages and the command for root and fails before
+# apt-get has changed anything.
 install_packages() {
     local wanted installed missing
-    wanted=$(grep -Ev '^(#|$)' tools/packages.txt | sort)
+    wanted=$(grep -Ev '^(#|$)' "${1:-tools/packages.txt}" | sort)
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
     mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
     ((${#missing[@]})) || return 0

@@ -1,0 +1,40 @@
+# The game compiled to WebAssembly, against the libraries that tools/web/toolchain.sh builds into its prefix. Only the
+# game's own code is built here: the tests, the benchmarks, the web host and the content stay with the desktop build.
+set(VERSEFALL_WEB_PREFIX /opt/versefall-web CACHE PATH "Where the web target's libraries are installed")
+list(APPEND CMAKE_FIND_ROOT_PATH ${VERSEFALL_WEB_PREFIX})
+list(APPEND CMAKE_PREFIX_PATH ${VERSEFALL_WEB_PREFIX})
+# The prefix's libraries are static: a library's own needs (FreeType's zlib, libsndfile's codecs) come from --static.
+set(ENV{PKG_CONFIG_LIBDIR} ${VERSEFALL_WEB_PREFIX}/lib/pkgconfig:${VERSEFALL_WEB_PREFIX}/share/pkgconfig)
+set(PKG_CONFIG_ARGN --static)
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+pkg_check_modules(Log REQUIRED IMPORTED_TARGET spdlog)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.2-c++)
+# OpenGL ES 3 comes with the compiler, as WebGL 2.
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
+    sdl2 stb freetype2 harfbuzz libunibreak sndfile kissfft-float
+    libavcodec libavformat libavutil libswscale
+    box2d libcrypto zlib yaml-cpp)
+
+# Every object shares the module's memory between threads and throws WebAssembly's own exceptions, as the libraries
+# were built to. Judgments and scores depend on every float operation being rounded on its own, as on the desktop.
+add_compile_options(-pthread -fwasm-exceptions -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# Vorbis decodes with more stack than the default 64 KiB.
+add_link_options(-pthread -fwasm-exceptions -sUSE_WEBGL2=1 -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB)
+include_directories(src)
+
+find_sources(sources src/platform)
+add_library(platform STATIC ${sources})
+target_link_libraries(platform PUBLIC fmt::fmt Threads::Threads PRIVATE PkgConfig::Engine PkgConfig::Log PkgConfig::Lua)
+set_source_files_properties(src/platform/storage/files.cpp PROPERTIES COMPILE_DEFINITIONS PRODUCT_FOLDER="versefall")
+
+find_sources(sources src/core src/progress src/avatar src/patterns src/menus src/results src/story src/minigame src/app)
+add_library(game STATIC ${sources})
+target_link_libraries(game PUBLIC platform PkgConfig::Lua)
+set_source_files_properties(src/app/launch.cpp PROPERTIES COMPILE_DEFINITIONS VERSEFALL_VERSION="${PROJECT_VERSION}")
+
+add_executable(versefall src/app/main.cpp)
+target_link_libraries(versefall PRIVATE game)
+set_target_properties(versefall PROPERTIES SUFFIX .html)
