@@ -20,7 +20,10 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
 
 # Every object shares the module's memory between threads and throws WebAssembly's own exceptions, as the libraries
 # were built to. Judgments and scores depend on every float operation being rounded on its own, as on the desktop.
-add_compile_options(-pthread -fwasm-exceptions -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# This libc++ still counts std::jthread and std::stop_token as experimental: they are only headers, and the game's
+# streams use them.
+add_compile_options(-pthread -fwasm-exceptions -fexperimental-library
+    -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # Vorbis decodes with more stack than the default 64 KiB.
 add_link_options(-pthread -fwasm-exceptions -sUSE_WEBGL2=1 -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB)
 include_directories(src)

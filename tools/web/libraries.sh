@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds, inside the web root, every library the game links, from Debian's source packages at the versions pinned in
-# versions.txt, as static WebAssembly libraries in PREFIX. Called by toolchain.sh with JOBS, PREFIX and WORK set;
-# names of libraries as arguments build only those.
+# versions.txt, as static WebAssembly libraries in PREFIX. Called by toolchain.sh with JOBS (the compilers to run at
+# once), PREFIX and WORK set; names of libraries as arguments build only those.
 #
 # Each library is built once: its stamp holds its version and its recipe, and a change to either builds it again.
 # Everything is built with -pthread, since a WebAssembly module can share its memory between threads only when every
@@ -293,8 +293,10 @@ libraries=(libsdl2 ffmpeg openssl zlib freetype harfbuzz libunibreak lua5.2 box2
 declare -A needs=([freetype]=zlib [harfbuzz]=freetype [libvorbis]=libogg [flac]=libogg
     [libsndfile]="libogg libvorbis flac opus" [spdlog]=fmtlib)
 (($#)) && libraries=("$@")
-# Most of a small library's time is its configuration, which runs on one core: several libraries are built at once.
-at_once=${AT_ONCE:-3}
+# Most of a small library's time is its configuration, which runs on one core: several libraries are built at once,
+# sharing the JOBS compilers.
+at_once=3
+JOBS=$(((JOBS + at_once - 1) / at_once))
 
 # What a library's stamp holds: a change to any of it builds the library again.
 wanted() {

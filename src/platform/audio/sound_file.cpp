@@ -54,7 +54,7 @@ void SoundFile::Seek(std::int64_t sample) {
     sf_seek(decoder->file.get(), at, SEEK_SET);
     std::array<StereoSample, 1024> skipped;
     for (; at < sample; at += std::ssize(skipped)) {
-        Read(std::span(skipped).first(std::min(std::ssize(skipped), sample - at)));
+        Read(std::span(skipped).first(std::min<std::int64_t>(std::ssize(skipped), sample - at)));
     }
 }
 
