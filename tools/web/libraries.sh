@@ -300,12 +300,12 @@ JOBS=$(((JOBS + at_once - 1) / at_once))
 
 # What a library's stamp holds: a change to any of it builds the library again.
 wanted() {
-    local recipe helper
+    local recipe step
     recipe=$(declare -f "build_$1") || return
     grep -E "^$1 " "$here/versions.txt"
     echo "$recipe"
-    for helper in source_of cmake_build meson_build pc; do
-        [[ $recipe == *"$helper "* ]] && declare -f "$helper"
+    for step in source_of cmake_build meson_build pc; do
+        [[ $recipe == *"$step "* ]] && declare -f "$step"
     done
     echo "$CFLAGS | $CXXFLAGS | $LDFLAGS"
     em++ --version | head -n 1
