@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/decimal.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 
@@ -60,7 +61,7 @@ std::optional<double> ParseChartDecimal(std::string_view text) {
     const std::string digits = WithoutThousandsSeparators(text);
     const char* const end = digits.data() + digits.size();
     double value = 0;
-    const auto result = std::from_chars(digits.data(), end, value);
+    const auto result = ReadDecimal(digits.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return negative ? -value : value;
 }

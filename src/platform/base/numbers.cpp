@@ -4,9 +4,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 #include <fmt/core.h>
 
+#include "platform/base/decimal.h"
 #include "platform/base/strings.h"
 
 namespace vf {
@@ -60,8 +62,13 @@ std::optional<T> Parse(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const char* const last = text.data() + text.size();
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = ReadDecimal(text.data(), last, value);
+    else
+        read = std::from_chars(text.data(), last, value);
+    if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

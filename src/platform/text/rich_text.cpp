@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/decimal.h"
 #include "platform/base/strings.h"
 
 namespace vf {
@@ -36,7 +37,7 @@ std::optional<float> ParseLength(std::string_view value, float em, float bareUni
     if (value.starts_with('+')) value.remove_prefix(1);
     const char* const end = value.data() + value.size();
     float number = 0;
-    const auto [rest, error] = std::from_chars(value.data(), end, number, std::chars_format::fixed);
+    const auto [rest, error] = ReadDecimal(value.data(), end, number, std::chars_format::fixed);
     if (error != std::errc()) return std::nullopt;
 
     const std::string_view unit(rest, end);
