@@ -22,10 +22,11 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
 # were built to. Judgments and scores depend on every float operation being rounded on its own, as on the desktop.
 # This libc++ still counts std::jthread and std::stop_token as experimental: they are only headers, and the game's
 # streams use them.
-add_compile_options(-pthread -fwasm-exceptions -fexperimental-library
+add_compile_options(-pthread -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -fexperimental-library
     -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # Vorbis decodes with more stack than the default 64 KiB.
-add_link_options(-pthread -fwasm-exceptions -sUSE_WEBGL2=1 -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB)
+add_link_options(-pthread -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -sUSE_WEBGL2=1 -sFULL_ES3=1 -sALLOW_MEMORY_GROWTH=1
+    -sSTACK_SIZE=1MB)
 include_directories(src)
 
 find_sources(sources src/platform)
@@ -41,3 +42,5 @@ set_source_files_properties(src/app/launch.cpp PROPERTIES COMPILE_DEFINITIONS VE
 add_executable(versefall src/app/main.cpp)
 target_link_libraries(versefall PRIVATE game)
 set_target_properties(versefall PROPERTIES SUFFIX .html)
+# Debian's compiler comes without the tool that would shrink the page.
+target_link_options(versefall PRIVATE -sMINIFY_HTML=0)

@@ -10,9 +10,11 @@ set -euo pipefail
 : "${JOBS:?} ${PREFIX:?} ${WORK:?}"
 here=$(cd "$(dirname "$0")" && pwd)
 
-export CFLAGS="-O2 -pthread"
-export CXXFLAGS="-O2 -pthread -fwasm-exceptions"
-export LDFLAGS="-pthread"
+# Shared memory, and WebAssembly's own exceptions for C++ and for C's longjmp (FreeType's), so that one module holds both.
+common="-pthread -sSUPPORT_LONGJMP=wasm"
+export CFLAGS="-O2 $common"
+export CXXFLAGS="-O2 $common -fwasm-exceptions"
+export LDFLAGS="$common"
 # Only the prefix's own libraries, never the root's.
 export PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig:$PREFIX/share/pkgconfig
 export PKG_CONFIG_PATH=
@@ -67,7 +69,7 @@ source_of() {
 # The optimisation is given to the build only, not to the configuration's checks, each of which links a program: at -O2
 # a link takes half as long again, and the checks are most of the time that a small library takes.
 cmake_build() {
-    CFLAGS=-pthread CXXFLAGS="-pthread -fwasm-exceptions" emcmake cmake -S . -B web-build -G Ninja -Wno-dev \
+    CFLAGS="$common" CXXFLAGS="$common -fwasm-exceptions" emcmake cmake -S . -B web-build -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" \
         -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF "$@"
@@ -85,10 +87,10 @@ ar = 'emar'
 ranlib = 'emranlib'
 pkg-config = 'pkg-config'
 [built-in options]
-c_args = ['-O2', '-pthread']
-cpp_args = ['-O2', '-pthread', '-fwasm-exceptions']
-c_link_args = ['-pthread']
-cpp_link_args = ['-pthread']
+c_args = ['-O2', '-pthread', '-sSUPPORT_LONGJMP=wasm']
+cpp_args = ['-O2', '-pthread', '-sSUPPORT_LONGJMP=wasm', '-fwasm-exceptions']
+c_link_args = ['-pthread', '-sSUPPORT_LONGJMP=wasm']
+cpp_link_args = ['-pthread', '-sSUPPORT_LONGJMP=wasm']
 [host_machine]
 system = 'emscripten'
 cpu_family = 'wasm32'
