@@ -27,6 +27,7 @@ SDL_GLContext context = nullptr;
 /// Keeps every library that is loaded now in memory until the process ends. Closing the display unloads the driver,
 /// and the blocks that its globals still point at would then count as leaks.
 void KeepLibrariesLoaded() {
+#ifndef __EMSCRIPTEN__  // A page loads no libraries.
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void* found) {
@@ -35,6 +36,7 @@ void KeepLibrariesLoaded() {
         },
         &names);
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 Vec2 ConfiguredSize() {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/owned.h"
+#include "platform/net/form_body.h"
 #include "platform/net/network.h"
 
 namespace vf {
@@ -62,7 +63,8 @@ struct HttpRequest::Transfer {
     }
 
     Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
-    Owned<curl_mime, curl_mime_free> form;
+    std::string body;
+    Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     size_t maxReplyBytes = 0;
     std::string text;
@@ -103,17 +105,16 @@ HttpRequest HttpRequest::Get(const std::string& url, HttpLimits limits) {
 HttpRequest HttpRequest::Post(const std::string& url, const std::vector<FormField>& fields, HttpLimits limits) {
     HttpRequest request(url, limits);
     Transfer& transfer = *request.transfer;
-    if (fields.empty()) {
-        curl_easy_setopt(transfer.easy.get(), CURLOPT_POSTFIELDS, "");
-    } else {
-        transfer.form.reset(curl_mime_init(transfer.easy.get()));
-        for (const FormField& field : fields) {
-            curl_mimepart* part = curl_mime_addpart(transfer.form.get());
-            curl_mime_name(part, field.name.c_str());
-            curl_mime_data(part, field.value.data(), field.value.size());
-        }
-        curl_easy_setopt(transfer.easy.get(), CURLOPT_MIMEPOST, transfer.form.get());
+    CURL* easy = transfer.easy.get();
+    if (!fields.empty()) {
+        FormBody form = EncodeForm(fields);
+        transfer.body = std::move(form.bytes);
+        transfer.headers.reset(curl_slist_append(nullptr, ("Content-Type: " + form.contentType).c_str()));
+        if (!transfer.headers) throw std::bad_alloc();
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
     }
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
     transfer.Start();
     return request;
 }
