@@ -36,3 +36,6 @@ target_link_libraries(versefall PRIVATE game)
 set_target_properties(versefall PROPERTIES SUFFIX .html)
 # Debian's compiler comes without the tool that would shrink the page.
 target_link_options(versefall PRIVATE -sMINIFY_HTML=0)
+# A browser journey asks the game about itself through the probe (platform/playtest/probe_web.cpp), which a page
+# opened with ?test offers; nothing else refers to it.
+target_link_options(versefall PRIVATE -Wl,--undefined=VersefallProbe)

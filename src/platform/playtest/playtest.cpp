@@ -39,16 +39,7 @@ int FingerId(const Value& id) {
 }
 
 void Tap(const Value& path) {
-    Object& object = RequireObject(path, nullptr);
-    if (!object.IsActiveInHierarchy()) path.Fail(fmt::format("'{}' is hidden", object.Path()));
-    const Ref<Control> own = object.Get<Control>();
-    const Vec2 pixel = ToScreen(object) * (own ? own->Area().Center() : Vec2(0));
-    if (!Rect{{0, 0}, Screen::kSize}.Contains(pixel)) path.Fail(fmt::format("'{}' is off the screen", object.Path()));
-
-    const Ref<Control> hit = Pointers::ControlAt(pixel);
-    if (hit != object.GetInParents<Control>() && !(hit && hit == object.GetInChildren<Control>()))
-        path.Fail(fmt::format("'{}' is {}", object.Path(), hit ? "covered by " + hit->Owner().Path() : "hidden"));
-
+    const Vec2 pixel = TapPoint(path);
     const int finger = FingerId(Input::FreeId());
     InputSource::SetAtDesk(false);
     Input::Press(finger, pixel);
@@ -164,6 +155,19 @@ void Register(lua_State* lua, const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+Vec2 TapPoint(const Value& path) {
+    Object& object = RequireObject(path, nullptr);
+    if (!object.IsActiveInHierarchy()) path.Fail(fmt::format("'{}' is hidden", object.Path()));
+    const Ref<Control> own = object.Get<Control>();
+    const Vec2 pixel = ToScreen(object) * (own ? own->Area().Center() : Vec2(0));
+    if (!Rect{{0, 0}, Screen::kSize}.Contains(pixel)) path.Fail(fmt::format("'{}' is off the screen", object.Path()));
+
+    const Ref<Control> hit = Pointers::ControlAt(pixel);
+    if (hit != object.GetInParents<Control>() && !(hit && hit == object.GetInChildren<Control>()))
+        path.Fail(fmt::format("'{}' is {}", object.Path(), hit ? "covered by " + hit->Owner().Path() : "hidden"));
+    return pixel;
+}
 
 void RunPlaytest(const std::filesystem::path& script) {
     const Owned<lua_State, lua_close> state(luaL_newstate());
