@@ -58,16 +58,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* VersefallProbe(const char* request) 
 
 EM_JS_DEPS(probe, "$UTF8ToString,$stringToUTF8OnStack,$withStackSave");
 
-// JSON is YAML's flow style, which the game's parser reads.
+// JSON is YAML's flow style, which the game's parser reads. The formatter would take the script for C++.
+// clang-format off
 EM_JS(void, OfferProbe, (), {
     if (!new URLSearchParams(location.search).has("test")) return;
-    globalThis.versefallProbe = (... request) = > {
-        const answer = JSON.parse(
-            withStackSave(() = > UTF8ToString(_VersefallProbe(stringToUTF8OnStack(JSON.stringify(request))))));
+    globalThis.versefallProbe = function(...request) {
+        const text = withStackSave(function() {
+            return UTF8ToString(_VersefallProbe(stringToUTF8OnStack(JSON.stringify(request))));
+        });
+        const answer = JSON.parse(text);
         if ("error" in answer) throw new Error(answer.error);
         return answer.value;
     };
 });
+// clang-format on
 
 namespace {
 [[maybe_unused]] const bool offered = (OfferProbe(), true);
