@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup.sh
 source tools/web/toolchain.sh
+if ((EUID != 0)) && ! { command -v sudo >/dev/null && sudo -v; }; then
+    say "The web target is built inside a Debian root, which only root can make and enter: run this as root, or as a user who may use sudo"
+    exit 1
+fi
 install_packages tools/web/packages.txt
 make_web_root
 build_web_libraries
