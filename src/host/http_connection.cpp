@@ -30,6 +30,7 @@ constexpr size_t kDrainBytes = 4096;
 
 enum Status {
     kOk = 200,
+    kNotModified = 304,
     kBadRequest = 400,
     kUriTooLong = 414,
     kServiceUnavailable = 503,
@@ -40,7 +41,15 @@ enum Status {
 constexpr auto kHeadTime = seconds(10);
 constexpr auto kBodyTime = seconds(20);
 constexpr auto kReplyTime = seconds(20);
+/// A long reply, such as a module of the game, gets more time at this many bytes a second.
+constexpr size_t kSlowestReplyRate = 128 << 10;
 constexpr auto kFinishTime = seconds(1);
+
+/// Every reply lets the page that it belongs to run isolated from other sites, as its threads need, and belongs to no
+/// other site's page.
+constexpr std::string_view kIsolationHeaders =
+    "Cross-Origin-Opener-Policy: same-origin\r\nCross-Origin-Embedder-Policy: require-corp\r\n"
+    "Cross-Origin-Resource-Policy: same-origin\r\n";
 
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -131,8 +140,8 @@ void HttpConnection::Answer() {
         const auto& request = self->parser->get();
         const HttpReply reply = self->services.handler.Answer(request, request.body());
         // Only an answered request that was read to its end leaves the connection ready for the next one.
-        self->keepOpen =
-            reply.status == kOk && request.version() == 11 && request.keep_alive() && self->parser->is_done();
+        self->keepOpen = (reply.status == kOk || reply.status == kNotModified) && request.version() == 11 &&
+                         request.keep_alive() && self->parser->is_done();
         self->Compose(reply);
         // Nothing else touches the connection while it waits for its answer. So the worker sends what the socket takes
         // at once, and the client does not wait for the hand-over back to the network.
@@ -150,14 +159,17 @@ void HttpConnection::Reply(const HttpReply& reply) {
 
 void HttpConnection::Compose(const HttpReply& reply) {
     const std::string_view reason = View(http::obsolete_reason(static_cast<http::status>(reply.status)));
-    outgoing = fmt::format("HTTP/1.1 {} {}\r\n{}{}Content-Length: {}\r\n\r\n", reply.status, reason, reply.headers,
-                           keepOpen ? "" : "Connection: close\r\n", reply.body.size());
-    outgoing += reply.body;
+    outgoing = fmt::format("HTTP/1.1 {} {}\r\n{}{}{}", reply.status, reason, reply.headers, kIsolationHeaders,
+                           keepOpen ? "" : "Connection: close\r\n");
+    // A reply that a cache already holds has no length of its own.
+    if (reply.status != kNotModified) outgoing += fmt::format("Content-Length: {}\r\n", reply.body.size());
+    outgoing += "\r\n";
+    if (!reply.headOnly) outgoing += reply.body;
 }
 
 void HttpConnection::Send(size_t sent) {
     if (sent == outgoing.size()) return Sent();
-    Enter(Phase::Reply, kReplyTime);
+    Enter(Phase::Reply, kReplyTime + seconds(outgoing.size() / kSlowestReplyRate));
     asio::async_write(socket, asio::buffer(outgoing) + sent, [self = shared_from_this()](error_code error, size_t) {
         if (!self->socket.is_open()) return;
         error ? self->Close() : self->Sent();

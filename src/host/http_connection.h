@@ -25,7 +25,8 @@ using HttpHead = boost::beast::http::request_header<>;
 struct HttpReply {
     int status;
     std::string body;
-    std::string_view headers;  ///< Lines that go before the ones that every reply has, each with its "\r\n".
+    std::string headers;    ///< Lines that go before the ones that every reply has, each with its "\r\n".
+    bool headOnly = false;  ///< Sends the head that the body would have, without the body, as HEAD asks.
 };
 
 /// What a host makes of its requests.

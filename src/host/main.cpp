@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <fmt/core.h>
@@ -19,6 +20,7 @@ struct Options {
     std::string address = "127.0.0.1";
     int port = 0;
     std::string database;
+    SiteFolders site;
 };
 
 Database DatabaseAt(const std::string& location) {
@@ -36,7 +38,8 @@ void ServeUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Store store(DatabaseAt(options.database));
-    WebHost host(store);
+    const auto site = options.site.page.empty() ? nullptr : std::make_unique<Site>(options.site);
+    WebHost host(store, site.get());
     fmt::print("listening on http://{}:{}\n", options.address, host.Listen(options.address, options.port));
     std::fflush(stdout);
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     arguments.add_option("--database", options.database, "An SQLite file, or mysql://user@host[:port]/database")
         ->required();
     arguments.add_option("--listen", options.address, "The address to listen on")->capture_default_str();
+    const auto assets = arguments.add_option("--assets", options.site.assets, "The content build's assets folder");
+    const auto content = arguments.add_option("--content", options.site.content, "The checkout's content folder");
+    arguments.add_option("--web", options.site.page, "Also serve the game for the web, its page from this folder")
+        ->needs(assets, content);
     arguments.footer(fmt::format("The database password is taken from {}.", vf::host::kPasswordVariable));
     CLI11_PARSE(arguments, argc, argv);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <stdexcept>
@@ -56,6 +57,11 @@ enum Status {
 
 constexpr std::string_view kAnswerHeaders = "Cache-Control: no-store\r\nContent-Type: text/plain\r\n";
 
+/// The clock, for the web game, which cannot ask a time server itself.
+constexpr std::string_view kTimePath = "/time";
+/// Its reply counts milliseconds from the start of 1900 (UTC), as time servers do.
+constexpr std::chrono::milliseconds kFrom1900To1970 = std::chrono::seconds(2'208'988'800);
+
 struct Route {
     std::string_view method;
     std::string_view path;
@@ -82,6 +88,12 @@ const Route* RouteOf(const HttpHead& head) {
     const std::string_view path = PathAndQuery(head).first;
     const Route* route = std::ranges::find(kRoutes, path, &Route::path);
     return route == std::end(kRoutes) ? nullptr : route;
+}
+
+HttpReply TimeReply() {
+    using namespace std::chrono;
+    const auto now = floor<milliseconds>(system_clock::now()).time_since_epoch() + kFrom1900To1970;
+    return {kOk, std::to_string(now.count()), std::string(kAnswerHeaders)};
 }
 
 uint64_t ContentLength(const HttpHead& head) {
@@ -114,7 +126,7 @@ size_t ConnectionCapacity() {
 
 class WebHost::Server : public RequestHandler {
 public:
-    explicit Server(Store& store) : store(store), table(ConnectionCapacity()) {
+    Server(Store& store, Site* site) : store(store), site(site), table(ConnectionCapacity()) {
         for (NetworkThread& share : network) share.thread = std::thread([&share] { share.io.run(); });
     }
 
@@ -196,7 +208,7 @@ private:
     int Screen(const HttpHead& head) override {
         if (head.method() == http::verb::unknown) return kBadRequest;
         const Route* route = RouteOf(head);
-        if (!route) return kNotFound;
+        if (!route) return ScreenOther(head);
         if (route->method != View(head.method_string())) return kMethodNotAllowed;
         if (ContentLength(head) > kMaxBodyBytes) return kContentTooLarge;
         // A compressed body could unpack to any size.
@@ -206,20 +218,35 @@ private:
         return 0;
     }
 
+    /// The clock and the site, which are only read.
+    int ScreenOther(const HttpHead& head) const {
+        if (PathAndQuery(head).first != kTimePath && !site) return kNotFound;
+        const bool reading = head.method() == http::verb::get || head.method() == http::verb::head;
+        return reading ? 0 : kMethodNotAllowed;
+    }
+
     /// A cloud save is the only request whose body is read.
     size_t BodyAllowance(const HttpHead& head) override {
-        return RouteOf(head)->endpoint == Endpoint::CloudSave ? kMaxBodyBytes : 0;
+        const Route* route = RouteOf(head);
+        return route && route->endpoint == Endpoint::CloudSave ? kMaxBodyBytes : 0;
     }
 
     HttpReply Answer(const HttpHead& head, std::string_view body) override {
-        const Endpoint endpoint = RouteOf(head)->endpoint;
+        const Route* route = RouteOf(head);
+        if (!route) {
+            const std::string_view path = PathAndQuery(head).first;
+            HttpReply reply = path == kTimePath ? TimeReply() : site->Answer(path, head);
+            reply.headOnly = head.method() == http::verb::head;
+            return reply;
+        }
+        const Endpoint endpoint = route->endpoint;
         const std::string_view base64 = endpoint == Endpoint::CloudSave
                                             ? FormField(View(head[http::field::content_type]), body, "q").value_or("")
                                             : PathAndQuery(head).second;
         auto statement = MatchStatement(endpoint, DecodeBase64(base64).value_or(""));
         if (!statement) return {kBadRequest};
         try {
-            return {kOk, store.Answer(std::move(*statement)), kAnswerHeaders};
+            return {kOk, store.Answer(std::move(*statement)), std::string(kAnswerHeaders)};
         } catch (const std::exception& error) {
             fmt::print(stderr, "The database failed: {}\n", error.what());
             return {kServiceUnavailable};
@@ -227,12 +254,13 @@ private:
     }
 
     Store& store;
+    Site* site;
     std::array<NetworkThread, kNetworkThreads> network;
     asio::thread_pool workers{kWorkers};
     ConnectionTable table;
 };
 
-WebHost::WebHost(Store& store) : server(std::make_unique<Server>(store)) {}
+WebHost::WebHost(Store& store, Site* site) : server(std::make_unique<Server>(store, site)) {}
 WebHost::~WebHost() = default;
 
 int WebHost::Listen(const std::string& address, int port) { return server->Listen(address, port); }

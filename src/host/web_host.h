@@ -3,15 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "host/site.h"
 #include "host/store.h"
 #include "platform/base/file_descriptor.h"
 
 namespace vf::host {
 
-/// The five endpoints over a store. Destroying it stops listening and completes the requests under way.
+/// The five endpoints over a store, the clock, and the game for the web when there is a site. Destroying it stops
+/// listening and completes the requests under way.
 class WebHost {
 public:
-    explicit WebHost(Store& store);
+    explicit WebHost(Store& store, Site* site = nullptr);
     ~WebHost();
 
     /// Starts serving in the background and returns the port, which the system picks when `port` is 0. Throws when the

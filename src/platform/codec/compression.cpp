@@ -20,6 +20,24 @@ std::string Deflate(std::string_view bytes) {
     return stream;
 }
 
+std::string Gzip(std::string_view bytes) {
+    constexpr int kGzipWindowBits = 15 + 16, kMemoryLevel = 8;
+    z_stream state{};
+    if (deflateInit2(&state, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::bad_alloc();
+    const Owned<z_stream, deflateEnd> cleanUp(&state);
+    std::string stream(deflateBound(&state, bytes.size()), '\0');
+    state.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    state.avail_in = bytes.size();
+    state.next_out = reinterpret_cast<Bytef*>(stream.data());
+    state.avail_out = stream.size();
+    // The bound fits the whole stream, so one call finishes it.
+    if (deflate(&state, Z_FINISH) != Z_STREAM_END) throw std::bad_alloc();
+    stream.resize(state.total_out);
+    return stream;
+}
+
 std::optional<std::string> Inflate(std::string_view stream, size_t maxBytes) {
     z_stream state{};
     if (stream.size() > UINT_MAX || inflateInit(&state) != Z_OK) return std::nullopt;

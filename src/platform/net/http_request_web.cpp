@@ -6,6 +6,8 @@
 #include "platform/net/form_body.h"
 #include "platform/net/network.h"
 
+EM_JS_DEPS(http, "$UTF8ToString");
+
 // The browser's side of a request: its fetch, its time-out and its bound, kept by number until the game takes the
 // reply. A relative address is the page's own host; plain http goes only there or to this machine.
 // clang-format off
