@@ -39,3 +39,17 @@ target_link_options(versefall PRIVATE -sMINIFY_HTML=0)
 # A browser journey asks the game about itself through the probe (platform/playtest/probe_web.cpp), which a page
 # opened with ?test offers; nothing else refers to it.
 target_link_options(versefall PRIVATE -Wl,--undefined=VersefallProbe)
+
+# The page's side of the engine layer: the player's files in the browser's storage, and links in the page's address.
+target_link_options(platform INTERFACE -lidbfs.js
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/storage/data_folder_web.js"
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js")
+set_property(TARGET platform APPEND PROPERTY INTERFACE_LINK_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/platform/storage/data_folder_web.js
+    ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js)
+
+# The page that tests/web/storage_test.py drives in a browser.
+add_executable(versefall-storage-page tests/web/storage_page_web.cpp)
+target_link_libraries(versefall-storage-page PRIVATE platform)
+set_target_properties(versefall-storage-page PROPERTIES SUFFIX .html)
+target_link_options(versefall-storage-page PRIVATE -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_WriteStaleSave)

@@ -31,11 +31,16 @@ bool WriteAndSync(const fs::path& path, std::string_view bytes) {
     return fsync(file.Get()) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+/// Kept in the browser's storage by data_folder_web.js.
+fs::path DefaultDataFolder() { return "/data"; }
+#else
 fs::path DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / PRODUCT_FOLDER;
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share" / PRODUCT_FOLDER;
 }
+#endif
 
 fs::path dataFolder = DefaultDataFolder();
 
