@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/services/app_links.h"
+#include "platform/services/browser.h"
 #include "platform/services/local_account.h"
 #include "platform/storage/files.h"
 
@@ -48,4 +49,15 @@ int main() {
     std::printf("loaded %s %d in %s link=%s token=%s\n", found.c_str(), count, DataFolder().c_str(),
                 AppLinks::LaunchLink().c_str(), token.c_str());
     emscripten_set_main_loop(PollLinks, 10, false);
+}
+
+/// Opens an address (0), one of the pages that the site serves (1), as the title's links do, or a file elsewhere (2),
+/// which is refused.
+extern "C" void OpenPage(int which) {
+    const std::filesystem::path page = "/game/assets/pages/news en.html";
+    std::filesystem::create_directories(page.parent_path());
+    vf::ReplaceFile(page, "<p>News</p>");
+    if (which == 0) vf::Browser::Open("https://example.org/news?a=1");
+    if (which == 1) vf::Browser::OpenFile(page);
+    if (which == 2) vf::Browser::OpenFile(vf::DataFolder() / "count.save");
 }

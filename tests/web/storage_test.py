@@ -132,6 +132,22 @@ class Storage(unittest.TestCase):
         self.assertEqual(first.reload()[:2], ("whole", last + 2))
         self.assertIn("open in another tab", second.tab.evaluate("document.body.innerText"))
 
+    def test_addresses_and_own_pages_open_in_new_tabs(self):
+        opened = []
+        self.browser.listen(None, "Target.targetInfoChanged", lambda _, info: opened.append(info["targetInfo"]))
+        self.browser.send("Target.setDiscoverTargets", {"discover": True})
+        page = Page(self.browser, self.url)
+        page.loaded()
+        # As a tap's frame does, which the browser lets open one tab.
+        for which in range(3):
+            page.tab.send("Runtime.evaluate", {"expression": f"Module._OpenPage({which})", "userGesture": True})
+        site = self.url.rsplit("/", 1)[0]
+        wanted = {"https://example.org/news?a=1", f"{site}/assets/pages/news%20en.html"}
+        urls = lambda: {info["url"] for info in opened if info["type"] == "page"}
+        page.tab.wait_until(lambda: wanted <= urls(), 10, f"tabs at {wanted}, not only {urls()}")
+        self.assertIn("There is no page at", page.next_line(r".*There is no page at.*").group(0))
+        self.assertFalse(any("count.save" in url for url in urls()))
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
