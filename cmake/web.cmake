@@ -52,4 +52,5 @@ set_property(TARGET platform APPEND PROPERTY INTERFACE_LINK_DEPENDS
 add_executable(versefall-storage-page tests/web/storage_page_web.cpp)
 target_link_libraries(versefall-storage-page PRIVATE platform)
 set_target_properties(versefall-storage-page PROPERTIES SUFFIX .html)
-target_link_options(versefall-storage-page PRIVATE -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_WriteStaleSave,_OpenPage)
+target_link_options(versefall-storage-page PRIVATE -sMINIFY_HTML=0
+    -sEXPORTED_FUNCTIONS=_main,_WriteStaleSave,_OpenPage,_TakeSaveAway)

@@ -51,6 +51,14 @@ int main() {
     emscripten_set_main_loop(PollLinks, 10, false);
 }
 
+/// Takes the save away as the game may: removed (0), as when the player deletes the saves, or renamed (1), as an
+/// unreadable one is set aside.
+extern "C" void TakeSaveAway(int how) {
+    const std::filesystem::path save = vf::DataFolder() / "count.save";
+    if (how == 0) std::filesystem::remove(save);
+    if (how == 1) std::filesystem::rename(save, std::filesystem::path(save) += ".unreadable");
+}
+
 /// Opens an address (0), one of the pages that the site serves (1), as the title's links do, or a file elsewhere (2),
 /// which is refused.
 extern "C" void OpenPage(int which) {

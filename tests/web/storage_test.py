@@ -86,13 +86,18 @@ class Storage(unittest.TestCase):
         self.browser = Chromium()  # a profile of its own, with nothing stored
         self.addCleanup(self.browser.close)
 
-    def test_a_reload_finds_the_save_and_the_account(self):
+    def test_a_reload_finds_the_save_and_the_account_as_they_were_left(self):
         page = Page(self.browser, self.url)
         found, count, folder, _, token = page.loaded()
         self.assertEqual((found, count, folder), ("none", -1, "/data"))
         self.assertNotEqual(token, "none")
         page.settled()
         self.assertEqual(page.reload(), ("whole", 0, "/data", "", token))
+        for how, change in enumerate(["removed", "renamed"]):
+            page.settled()
+            page.tab.evaluate(f"Module._TakeSaveAway({how})")
+            page.settled()
+            self.assertEqual(page.reload()[:2], ("none", -1), f"the save was {change} before the reload")
 
     def test_reloads_before_the_sync_is_done_find_a_whole_save(self):
         page = Page(self.browser, self.url)
