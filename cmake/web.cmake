@@ -1,6 +1,7 @@
 # The game compiled to WebAssembly, against the libraries that tools/web/toolchain.sh builds into its prefix. Only the
 # game's own code is built here: the tests, the benchmarks, the web host and the content stay with the desktop build.
 set(VERSEFALL_WEB_PREFIX /opt/versefall-web CACHE PATH "Where the web target's libraries are installed")
+set(VERSEFALL_WEB_THREAD_POOL 24 CACHE STRING "How many threads the page starts ahead for the game")
 list(APPEND CMAKE_FIND_ROOT_PATH ${VERSEFALL_WEB_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${VERSEFALL_WEB_PREFIX})
 # The prefix's libraries are static: a library's own needs (FreeType's zlib, libsndfile's codecs) come from --static.
@@ -17,6 +18,10 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
     sdl2 stb freetype2 harfbuzz libunibreak sndfile kissfft-float
     libavcodec libavformat libavutil libswscale
     box2d libcrypto zlib yaml-cpp)
+# SDL's flags ask for a pool of 4 threads made ahead; the game's own pool, which it needs larger, is set below.
+get_target_property(options PkgConfig::Engine INTERFACE_LINK_OPTIONS)
+list(FILTER options EXCLUDE REGEX "^-sPTHREAD_POOL_SIZE=")
+set_target_properties(PkgConfig::Engine PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
 
 # Every object shares the module's memory between threads and throws WebAssembly's own exceptions, as the libraries
 # were built to. Judgments and scores depend on every float operation being rounded on its own, as on the desktop.
@@ -31,14 +36,20 @@ include_directories(src)
 
 include(cmake/game.cmake)
 
+# The site: the page at its top, the game's module below it (threads/, where pages that are cross-origin isolated load
+# it from), and the fonts, which the desktop takes from the system. The host adds the content and the list of its files.
+set(VERSEFALL_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(versefall src/app/main.cpp)
 target_link_libraries(versefall PRIVATE game)
-set_target_properties(versefall PROPERTIES SUFFIX .html)
-# Debian's compiler comes without the tool that would shrink the page.
-target_link_options(versefall PRIVATE -sMINIFY_HTML=0)
+set_target_properties(versefall PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${VERSEFALL_SITE}/threads)
+# The page writes the content into the module's file system before main runs and while the game plays. Workers for
+# threads are made ahead: one made while the page's thread waits for it would never start, since it needs that thread.
+target_link_options(versefall PRIVATE -sENVIRONMENT=web,worker -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
+    -sPTHREAD_POOL_SIZE=${VERSEFALL_WEB_THREAD_POOL} -sINITIAL_MEMORY=256MB)
 # A browser journey asks the game about itself through the probe (platform/playtest/probe_web.cpp), which a page
 # opened with ?test offers; nothing else refers to it.
 target_link_options(versefall PRIVATE -Wl,--undefined=VersefallProbe)
+include(cmake/web_page.cmake)
 
 # The page's side of the engine layer: the player's files in the browser's storage, and links in the page's address.
 target_link_options(platform INTERFACE -lidbfs.js

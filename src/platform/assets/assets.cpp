@@ -1,12 +1,12 @@
 #include "platform/assets/assets.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "platform/assets/asset_roots.h"
 #include "platform/storage/files.h"
 
 namespace vf {
@@ -14,20 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::array<fs::path, 2>& Roots() {
-    static const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    static const std::array roots{programFolder / "assets", programFolder / "content"};
-    return roots;
-}
-
 bool StaysInside(const fs::path& path) { return path.is_relative() && std::ranges::count(path, fs::path("..")) == 0; }
 
 }  // namespace
 
 std::optional<fs::path> Assets::Locate(std::string_view path) {
     if (!StaysInside(path)) return std::nullopt;
-    for (const fs::path& root : Roots())
+    for (const fs::path& root : AssetRoots())
         if (std::error_code ignored; fs::is_regular_file(root / path, ignored)) return root / path;
+    for (const fs::path& root : AssetRoots())
+        if (AssetComing(root / path)) return root / path;
     return std::nullopt;
 }
 
@@ -40,7 +36,7 @@ std::string Assets::Read(std::string_view path) {
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view suffix) {
     if (!StaysInside(folder)) return {};
     std::set<std::string> paths;
-    for (const fs::path& root : Roots()) {
+    for (const fs::path& root : AssetRoots()) {
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored))
             if (entry.is_regular_file() && entry.path().native().ends_with(suffix))

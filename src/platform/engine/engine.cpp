@@ -1,19 +1,14 @@
 #include "platform/engine/engine.h"
 
-#include <utility>
-
 #include "platform/audio/audio.h"
 #include "platform/base/detached.h"
 #include "platform/engine/frame_cost.h"
-#include "platform/engine/frame_pacer.h"
-#include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/input/input_source.h"
 #include "platform/locale/locale.h"
 #include "platform/physics/physics.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/draw_queue.h"
-#include "platform/render/frame_painter.h"
 #include "platform/render/sprite.h"
 #include "platform/render/window.h"
 #include "platform/scene/describe.h"
@@ -69,17 +64,6 @@ void Engine::StepScene(Moment moment) {
     Tweens::Step();
     World::RunLateUpdates();
     World::FreeDestroyed();
-}
-
-void Engine::Run() {
-    FramePacer pacer;
-    for (double previous = Input::Now(); Devices::Poll();) {
-        const double now = Input::Now();
-        Step(now - std::exchange(previous, now), now);
-        PaintFrame(nullptr);
-        Window::Present();
-        pacer.Wait();
-    }
 }
 
 void Engine::Shutdown() {

@@ -1,14 +1,9 @@
 #include "platform/render/window.h"
 
-#include <dlfcn.h>
-#include <link.h>
-#include <malloc.h>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -17,27 +12,13 @@
 #include "platform/assets/product_settings.h"
 #include "platform/render/atlas_page.h"
 #include "platform/render/screen.h"
+#include "platform/render/window_backend.h"
 
 namespace vf {
 namespace {
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
-
-/// Keeps every library that is loaded now in memory until the process ends. Closing the display unloads the driver,
-/// and the blocks that its globals still point at would then count as leaks.
-void KeepLibrariesLoaded() {
-#ifndef __EMSCRIPTEN__  // A page loads no libraries.
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void* found) {
-            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
-}
 
 Vec2 ConfiguredSize() {
     const Value& setting = ProductSettings::Get("window_size");
@@ -46,18 +27,8 @@ Vec2 ConfiguredSize() {
     return size;
 }
 
-/// Pictures come and go with every scene. In mappings of their own their memory returns to the system, whereas the
-/// allocator would soon move them to its heap, which then grows from song to song. Fixing that bound also fixes the
-/// point at which a heap gives its free top back, which the allocator would otherwise have raised to twice the largest
-/// block freed so far; the heaps of the picture decoders' threads would then each keep up to that much.
-void KeepPicturesOffTheHeap() {
-    constexpr int kSmallestPictureBytes = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
-    mallopt(M_TRIM_THRESHOLD, 2 * kSmallestPictureBytes);
-}
-
 void Create(const char* title, Vec2 size, Uint32 flags) {
-    KeepPicturesOffTheHeap();
+    WindowBackend::PrepareProcess();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -71,27 +42,17 @@ void Create(const char* title, Vec2 size, Uint32 flags) {
     window = created;
 }
 
-/// The configured size, made smaller where the display would cut it off.
-Vec2 SizeForDisplay() {
-    constexpr float kUsableShare = 0.92f;  // leaves room for the title bar
-    const Vec2 size = ConfiguredSize();
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0 || size.y <= static_cast<float>(display.h)) return size;
-    return size * (static_cast<float>(display.h) * kUsableShare / size.y);
-}
-
 }  // namespace
+
+SDL_Window* OpenWindow() { return window; }
 
 void Window::Open(const char* title) {
     // The input layer makes fingers of the mouse itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Left to itself SDL falls back to drawing offscreen, where nobody would see the game.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("there is no display to open a window on: {}", SDL_GetError()));
-    Create(title, SizeForDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowBackend::StartVideo();
+    Create(title, WindowBackend::OpeningSize(ConfiguredSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window, 135, 240);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
@@ -109,9 +70,7 @@ void Window::RequireContext() {
 
 void Window::Close() {
     if (!window) return;
-    // The software rasterizer's threads end with the context, and those of its screen with the display, which goes
-    // with the last window.
-    KeepLibrariesLoaded();
+    WindowBackend::BeforeClose();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     SDL_DestroyWindow(std::exchange(window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -151,19 +110,6 @@ bool Window::FinishesEachTarget() {
         return renderer && std::string_view(renderer).starts_with("llvmpipe");
     }();
     return finishes;
-}
-
-void Window::ToggleFullScreen() {
-    SDL_SetWindowFullscreen(window,
-                            SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-void Screen::KeepAwake(bool on) { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
-
-int Screen::RefreshRate() {
-    SDL_DisplayMode mode;
-    const bool known = window && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0;
-    return known && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
 }
 
 }  // namespace vf

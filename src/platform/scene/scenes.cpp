@@ -3,6 +3,7 @@
 #include <future>
 #include <optional>
 
+#include "platform/assets/assets.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_builder.h"
 #include "platform/scene/picture_walk.h"
@@ -13,6 +14,10 @@ namespace {
 
 std::string current;
 std::optional<std::string> pending;
+/// Whether the pending load is a held one, which waits for the assets that are still arriving.
+bool pendingIsHeld = false;
+/// The scene of a held load whose background reading waits for them.
+std::optional<std::string> walkToCome;
 
 /// The background half of a held load, which gives the pictures that components declare, to be preloaded on the
 /// game thread once it is done. Whatever it throws is thrown again by the load itself.
@@ -41,15 +46,28 @@ void PreloadDeclaredWhenPrepared() {
 }  // namespace
 
 Scenes::HeldLoad::HeldLoad(std::string scene) : name(std::move(scene)) {
+    if (Assets::Arriving()) {
+        walkToCome = name;
+        return;
+    }
     Preparation() = std::async(std::launch::async, WalkScene, name);
+}
+
+void Scenes::HeldLoad::Activate() const {
+    Load(name);
+    pendingIsHeld = true;
 }
 
 const std::string& Scenes::Current() { return current; }
 
-void Scenes::Load(std::string name) { pending = std::move(name); }
+void Scenes::Load(std::string name) {
+    pending = std::move(name);
+    pendingIsHeld = false;
+}
 
 void Scenes::Unload() {
     Preparation() = {};
+    walkToCome.reset();
     World::Clear(true);
     World::FreeDestroyed();
     current.clear();
@@ -57,6 +75,12 @@ void Scenes::Unload() {
 }
 
 void Scenes::ApplyPendingLoad() {
+    if (walkToCome && !Assets::Arriving()) {
+        // Once the load itself has been asked for, it reads the scene at once.
+        if (!pending) Preparation() = std::async(std::launch::async, WalkScene, *walkToCome);
+        walkToCome.reset();
+    }
+    if (pending && pendingIsHeld && Assets::Arriving()) return;
     if (!pending) return PreloadDeclaredWhenPrepared();
     const std::string name = *std::exchange(pending, {});
     Preparation() = {};

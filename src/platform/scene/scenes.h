@@ -7,11 +7,13 @@ namespace vf {
 /// Which scene is running, and the change to another. A scene is content/scenes/<name>.yaml.
 class Scenes {
 public:
-    /// A load whose activation is held: the file and its pictures are read in the background meanwhile.
+    /// A load whose activation is held: the file and its pictures are read in the background meanwhile. While assets
+    /// are still arriving (on the web) that reading waits for them, and so does the activated load: the scene comes
+    /// once they are all in.
     class HeldLoad {
     public:
         explicit HeldLoad(std::string name);
-        void Activate() const { Load(name); }
+        void Activate() const;
 
     private:
         std::string name;

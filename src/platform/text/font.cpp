@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <freetype/freetype.h>
@@ -20,11 +21,18 @@
 namespace vf {
 namespace {
 
-/// In the order of `Font`.
+/// The system's fonts on the desktop. The web's page brings the same files along and puts them in the same places
+/// below a folder of its own.
+#ifdef __EMSCRIPTEN__
+constexpr std::string_view kFontFolder = "/game/fonts/";
+#else
+constexpr std::string_view kFontFolder = "/usr/share/fonts/";
+#endif
+
+/// In the order of `Font`, in `kFontFolder`.
 constexpr std::array kFontFiles{
-    "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf", "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf",
-    "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",  "/usr/share/fonts/opentype/mplus/Mplus1Code-Medium.otf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "opentype/mplus/Mplus1-Medium.otf",     "opentype/mplus/Mplus1-Bold.otf", "opentype/mplus/Mplus2-Black.otf",
+    "opentype/mplus/Mplus1Code-Medium.otf", "truetype/dejavu/DejaVuSans.ttf",
 };
 
 /// Without ligatures a message is revealed letter by letter, and with equal digits a counter does not jitter.
@@ -60,7 +68,7 @@ public:
 
     const Face& operator[](Font font) {
         const auto index = static_cast<size_t>(font);
-        if (!faces[index]) faces[index] = Open(kFontFiles[index]);
+        if (!faces[index]) faces[index] = Open(std::string(kFontFolder) + kFontFiles[index]);
         return *faces[index];
     }
 
@@ -70,11 +78,11 @@ public:
     std::unordered_map<uint64_t, OwnedGlyph>& Outlines() { return outlines; }
 
 private:
-    Face Open(const char* path) {
+    Face Open(const std::string& path) {
         FT_Face outlines = nullptr;
-        if (FT_New_Face(library.get(), path, 0, &outlines))
-            throw std::runtime_error(std::string("cannot open the font ") + path);
-        const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path));
+        if (FT_New_Face(library.get(), path.c_str(), 0, &outlines))
+            throw std::runtime_error("cannot open the font " + path);
+        const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
         const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
         Face face;
         face.outlines.reset(outlines);
