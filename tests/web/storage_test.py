@@ -3,14 +3,13 @@ address, and a second tab taking the saves over from the first.
 
 Runs the page that storage_page_web.cpp makes, which the web build leaves in build-web/, served on loopback with the
 headers that let a module use threads. Each load of that page says on the console what it found, then saves the next
-count. Usage: storage_test.py [BUILD_WEB_FOLDER].
+count.
 """
 
 import functools
 import http.server
 import pathlib
 import re
-import sys
 import threading
 import time
 import unittest
@@ -38,9 +37,11 @@ class Site(http.server.SimpleHTTPRequestHandler):
 class Page:
     """A tab on the storage page, reading what each of its loads said in turn."""
 
-    def __init__(self, browser, url):
+    def __init__(self, browser, url, before=None):
         self.tab = browser.open_tab()
         self.read = 0
+        if before:
+            self.tab.add_script(before)
         self.tab.open(url)
 
     def next_line(self, pattern, timeout=30):
@@ -153,8 +154,31 @@ class Storage(unittest.TestCase):
         self.assertIn("There is no page at", page.next_line(r".*There is no page at.*").group(0))
         self.assertFalse(any("count.save" in url for url in urls()))
 
+    def test_a_tab_taken_over_while_it_reads_the_saves_never_starts(self):
+        slow = Page(self.browser, self.url, before=SLOW_STORAGE)
+        slow.tab.wait_until(lambda: slow.tab.evaluate("localStorage.getItem('versefall.dataOwner')"), 10,
+                            "the slow tab to claim the saves")
+        second = Page(self.browser, self.url)
+        self.assertEqual(second.loaded()[:2], ("none", -1))
+        slow.tab.wait_until(lambda: "open in another tab" in slow.tab.evaluate("document.body.innerText"), 10,
+                            "the slow tab to give way")
+        time.sleep(1)  # for a game that would start after all
+        self.assertFalse(slow.tab.evaluate("Module.calledRun"))
+        self.assertFalse([line for line in slow.tab.console if "loaded" in line])
+
+
+# The browser's storage taking 1.5 s to open, as on a slow phone.
+SLOW_STORAGE = """(() => {
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+        const request = open.apply(this, args);
+        let handler = null;
+        Object.defineProperty(request, "onsuccess", {set: (h) => { handler = h; }, get: () => handler});
+        request.addEventListener("success", (event) => setTimeout(() => handler?.call(request, event), 1500));
+        return request;
+    };
+})()"""
+
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        FOLDER = pathlib.Path(sys.argv.pop(1)).resolve()
     unittest.main()

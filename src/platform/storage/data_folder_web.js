@@ -154,7 +154,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
     IDBFS.syncfs(mount(), true, (error) => {
       if (error) console.warn('The saves kept in the browser could not be read:', error);
       loading = false;
-      if (!ownsFolder()) supersede(readOwner());
+      // Another tab that started as this one did took the folder meanwhile: this game does not start at all.
+      if (!ownsFolder()) return supersede(readOwner());
       removeRunDependency('data folder');
     }));
 });
