@@ -65,3 +65,10 @@ target_link_libraries(versefall-storage-page PRIVATE platform)
 set_target_properties(versefall-storage-page PROPERTIES SUFFIX .html)
 target_link_options(versefall-storage-page PRIVATE -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_WriteStaleSave,_OpenPage,_TakeSaveAway)
+
+# The page that tests/web/net_test.py drives in a browser.
+add_executable(versefall-net-page tests/web/net_page_web.cpp)
+target_link_libraries(versefall-net-page PRIVATE platform)
+set_target_properties(versefall-net-page PROPERTIES SUFFIX .html)
+# It touches no file, but the layer's start-up script opens the data folder all the same.
+target_link_options(versefall-net-page PRIVATE -sMINIFY_HTML=0 -sFORCE_FILESYSTEM=1)
