@@ -2,12 +2,17 @@
 // full screen, the screen's wake lock, and sound, which a browser starts only on a touch or a key.
 'use strict';
 
-// What the title needs, which comes before the game starts: every file that begins with one of these. The rest follows
-// while the title shows, and a change of scene waits for it behind the closed gates.
+// What the title needs, which comes before the game starts: every file whose path begins with one of these. The rest
+// follows while the title shows, and a change of scene waits for it behind the closed gates. Each file costs a request,
+// which the browser makes at most six at a time, so this is as short as the title allows.
 const FIRST = [
-  'content/', 'fonts/', 'assets/art/index.tsv', 'assets/art/backdrop.', 'assets/art/ui.', 'assets/art/title/',
-  'assets/art/cast.', 'assets/art/gates.', 'assets/art/loot.', 'assets/art/menus.', 'assets/music/title.', 'assets/music/opening.', 'assets/video/opening.',
-  'assets/sounds/', 'assets/pages/', 'assets/patterns/',
+  'fonts/',
+  'content/settings.yaml', 'content/palette.yaml', 'content/locale/', 'content/scenes/', 'content/shaders/',
+  'content/tables/', 'content/patterns/', 'content/templates/menus/', 'content/templates/ui/', 'content/templates/play/',
+  'assets/patterns/', 'assets/pages/', 'assets/art/index.tsv', 'assets/art/backdrop.', 'assets/art/cast.',
+  'assets/art/gates.', 'assets/art/loot.', 'assets/art/menus.', 'assets/art/title/', 'assets/art/ui.',
+  'assets/music/title.', 'assets/music/opening.', 'assets/video/opening.', 'assets/sounds/ui/', 'assets/sounds/menus/',
+  'assets/sounds/play/gates.',
 ];
 // Downloads at once: enough to keep a connection busy, few enough that the first files come soon.
 const PARALLEL = 8;
@@ -103,6 +108,7 @@ const firstPart = content.then(async ({first}) => {
     fill.style.width = `${(100 * done) / total}%`;
   }, (file, bytes) => put(file.path, bytes));
   Module.firstBytes = total;
+  Module.firstPartAt = performance.now();
 });
 
 // The rest, once the game has started.
@@ -224,7 +230,10 @@ window.Module = {
       Module.removeRunDependency('content');
     }).catch(error => fail(`${words.failed} (${error.message})`));
   }],
-  onRuntimeInitialized: () => downloadRest().catch(error => fail(`${words.failed} (${error.message})`)),
+  onRuntimeInitialized: () => {
+    Module.startedAt = performance.now();
+    downloadRest().catch(error => fail(`${words.failed} (${error.message})`));
+  },
   onGameShows: () => {
     Module.firstPictureAt = performance.now();
     console.log(`The game shows ${Math.round(Module.firstPictureAt)} ms after the page was asked for.`);
