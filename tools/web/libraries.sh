@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
 # Builds, inside the web root, every library the game links, from Debian's source packages at the versions pinned in
 # versions.txt, as static WebAssembly libraries in PREFIX. Called by toolchain.sh with JOBS (the compilers to run at
-# once), PREFIX and WORK set; names of libraries as arguments build only those.
+# once), PREFIX, WORK and FLAVOUR set; names of libraries as arguments build only those.
 #
 # Each library is built once: its stamp holds its version and its recipe, and a change to either builds it again.
-# Everything is built with -pthread, since a WebAssembly module can share its memory between threads only when every
-# object in it was compiled so; the C++ ones with WebAssembly's own exceptions, which the game's code uses too.
+# The set comes in two flavours, each in a prefix and a work folder of its own. In "threads", everything is built with
+# -pthread, since a WebAssembly module can share its memory between threads only when every object in it was compiled
+# so. In "single", nothing is, for pages that cannot share memory (those that are not cross-origin isolated): there a
+# module with shared memory does not even start. Both build the C++ ones with WebAssembly's own exceptions, which the
+# game's code uses too.
 set -euo pipefail
 : "${JOBS:?} ${PREFIX:?} ${WORK:?}"
+FLAVOUR=${FLAVOUR:-threads}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Shared memory, and WebAssembly's own exceptions for C++ and for C's longjmp (FreeType's), so that one module holds both.
-common="-pthread -sSUPPORT_LONGJMP=wasm"
+case $FLAVOUR in
+    threads) common="-pthread -sSUPPORT_LONGJMP=wasm" ;;
+    single) common="-sSUPPORT_LONGJMP=wasm" ;;
+    *)
+        echo "No flavour $FLAVOUR: threads or single" >&2
+        exit 2
+        ;;
+esac
 export CFLAGS="-O2 $common"
 export CXXFLAGS="-O2 $common -fwasm-exceptions"
 export LDFLAGS="$common"
@@ -288,6 +299,32 @@ build_cli11() {
     cp -r include/CLI "$PREFIX/include/"
 }
 
+# The single flavour is these same recipes with their threads turned off, so that the two sets cannot drift apart, and
+# the threads set's recipes, and so its stamps, stay as they were written: -pthread goes from every flag (above), and
+# each library that turns threads on by itself is told not to.
+unthread() {
+    local recipe changed
+    recipe=$(declare -f "$1")
+    changed=$(sed -E "$2" <<<"$recipe")
+    [[ $changed != "$recipe" ]] || {
+        say "The single flavour's change to $1 no longer matches its recipe: mend it beside the recipe"
+        exit 2
+    }
+    eval "$changed"
+}
+if [[ $FLAVOUR == single ]]; then
+    unthread meson_build "s/'-pthread', //g"
+    unthread build_libsdl2 's/-DSDL_THREADS=ON -DSDL_PTHREADS=ON/-DSDL_THREADS=OFF/'
+    # FLAC's encoder would use threads where it finds them; the decoder never does.
+    unthread build_flac 's/-DWITH_OGG=ON/& -DENABLE_MULTITHREADING=OFF/'
+    unthread build_ffmpeg 's/--enable-pthreads/--disable-pthreads/'
+    # OpenSSL's own configuration adds -pthread on every Linux-like target unless told otherwise.
+    unthread build_openssl 's/ no-async / no-async no-threads /'
+    # HarfBuzz takes Meson's threads wherever they are found, and -pthread with them; without, it locks through the
+    # standard library's mutex.
+    unthread build_harfbuzz 's/^( *)meson_build /\1sed -i "s|dependency[(].threads., required: false[)]|null_dep|" meson.build\n\1meson_build /'
+fi
+
 # The longest first, so that they start at once.
 libraries=(libsdl2 ffmpeg openssl zlib freetype harfbuzz libunibreak lua5.2 box2d yaml-cpp libogg libvorbis flac opus
     libsndfile fmtlib spdlog glm libstb kissfft cli11)
@@ -386,4 +423,12 @@ done
     say "Not built: ${failed[*]}"
     exit 1
 }
+# An object compiled for shared memory makes the module need it: the single flavour holds none.
+if [[ $FLAVOUR == single ]]; then
+    shared=$(grep -l -aP '\+\x07atomics' "$PREFIX"/lib/*.a || true)
+    [[ -z $shared ]] || {
+        say "Compiled for shared memory, though the flavour is single: $shared"
+        exit 1
+    }
+fi
 say "The web libraries are in $PREFIX in the web root"

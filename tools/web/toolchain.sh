@@ -3,7 +3,8 @@
 # every library the game links built from Debian's source packages into a prefix there.
 #
 # Run from anywhere, it makes or brings up to date the root and the libraries. Sourced (from the project's root, after
-# tools/setup.sh), it gives web_root, web_prefix and in_web_root to the scripts that build the game for the web.
+# tools/setup.sh), it gives web_root, web_flavours, web_prefixes and in_web_root to the scripts that build the game
+# for the web.
 #
 # The host's own compiler is too old for the game (no <coroutine>); the newer release's is not, and its packages run
 # only on its own C library, so everything web is built inside that root, with the checkout mounted at /project.
@@ -11,9 +12,12 @@
 web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/versefall
 web_root=$web_cache/web-root
 web_release=trixie
-# Inside the root.
-web_prefix=/opt/versefall-web
-web_work=/build
+# The two flavours of the libraries and the game: with threads, for pages that can share memory between them (those
+# that are cross-origin isolated), and single-threaded, for all others. Each has its libraries' prefix and its work
+# folder inside the root; the single flavour's sit beside the threads flavour's.
+web_flavours=(threads single)
+declare -A web_prefixes=([threads]=/opt/versefall-web [single]=/opt/versefall-web-single)
+declare -A web_works=([threads]=/build [single]=/build/single)
 
 # The Debian archive that apt uses on this machine, so that nothing comes from anywhere else.
 web_mirror() {
@@ -84,11 +88,20 @@ EOF
     echo "$list" | as_root tee "$stamp" >/dev/null
 }
 
-# Builds each library the game links, each once: a library is built again only when its recipe or its pinned version
-# changes (see libraries.sh).
+# Builds each library the game links, in each flavour, each once: a library is built again only when its recipe or its
+# pinned version changes (see libraries.sh). VERSEFALL_WEB_FLAVOURS names the flavours to build (both by default).
 build_web_libraries() {
-    in_web_root nice -n 19 env JOBS="${VERSEFALL_WEB_JOBS:-$(nproc)}" PREFIX="$web_prefix" WORK="$web_work" \
-        bash /project/tools/web/libraries.sh "$@"
+    local flavour
+    for flavour in ${VERSEFALL_WEB_FLAVOURS:-${web_flavours[*]}}; do
+        [[ -n ${web_prefixes[$flavour]:-} ]] || {
+            say "No web flavour $flavour: ${web_flavours[*]}"
+            return 2
+        }
+        say "The web libraries, $flavour"
+        in_web_root nice -n 19 env JOBS="${VERSEFALL_WEB_JOBS:-$(nproc)}" FLAVOUR="$flavour" \
+            PREFIX="${web_prefixes[$flavour]}" WORK="${web_works[$flavour]}" bash /project/tools/web/libraries.sh "$@" ||
+            return
+    done
 }
 
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
