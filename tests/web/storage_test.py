@@ -1,9 +1,9 @@
 """The player's files in a real browser: saves found again after a reload, never a part of one, links in the page's
 address, and a second tab taking the saves over from the first.
 
-Runs the page that storage_page_web.cpp makes, which the web build leaves in build-web/, served on loopback with the
-headers that let a module use threads. Each load of that page says on the console what it found, then saves the next
-count.
+Runs the page that storage_page_web.cpp makes, which the web build with threads leaves in build-web/threads/, served on
+loopback with the headers that let a module use threads. Each load of that page says on the console what it found,
+then saves the next count.
 """
 
 import functools
@@ -16,7 +16,7 @@ import unittest
 
 from browser import Chromium, Failure
 
-FOLDER = pathlib.Path(__file__).resolve().parents[2] / "build-web"
+FOLDER = pathlib.Path(__file__).resolve().parents[2] / "build-web" / "threads"
 PAGE = "versefall-storage-page.html"
 LOADED = r"console\.log: loaded (\w+) (-?\d+) in (\S+) link=(\S*) token=(\S+)$"
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game for the web inside the web root, after setting up the root and its libraries where they are missing;
-# arguments go to the build (a target, or -k 0 to go on past the first failure).
+# Builds the game for the web inside the web root, after setting up the root and its libraries where they are missing,
+# in both flavours (or those that VERSEFALL_WEB_FLAVOURS names): build-web/threads and build-web/single, whose modules
+# go to build-web/site/threads and build-web/site/single. Arguments go to each build (a target, or -k 0 to go on past
+# the first failure).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup.sh
@@ -12,6 +14,10 @@ fi
 install_packages tools/web/packages.txt
 make_web_root
 build_web_libraries
-say "Building the game for the web"
-in_web_root nice -n 19 sh -c 'cd /project && { test -f build-web/build.ninja || cmake --preset web --log-level=WARNING; } &&
-    jobs=$1 && shift && cmake --build build-web -j "$jobs" "$@"' sh "${VERSEFALL_WEB_JOBS:-$(nproc)}" "$@"
+declare -A presets=([threads]=web [single]=web-single)
+for flavour in ${VERSEFALL_WEB_FLAVOURS:-${web_flavours[*]}}; do
+    say "Building the game for the web, $flavour"
+    in_web_root nice -n 19 sh -c 'cd /project && folder=build-web/$1 && preset=$2 && jobs=$3 && shift 3 &&
+        { test -f "$folder/build.ninja" || cmake --preset "$preset" --log-level=WARNING; } &&
+        cmake --build "$folder" -j "$jobs" "$@"' sh "$flavour" "${presets[$flavour]}" "${VERSEFALL_WEB_JOBS:-$(nproc)}" "$@"
+done
