@@ -51,6 +51,7 @@ double AudioOutput::CardSeconds() const {
 double AudioOutput::Now() const { return ToSeconds(clockSamples) + (card ? CardSeconds() : 0); }
 
 void AudioOutput::Advance(double seconds) {
+    streamer.Step();
     if (!card) {
         unmixedSamples += std::min(seconds, kLongestMix) * kMixRate;
         const std::int64_t count = std::max(std::llround(unmixedSamples), 0LL);
@@ -72,8 +73,8 @@ void AudioOutput::Record(const std::filesystem::path& path) {
 std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int64_t start, bool loop) {
     if (clip.file->IsResident()) return clip.file->OpenResident(loop);
     const bool ahead = card || Audio::decodeAhead;
-    auto stream = std::make_shared<Stream>(clip.file->Path(), start, loop,
-                                           ahead ? Stream::Decoding::Ahead : Stream::Decoding::OnRead);
+    auto stream =
+        std::make_shared<Stream>(clip.file->Path(), start, loop, ahead ? streamer.Ahead() : Stream::Decoding::OnRead);
     if (ahead) streamer.Add(stream);
     return stream;
 }

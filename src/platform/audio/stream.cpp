@@ -12,6 +12,17 @@ constexpr std::int64_t kChunkSamples = 2'048;
 /// Kept behind the reader, which steps back when the device's clock is corrected.
 constexpr std::int64_t kKeptSamples = 8'192;
 constexpr auto kRest = std::chrono::milliseconds(50);
+/// The chunks a stream may decode in a frame without a thread: 8192 samples, ahead of the mixer at any rate above 6
+/// frames a second, and a full window within a few frames.
+constexpr int kStepsPerFrame = 4;
+
+/// Lets go of the streams that only `streams` holds, and decodes a chunk of each other; whether any had room.
+bool DecodeEach(std::vector<std::shared_ptr<Stream>>& streams) {
+    std::erase_if(streams, [](const auto& stream) { return stream.use_count() == 1; });
+    bool busy = false;
+    for (const auto& stream : streams) busy |= stream->Decode();
+    return busy;
+}
 
 }  // namespace
 
@@ -22,7 +33,7 @@ bool Stream::IsReady() const { return decoding == Decoding::OnRead || decoded >=
 
 void Stream::Read(std::int64_t first, std::span<StereoSample> samples) {
     oldest = std::max(oldest.load(), first - kKeptSamples);
-    bool hasRoom = decoding == Decoding::OnRead;
+    bool hasRoom = decoding != Decoding::Ahead;
     while (hasRoom && decoded < first + std::ssize(samples)) hasRoom = Decode();
 
     const std::int64_t begin = oldest;
@@ -56,8 +67,16 @@ bool Stream::Decode() {
 void Streamer::Add(std::shared_ptr<Stream> stream) {
     const std::scoped_lock lock(mutex);
     added.push_back(std::move(stream));
+    if (!threaded) return;
     if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     wake.notify_one();
+}
+
+void Streamer::Step() {
+    if (threaded) return;
+    // Nothing else touches the streams, so they stay in `added`.
+    for (int step = 0; step < kStepsPerFrame && DecodeEach(added); ++step) {
+    }
 }
 
 void Streamer::Stop() {
@@ -77,9 +96,7 @@ void Streamer::Run(const std::stop_token& stop) {
             streams.insert(streams.begin(), added.begin(), added.end());
             added.clear();
         }
-        std::erase_if(streams, [](const auto& stream) { return stream.use_count() == 1; });
-        busy = false;
-        for (const auto& stream : streams) busy |= stream->Decode();
+        busy = DecodeEach(streams);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/audio/sample_source.h"
 #include "platform/audio/sound_file.h"
+#include "platform/base/background.h"
 
 namespace vf {
 
@@ -23,6 +24,9 @@ public:
     enum class Decoding {
         Ahead,   ///< A `Streamer` keeps the window full, and a read never waits.
         OnRead,  ///< A read decodes what it needs.
+        /// A `Streamer` keeps the window full from the game thread, a step each frame, and a read that finds it short
+        /// (after a frame that took long) decodes the rest: it runs on that thread too, where no other can start.
+        Stepped,
     };
 
     Stream(std::filesystem::path path, std::int64_t start, bool loop, Decoding decoding);
@@ -45,16 +49,24 @@ private:
     std::atomic<std::int64_t> decoded;  ///< One past the newest sample in the ring.
 };
 
-/// The thread that decodes streams ahead of the mixer, each for as long as something else holds it.
+/// The thread that decodes streams ahead of the mixer, each for as long as something else holds it; or, where no thread
+/// can start, the game thread, through `Step` each frame.
 class Streamer {
 public:
+    explicit Streamer(bool threaded = kCanStartThreads) : threaded(threaded) {}
+
+    /// How a stream that this streamer keeps full decodes.
+    Stream::Decoding Ahead() const { return threaded ? Stream::Decoding::Ahead : Stream::Decoding::Stepped; }
     void Add(std::shared_ptr<Stream> stream);
     /// Ends the thread, which lets go of its streams. The next `Add` starts another.
     void Stop();
+    /// Without a thread, decodes a frame's share ahead; with one, does nothing.
+    void Step();
 
 private:
     void Run(const std::stop_token& stop);
 
+    const bool threaded;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::vector<std::shared_ptr<Stream>> added;

@@ -1,5 +1,7 @@
 #include "platform/render/atlas_page.h"
 
+#include "platform/base/background.h"
+
 namespace vf {
 namespace {
 
@@ -19,7 +21,7 @@ std::vector<Pixels> Decode(const std::string& path) {
 void AtlasPage::Preload() {
     const std::lock_guard lock(mutex);
     wanted = true;
-    if (preloading && !name && !decoding.valid()) decoding = std::async(std::launch::async, Decode, path);
+    if (preloading && !name && !decoding.valid()) decoding = RunInBackground([path = path] { return Decode(path); });
 }
 
 bool AtlasPage::IsReady() {

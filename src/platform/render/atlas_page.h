@@ -9,7 +9,8 @@
 
 namespace vf {
 
-/// One packaged PNG. It is decoded in the background when preloaded, or else when it is first drawn.
+/// One packaged PNG. It is decoded in the background when preloaded (at once where no thread can start), or else
+/// when it is first drawn.
 class AtlasPage final : public Texture {
 public:
     AtlasPage(std::string path, int width, int height, bool repeat)

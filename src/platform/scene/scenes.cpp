@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/assets/assets.h"
+#include "platform/base/background.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object_builder.h"
 #include "platform/scene/picture_walk.h"
@@ -50,7 +51,7 @@ Scenes::HeldLoad::HeldLoad(std::string scene) : name(std::move(scene)) {
         walkToCome = name;
         return;
     }
-    Preparation() = std::async(std::launch::async, WalkScene, name);
+    Preparation() = RunInBackground([name = name] { return WalkScene(name); });
 }
 
 void Scenes::HeldLoad::Activate() const {
@@ -77,7 +78,7 @@ void Scenes::Unload() {
 void Scenes::ApplyPendingLoad() {
     if (walkToCome && !Assets::Arriving()) {
         // Once the load itself has been asked for, it reads the scene at once.
-        if (!pending) Preparation() = std::async(std::launch::async, WalkScene, *walkToCome);
+        if (!pending) Preparation() = RunInBackground([name = *walkToCome] { return WalkScene(name); });
         walkToCome.reset();
     }
     if (pending && pendingIsHeld && Assets::Arriving()) return;

@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_output.h"
+#include "platform/base/background.h"
 #include "platform/base/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/describe.h"
@@ -47,7 +48,7 @@ void VideoPlayer::Prepare() {
     const auto file = clip.Locate();
     if (!file) return Fail("There is no such video");
 
-    const bool ahead = decodeAhead || Audio::Opened() == Audio::Output::Device;
+    const bool ahead = kCanStartThreads && (decodeAhead || Audio::Opened() == Audio::Output::Device);
     try {
         feed = std::make_unique<VideoFeed>(*file, ahead ? VideoFeed::Decoding::Ahead : VideoFeed::Decoding::OnTake);
         soundtrack.SetClip(AudioClip::Named(feed->Format().soundtrack));

@@ -58,8 +58,8 @@ public:
     Ref<AudioSource> output;
 
     /// Videos decode ahead, on threads of their own, when the sound card keeps the time, as in the game, or when
-    /// this is set, as it is while frames are timed. Otherwise a picture is decoded only when drawn, which costs
-    /// nothing while nobody looks and gives a script's screenshot the exact frame.
+    /// this is set, as it is while frames are timed. Otherwise, and wherever no thread can start, a picture is decoded
+    /// only when drawn, which costs nothing while nobody looks and gives a script's screenshot the exact frame.
     static inline bool decodeAhead = false;
 
     Event<> onPrepared;
