@@ -14,6 +14,10 @@ class Component;
 struct RunningRoutine;
 
 /// Something that a routine can `co_await`. It is asked once a frame, from the next frame on, whether it is over.
+///
+/// Routines resume only on the game thread, inside `Routines::Step`, so nothing in them asks which thread it is on.
+/// A check that ever has to must read a `thread_local` flag, and never compare `std::this_thread::get_id()`: at -O2,
+/// the id read before a suspension may stand for the one after it (a probe on the web saw that).
 class Wait {
 public:
     virtual bool IsOver() = 0;
