@@ -320,6 +320,8 @@ if [[ $FLAVOUR == single ]]; then
     unthread build_ffmpeg 's/--enable-pthreads/--disable-pthreads/'
     # OpenSSL's own configuration adds -pthread on every Linux-like target unless told otherwise.
     unthread build_openssl 's/ no-async / no-async no-threads /'
+    # spdlog's pkg-config file asks every program that links it for -pthread, whatever it was built with.
+    unthread build_spdlog 's|^( *)(cmake_build .*)$|\1\2;\n\1sed -i "s/ -pthread//" "$PREFIX/lib/pkgconfig/spdlog.pc"|'
     # HarfBuzz takes Meson's threads wherever they are found, and -pthread with them; without, it locks through the
     # standard library's mutex.
     unthread build_harfbuzz 's/^( *)meson_build /\1sed -i "s|dependency[(].threads., required: false[)]|null_dep|" meson.build\n\1meson_build /'
@@ -423,11 +425,13 @@ done
     say "Not built: ${failed[*]}"
     exit 1
 }
-# An object compiled for shared memory makes the module need it: the single flavour holds none.
+# An object compiled for shared memory makes the module need it, and so does a pkg-config file that asks for -pthread:
+# the single flavour holds neither.
 if [[ $FLAVOUR == single ]]; then
-    shared=$(grep -l -aP '\+\x07atomics' "$PREFIX"/lib/*.a || true)
-    [[ -z $shared ]] || {
-        say "Compiled for shared memory, though the flavour is single: $shared"
+    mapfile -t shared < <(grep -l -aP '\+\x07atomics' "$PREFIX"/lib/*.a
+        grep -l -E -- '-pthread( |$)' "$PREFIX"/lib/pkgconfig/*.pc "$PREFIX"/share/pkgconfig/*.pc 2>/dev/null)
+    ((${#shared[@]} == 0)) || {
+        say "Made for shared memory, though the flavour is single: ${shared[*]}"
         exit 1
     }
 fi
