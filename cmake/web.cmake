@@ -9,9 +9,14 @@ set_property(CACHE VERSEFALL_WEB_FLAVOUR PROPERTY STRINGS threads single)
 if(VERSEFALL_WEB_FLAVOUR STREQUAL threads)
     set(web_libraries /opt/versefall-web)
     set(web_threads -pthread)
+    # The memory grows as the content arrives. With threads, the module's JavaScript then checks for that growth at
+    # each access of the memory, which the linker warns of: that JavaScript is the browser's side of calls, and the
+    # game's frame work stays in WebAssembly.
+    set(web_link_threads -pthread -Wno-pthreads-mem-growth)
 elseif(VERSEFALL_WEB_FLAVOUR STREQUAL single)
     set(web_libraries /opt/versefall-web-single)
     set(web_threads)
+    set(web_link_threads)
 else()
     message(FATAL_ERROR "VERSEFALL_WEB_FLAVOUR is threads or single, not ${VERSEFALL_WEB_FLAVOUR}")
 endif()
@@ -46,7 +51,7 @@ set_target_properties(PkgConfig::Engine PROPERTIES INTERFACE_LINK_OPTIONS "${opt
 add_compile_options(${web_threads} -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -fexperimental-library
     -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # Vorbis decodes with more stack than the default 64 KiB.
-add_link_options(${web_threads} -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -sUSE_WEBGL2=1 -sFULL_ES3=1
+add_link_options(${web_link_threads} -fwasm-exceptions -sSUPPORT_LONGJMP=wasm -sUSE_WEBGL2=1 -sFULL_ES3=1
     -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1MB)
 include_directories(src)
 
