@@ -39,10 +39,13 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
     sdl2 stb freetype2 harfbuzz libunibreak sndfile kissfft-float
     libavcodec libavformat libavutil libswscale
     box2d libcrypto zlib yaml-cpp)
-# SDL's flags ask for a pool of 4 threads made ahead; the game's own pool, which it needs larger, is set below.
+# SDL's flags with threads ask for a pool of 4 threads made ahead; the game's own pool, which it needs larger, is set
+# below. Without threads, SDL asks for no flags.
 get_target_property(options PkgConfig::Engine INTERFACE_LINK_OPTIONS)
-list(FILTER options EXCLUDE REGEX "^-sPTHREAD_POOL_SIZE=")
-set_target_properties(PkgConfig::Engine PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
+if(options)
+    list(FILTER options EXCLUDE REGEX "^-sPTHREAD_POOL_SIZE=")
+    set_target_properties(PkgConfig::Engine PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
+endif()
 
 # Every object shares the module's memory between threads (in the threads flavour) and throws WebAssembly's own
 # exceptions, as the libraries were built to. Judgments and scores depend on every float operation being rounded on its
