@@ -1,8 +1,8 @@
 """The web game's requests in a real browser: the limits and errors of the desktop's, forms posted as the desktop posts
 them, the time from the host that served the page, and the real host serving the page isolated.
 
-Runs the page that net_page_web.cpp makes, which the web build leaves in build-web/: first from a scripted server on
-loopback that answers each request in its own way, then from versefall-host itself.
+Runs the page that net_page_web.cpp makes, which the web build with threads leaves in build-web/threads/: first from a
+scripted server on loopback that answers each request in its own way, then from versefall-host itself.
 Usage: net_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]].
 """
 
@@ -20,7 +20,7 @@ import unittest
 from browser import Chromium, Failure
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-FOLDER = ROOT / "build-web"
+FOLDER = ROOT / "build-web" / "threads"
 BUILD = ROOT / "build"
 PAGE = "versefall-net-page.html"
 REQUEST = r"console\.log: request (\w+)\|([^|]*)\|(.*)$"
