@@ -292,7 +292,6 @@ HttpReply Site::Answer(std::string_view target, const HttpHead& head) {
     const FileType& type = TypeOf(file->extension());
     HttpReply reply{kOk, "", fmt::format("Content-Type: {}\r\n{}", type.mime, kCaching)};
     if (modified) reply.headers += fmt::format("Last-Modified: {}\r\n", HttpDate(*modified));
-    reply.headOnly = head.method() == http::verb::head;
 
     const bool gzip = type.compressible && AcceptsGzip(head);
     const std::string gzipTag = tag.substr(0, tag.size() - 1) + "-gz\"";
