@@ -1,9 +1,9 @@
 """The player's files in a real browser: saves found again after a reload, never a part of one, links in the page's
 address, and a second tab taking the saves over from the first.
 
-Runs the page that storage_page_web.cpp makes, which the web build with threads leaves in build-web/threads/, served on
-loopback with the headers that let a module use threads. Each load of that page says on the console what it found,
-then saves the next count.
+Runs the page that storage_page_web.cpp makes in each flavour of the web build, served on loopback: the one with threads
+(build-web/threads/) with the headers that let a module share its memory, the single-threaded one (build-web/single/)
+without them, as a plain page is. Each load of that page says on the console what it found, then saves the next count.
 """
 
 import functools
@@ -16,17 +16,19 @@ import unittest
 
 from browser import Chromium, Failure
 
-FOLDER = pathlib.Path(__file__).resolve().parents[2] / "build-web" / "threads"
+BUILDS = pathlib.Path(__file__).resolve().parents[2] / "build-web"
 PAGE = "versefall-storage-page.html"
 LOADED = r"console\.log: loaded (\w+) (-?\d+) in (\S+) link=(\S*) token=(\S+)$"
 
 
 class Site(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+    isolated = True
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        if self.isolated:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Cache-Control", "no-store")
         super().end_headers()
 
@@ -71,11 +73,15 @@ class Page:
 
 
 class Storage(unittest.TestCase):
+    flavour = "threads"
+
     @classmethod
     def setUpClass(cls):
-        if not (FOLDER / PAGE).exists():
-            raise unittest.SkipTest(f"the web build has not made {PAGE} in {FOLDER}")
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Site, directory=FOLDER))
+        folder = BUILDS / cls.flavour
+        if not (folder / PAGE).exists():
+            raise unittest.SkipTest(f"the web build has not made {PAGE} in {folder}")
+        site = type("FlavouredSite", (Site,), {"isolated": cls.flavour == "threads"})
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(site, directory=folder))
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
         cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/{PAGE}"
 
@@ -90,6 +96,7 @@ class Storage(unittest.TestCase):
     def test_a_reload_finds_the_save_and_the_account_as_they_were_left(self):
         page = Page(self.browser, self.url)
         found, count, folder, _, token = page.loaded()
+        self.assertEqual(page.tab.evaluate("crossOriginIsolated"), self.flavour == "threads")
         self.assertEqual((found, count, folder), ("none", -1, "/data"))
         self.assertNotEqual(token, "none")
         page.settled()
@@ -165,6 +172,10 @@ class Storage(unittest.TestCase):
         time.sleep(1)  # for a game that would start after all
         self.assertFalse(slow.tab.evaluate("Module.calledRun"))
         self.assertFalse([line for line in slow.tab.console if "loaded" in line])
+
+
+class StorageWithoutThreads(Storage):
+    flavour = "single"
 
 
 # The browser's storage taking 1.5 s to open, as on a slow phone.
