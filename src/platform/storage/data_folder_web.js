@@ -37,7 +37,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
     try {
       localStorage.setItem(ownerKey, JSON.stringify({id: me, open, since: Date.now()}));
     } catch (e) {
-      // Without local storage every tab owns its own copy, and the last one to write a file wins it.
+      // Without local storage every tab owns the folder, and the last one to store its copy wins.
     }
   };
   const ownsFolder = () => {
