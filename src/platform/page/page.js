@@ -156,8 +156,12 @@ async function holdWakeLock() {
   if (!awakeWanted || wakeLock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
   try {
     const lock = await navigator.wakeLock.request('screen');
-    lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+    lock.addEventListener('release', () => {
+      if (wakeLock === lock) wakeLock = null;
+      Module.screenKeptAwake = wakeLock !== null;
+    });
     wakeLock = lock;
+    Module.screenKeptAwake = true;
     if (!awakeWanted) releaseWakeLock();
   } catch (error) {
     // Refused (a battery saver, or a page in the background): the game plays on.
@@ -167,6 +171,7 @@ async function holdWakeLock() {
 function releaseWakeLock() {
   const lock = wakeLock;
   wakeLock = null;
+  Module.screenKeptAwake = false;
   if (lock) lock.release().catch(() => {});
 }
 
@@ -218,6 +223,7 @@ function fail(message) {
 window.Module = {
   canvas: document.getElementById('canvas'),
   filesToCome: 0,
+  screenKeptAwake: false,
   print: text => console.log(text),
   printErr: text => console.error(text),
   preRun: [() => {

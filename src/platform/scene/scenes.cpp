@@ -17,8 +17,9 @@ std::string current;
 std::optional<std::string> pending;
 /// Whether the pending load is a held one, which waits for the assets that are still arriving.
 bool pendingIsHeld = false;
-/// The scene of a held load whose background reading waits for them.
+/// The scene of a held load whose background reading waits for them, and whether that reading began late.
 std::optional<std::string> walkToCome;
+bool walkedLate = false;
 
 /// The background half of a held load, which gives the pictures that components declare, to be preloaded on the
 /// game thread once it is done. Whatever it throws is thrown again by the load itself.
@@ -31,6 +32,11 @@ PictureWalk WalkScene(const std::string& name) {
     PictureWalk walk;
     walk.Walk(Blueprint::OfScene(name));
     return walk;
+}
+
+bool Preparing() {
+    auto& preparation = Preparation();
+    return preparation.valid() && preparation.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 /// Preloads the declared pictures as soon as the background walk is done, while the gates are still closed.
@@ -69,6 +75,7 @@ void Scenes::Load(std::string name) {
 void Scenes::Unload() {
     Preparation() = {};
     walkToCome.reset();
+    walkedLate = false;
     World::Clear(true);
     World::FreeDestroyed();
     current.clear();
@@ -77,12 +84,15 @@ void Scenes::Unload() {
 
 void Scenes::ApplyPendingLoad() {
     if (walkToCome && !Assets::Arriving()) {
-        // Once the load itself has been asked for, it reads the scene at once.
-        if (!pending) Preparation() = RunInBackground([name = *walkToCome] { return WalkScene(name); });
-        walkToCome.reset();
+        Preparation() = RunInBackground([name = *std::exchange(walkToCome, {})] { return WalkScene(name); });
+        walkedLate = true;
     }
-    if (pending && pendingIsHeld && Assets::Arriving()) return;
+    // A held load that waited for the assets is read in the background once they are in, as the others are while
+    // the gates close, and comes when that is done: decoding a scene's pictures all at once on this thread would wait
+    // for more threads than the page may have started.
+    if (pending && pendingIsHeld && (walkToCome || (walkedLate && Preparing()))) return;
     if (!pending) return PreloadDeclaredWhenPrepared();
+    walkedLate = false;
     const std::string name = *std::exchange(pending, {});
     Preparation() = {};
     const Blueprint& scene = Blueprint::OfScene(name);

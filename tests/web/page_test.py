@@ -1,0 +1,145 @@
+"""The game's page on a phone, served by versefall-host on loopback: the title comes sharp and soon, a touch starts
+the sound and full screen and lands on the button under it, sound comes back after the phone wakes, and a change of
+scene waits behind the gates until every file is in.
+
+Usage: page_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]].
+"""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+from browser import Chromium, Failure
+from game import SOUND_TAP, Game
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+FOLDER = ROOT / "build-web"
+BUILD = ROOT / "build"
+# A file that only a later scene needs, which the test keeps from the page until it lets it through.
+HELD = "*/assets/video/ending.en.mp4"
+
+# The page's own account of its loading, in milliseconds since it was asked for, and in bytes.
+LOADING = """(({firstPartAt, startedAt, firstPictureAt, firstBytes, contentBytes}) =>
+    ({firstPartAt, startedAt, firstPictureAt, firstBytes, contentBytes}))(Module)"""
+AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+
+
+class Held:
+    """Requests that the browser has paused for the test, to let through later."""
+
+    def __init__(self, tab, pattern):
+        self.tab = tab
+        self.paused = []
+        self.lock = threading.Lock()
+        tab.browser.listen(tab.session, "Fetch.requestPaused", self._paused)
+        tab.send("Fetch.enable", {"patterns": [{"urlPattern": pattern}]})
+
+    def _paused(self, _, params):
+        with self.lock:
+            self.paused.append(params["requestId"])
+
+    def release(self):
+        with self.lock:
+            paused, self.paused = self.paused, []
+        for request in paused:
+            self.tab.send("Fetch.continueRequest", {"requestId": request})
+        self.tab.send("Fetch.disable")
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.data = tempfile.TemporaryDirectory(prefix="versefall-page-")
+        cls.host = subprocess.Popen(
+            [BUILD / "versefall-host", "--port", "0", "--database", f"{cls.data.name}/db", "--web", FOLDER / "site",
+             "--assets", BUILD / "assets", "--content", ROOT / "content"], stdout=subprocess.PIPE, text=True)
+        cls.origin = cls.host.stdout.readline().split()[-1]
+        cls.browser = Chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.host.terminate()
+        cls.host.wait()
+        cls.host.stdout.close()
+        cls.data.cleanup()
+
+    def setUp(self):
+        self.tab = self.browser.open_tab()
+        self.tab.add_script(SOUND_TAP)
+        self.game = Game(self.tab, tempfile.mkdtemp(prefix="versefall-page-shots-"))
+
+    def step(self, what, check):
+        try:
+            return check()
+        except Failure as failure:
+            raise Failure(f"{what}: {failure}\n{self.tab.report()}") from None
+
+    def test_from_the_first_picture_through_the_title_into_the_story(self):
+        held = Held(self.tab, HELD)
+        self.tab.open(f"{self.origin}/?test")
+        self.step("the first picture", lambda: self.tab.wait_until(
+            lambda: self.tab.evaluate("Module.firstPictureAt"), 60, "the game's first picture"))
+        loading = self.tab.evaluate(LOADING)
+        print(f"first picture after {loading['firstPictureAt']:.0f} ms (its files in at {loading['firstPartAt']:.0f}, "
+              f"main at {loading['startedAt']:.0f}); {loading['firstBytes'] / 1e6:.1f} MB of "
+              f"{loading['contentBytes'] / 1e6:.1f} MB before it", file=sys.stderr)
+
+        # The canvas fills the page and draws at the device's pixels; the page itself has nothing to scroll.
+        self.assertEqual(self.game.box(), [0, 0, 360, 800, 1080, 2400])
+        self.assertEqual(self.tab.evaluate("[document.scrollingElement.scrollHeight, innerHeight]"), [800, 800])
+        self.assertEqual(self.tab.evaluate(AUDIO_STATE), "suspended", "sound before any touch")
+
+        # The first touch asks for full screen and starts the sound; a later one skips the opening.
+        self.step("the first touch", lambda: self.game.tap("Start"))
+        self.step("the sound", lambda: self.tab.wait_until(
+            lambda: self.tab.evaluate(AUDIO_STATE) == "running", 5, "the sound to start"))
+        self.assertTrue(self.tab.evaluate("document.fullscreenElement === document.documentElement"))
+        self.step("the opening", lambda: self.game.wait_until(
+            lambda: self.game.get("TitleScreen.cursedPreheatCheck") and self.game.get("VideoPlayer.time") > 1.1, 10,
+            "the opening's video"))
+        self.assertTrue(self.tab.evaluate("Module.screenKeptAwake"), "the opening holds the screen awake")
+        self.game.tap("Start")
+        self.step("the title", lambda: self.game.wait_until(
+            lambda: self.game.get("Artwork/Group.alpha") == 1, 5, "the title"))
+        self.game.look("title.en.png")
+
+        # At three device pixels a point, a tap lands on the small language button.
+        self.game.tap("Language")
+        self.step("Japanese", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "ja", 2,
+                                                           "the title in Japanese"))
+        self.game.look("title.ja.png")
+        self.game.tap("Language")
+        self.step("English", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "en", 2,
+                                                          "the title in English"))
+        self.assertGreater(self.game.sound()["rms"], 0.005, "the title's music is heard")
+
+        # A phone that was locked suspends the sound; when the page shows again, it plays on.
+        self.tab.evaluate("Module.SDL2.audioContext.suspend()")
+        self.assertEqual(self.tab.evaluate(AUDIO_STATE), "suspended")
+        self.tab.evaluate("document.dispatchEvent(new Event('visibilitychange'))")
+        self.step("the sound again", lambda: self.tab.wait_until(
+            lambda: self.tab.evaluate(AUDIO_STATE) == "running", 5, "the sound to come back"))
+
+        # The press leads to the story, which waits behind the closed gates for the file that is still held.
+        self.game.tap("Start")
+        self.step("the gates", lambda: self.game.wait_until(lambda: self.game.get("GameState.GatesClosed"), 5,
+                                                            "the gates to close"))
+        self.tab.evaluate("new Promise(done => setTimeout(done, 2000))")
+        self.assertEqual(self.game.scene(), "TitleScreen", "the scene changed before all its files were in")
+        self.assertGreater(self.tab.evaluate("Module.filesToCome"), 0)
+        held.release()
+        self.step("the story", lambda: self.game.arrive("ExampleStorySelect", 60))
+        self.assertEqual(self.tab.evaluate("Module.filesToCome"), 0)
+        self.game.look("story.png")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        FOLDER = pathlib.Path(sys.argv.pop(1))
+    if len(sys.argv) > 1:
+        BUILD = pathlib.Path(sys.argv.pop(1))
+    unittest.main()
