@@ -23,7 +23,8 @@ struct HttpLimits {
 ///     HttpRequest request = HttpRequest::Get(url);
 ///     co_await Until([&] { return request.Done(); });
 ///
-/// Certificates are checked, plain http is for loopback only, and redirections are not followed.
+/// Certificates are checked, plain http is for loopback only, and redirections are not followed. In a web page an
+/// address may also be relative to the page, and plain http goes to the host that served the page too.
 class HttpRequest {
 public:
     static HttpRequest Get(const std::string& url, HttpLimits limits = {});
