@@ -1,6 +1,6 @@
 """The game's page on a phone, served by versefall-host on loopback: the title comes sharp and soon, a touch starts
-the sound and full screen and lands on the button under it, sound comes back after the phone wakes, and a change of
-scene waits behind the gates until every file is in.
+the sound and full screen and lands on the button under it, the canvas follows a turn of the phone, sound comes back
+after the phone wakes, and a change of scene waits behind the gates until every file is in.
 
 Usage: page_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]].
 """
@@ -12,7 +12,7 @@ import tempfile
 import threading
 import unittest
 
-from browser import Chromium, Failure
+from browser import PHONE, Chromium, Failure
 from game import SOUND_TAP, Game
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -116,6 +116,16 @@ class Page(unittest.TestCase):
         self.step("English", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "en", 2,
                                                           "the title in English"))
         self.assertGreater(self.game.sound()["rms"], 0.005, "the title's music is heard")
+
+        # Turned on its side, the canvas follows at the device's pixels, and the picture stays upright between bars.
+        self.tab.send("Emulation.setDeviceMetricsOverride",
+                      {**PHONE, "width": 800, "height": 360, "screenOrientation": {"type": "landscapePrimary", "angle": 90}})
+        self.step("the turn", lambda: self.tab.wait_until(
+            lambda: self.game.box() == [0, 0, 800, 360, 2400, 1080], 5, "the canvas to follow the turn"))
+        self.game.look("title.turned.png")
+        self.tab.send("Emulation.setDeviceMetricsOverride", PHONE)
+        self.step("the turn back", lambda: self.tab.wait_until(
+            lambda: self.game.box() == [0, 0, 360, 800, 1080, 2400], 5, "the canvas to follow the turn back"))
 
         # A phone that was locked suspends the sound; when the page shows again, it plays on.
         self.tab.evaluate("Module.SDL2.audioContext.suspend()")
