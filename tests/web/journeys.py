@@ -1,0 +1,242 @@
+"""The web journeys: what a player does on a phone, by touch, against the game in its page. The names that the game
+answers to are those of the playtest scripts (tests/journeys), whose steps these follow; here the game runs in real
+time, so each step waits for what it needs."""
+
+import time
+
+from browser import Failure
+from game import loudness
+
+# The first start fetches the content and compiles the module, in a browser that draws in software.
+BOOT_SECONDS = 90
+# The highway's buttons: the middle of a column's, in canvas pixels.
+HIGHWAY_Y = 80
+SWIPES = {4: (-20, 0), 5: (20, 0), 6: (0, 20)}  # by note type, in pixels
+PUMP, MINE, WRONG_ANSWER = 8, 9, 0
+FRAME = 1 / 60
+MISS = "0"
+
+
+def highway_x(column):
+    return 72 + 132 * column
+
+
+def boot(game):
+    """Opens the page and waits for the title, the opening playing."""
+    game.open()
+    game.wait_until(game.running, BOOT_SECONDS, "the game to start in the page")
+    game.arrive("TitleScreen", BOOT_SECONDS)
+
+
+def title_is_shown(game):
+    return game.get("Artwork/Group.alpha") == 1
+
+
+def skip_opening(game):
+    game.wait_until(lambda: game.get("TitleScreen.cursedPreheatCheck") and game.get("VideoPlayer.time") > 1.1, 20,
+                    "the opening to play")
+    game.tap("Start")
+    game.wait_until(lambda: title_is_shown(game), 5, "the title")
+
+
+def enter_free_play(game):
+    """From the title to the folder select, as a player who has been through the prologue."""
+    if game.get("SaveManager.save.Username") == "":
+        game.set("SaveManager.save.Username", "Tester")
+        game.call("SaveManager.SaveData")
+    game.tap("Start")
+    game.arrive("FolderSelect")
+
+
+def expect(value, wanted, what):
+    if value != wanted:
+        raise Failure(f"{what} is {value!r}, not {wanted!r}")
+
+
+def title(game):
+    """The page loads, the opening plays, a first tap skips it, and the title shows with its music."""
+    boot(game)
+    game.wait_until(lambda: game.get("VideoPlayer.time") > 1.1, 20, "the opening to play")
+    game.look("opening.png")
+    skip_opening(game)
+    game.look("title.en.png")
+    if not game.get("TitleMusic/AudioSource.isPlaying"):
+        raise Failure("the title's music is not playing")
+    game.wait_until(lambda: game.sound()["peak"] > 0.01, 10, "the title's music to reach the speakers")
+    game.tap("Language")
+    game.wait_until(lambda: game.get("Engine.locale") == "ja", 2, "the title in Japanese")
+    game.look("title.ja.png")
+
+
+def story(game):
+    """A first launch: a tap on the title starts the story, and taps read it on."""
+    boot(game)
+    skip_opening(game)
+    game.tap("Start")
+    if not game.get("GameState.FirstBoot"):
+        raise Failure("a player without a name was not led to the story")
+    game.arrive("ExampleStorySelect")
+
+    def line():
+        return game.get("RevealableTextPrinterPanel.PrintedText")
+
+    game.wait_until(lambda: line() and game.get("RevealableTextPrinterPanel.RevealProgress") == 1, 20,
+                    "the story's first line")
+    first = line()
+    game.look("first_page.png")
+    for _ in range(20):  # the first tap may only finish revealing a line
+        if line() != first:
+            break
+        game.wait_until(lambda: game.get("ScriptPlayer.waitingForInput"), 20, "the story to wait for a tap")
+        game.tap("Continue")
+        time.sleep(0.3)
+    else:
+        raise Failure(f"taps did not read the story on from {first!r}")
+    game.look("second_page.png")
+
+
+def note_gestures(notes):
+    """What the fingers do on the notes and when: (time, action, finger, point)."""
+    gestures, finger = [], 0
+    for note in notes:
+        if note["prev"] >= 0 or note["iType"] in (PUMP, MINE) or note["isCorrect"] == WRONG_ANSWER:
+            continue
+        finger = (finger + 1) % 10
+        swipe = SWIPES.get(note["iType"])
+        gestures.append((note["fTime"] - (2 * FRAME if swipe else 0), "press", finger,
+                         (highway_x(note["iCol"]), HIGHWAY_Y)))
+        while note["next"] >= 0:
+            following = notes[note["next"]]
+            gestures.append(((note["fTime"] + following["fTime"]) / 2, "move", finger,
+                             (highway_x(following["iCol"]), HIGHWAY_Y)))
+            note = following
+        if swipe:
+            gestures.append((note["fTime"], "move", finger,
+                             (highway_x(note["iCol"]) + swipe[0], HIGHWAY_Y + swipe[1])))
+        gestures.append((note["fTime"] + 3 * FRAME, "release", finger, None))
+    return sorted(gestures, key=lambda gesture: gesture[0])
+
+
+def play_notes_until(game, is_over, timeout):
+    """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over()."""
+    gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
+    end, done, down = time.monotonic() + timeout, 0, set()
+    while not is_over():
+        if time.monotonic() > end:
+            raise Failure(f"the notes were not over after {timeout} s")
+        now = game.get("GameState.CurrentTime") + FRAME / 2
+        while done < len(gestures) and gestures[done][0] <= now:
+            _, action, finger, point = gestures[done]
+            if action == "press" and finger not in down:
+                game.press(finger, point)
+                down.add(finger)
+            elif action == "move" and finger in down:
+                game.move(finger, point)
+            elif action == "release" and finger in down:
+                game.release(finger)
+                down.discard(finger)
+            done += 1
+        time.sleep(0.004)
+    for finger in list(down):
+        game.release(finger)
+
+
+def judgments(game):
+    """Every verse's count of each judgment, added up."""
+    totals = {}
+    for counts in game.get("GameState.JudgmentCounts"):
+        for judgment, count in counts.items():
+            totals[judgment] = totals.get(judgment, 0) + count
+    return totals
+
+
+def read_lesson(game, number, picture):
+    game.wait_until(lambda: game.get("GameState.TutorialMessage"), 90, f"lesson {number}")
+    control = "NoteContinueButton" if number == 0 else "ContinueButton"
+    game.tap(control)
+    game.wait_until(lambda: game.get("LessonScreen.tutorialLocalizeEvent.sprite") == f"tutorial/lesson{number}", 5,
+                    f"lesson {number}'s picture")
+    time.sleep(1.8)  # the lesson's picture slides in; the screenshot is of it at rest
+    game.look(picture)
+    game.tap(control)
+    game.wait_until(lambda: not game.get("GameState.TutorialMessage"), 5, f"lesson {number} to close")
+    expect(game.get("GameState.CurrentVerse"), number, "the verse")
+
+
+def tutorial(game):
+    """The tutorial's first lesson, its notes played by touch, passes on to the second."""
+    boot(game)
+    skip_opening(game)
+    enter_free_play(game)
+    game.tap("Tutorial")
+    game.arrive("RhythmGame")
+    read_lesson(game, 0, "notes.png")
+    play_notes_until(game, lambda: game.get("GameState.TutorialMessage"), 120)
+    counts = judgments(game)
+    print("the first lesson's judgments:", counts, flush=True)
+    notes = sum(counts.values())
+    if not notes or counts.get(MISS, 0) > notes / 4:
+        raise Failure(f"the notes were not played: {counts}")
+    read_lesson(game, 1, "dodging.png")
+
+
+def song(game):
+    """A song plays to its results, and its sound comes out of the page."""
+    boot(game)
+    skip_opening(game)
+    enter_free_play(game)
+    game.set("GameState.Folder", "Grace")
+    game.call("Engine.LoadScene", "FancySongSelect")
+    game.arrive("FancySongSelect")
+    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
+                    "the wheel to settle")
+    game.look("song_select.png")
+    game.tap("NORMAL")
+    game.tap("Play")
+    game.set("GameState.autoplay", True)
+    game.set("GameState.invuln", True)
+    game.arrive("RhythmGame")
+    before = game.sound()["frames"]
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > 20, 60, "twenty seconds of the song")
+    game.look("battle.png")
+    game.wait_until(lambda: game.scene() == "EvalScene", 400, "the results")
+    heard = game.sound()
+    time.sleep(2.5)
+    game.look("results.png")
+
+    recording = game.save_sound("song.wav")
+    seconds = (heard["frames"] - before) / heard["rate"]
+    share = loudness(recording)
+    print(f"recorded {seconds:.1f} s of the song: rms {heard['rms']:.4f}, peak {heard['peak']:.3f}, "
+          f"{share:.0%} of it above -50 dBFS", flush=True)
+    if seconds < 20 or heard["peak"] < 0.05 or share < 0.5:
+        raise Failure(f"the song was not heard: {seconds:.1f} s, peak {heard['peak']:.3f}, {share:.0%} loud")
+    expect(game.text("Miss/Count"), "00", "the misses")
+
+
+def save(game):
+    """What the player changes is saved in the browser, and found again after a reload."""
+    boot(game)
+    skip_opening(game)
+    game.mark_saves()
+    game.set("SaveManager.save.Username", "Ada")
+    game.call("SaveManager.SaveData")
+    game.call("GameState.loadSettings")
+    game.set("GameState.MusicVolume", 80)
+    game.call("GameState.saveSettings")
+    game.wait_until(game.stored, 10, "the saves to reach the browser's storage")
+    game.look("saved.png")
+
+    game.reload()
+    game.wait_until(game.running, BOOT_SECONDS, "the game to start again")
+    game.arrive("TitleScreen", BOOT_SECONDS)
+    expect(game.get("SaveManager.save.Username"), "Ada", "the name after a reload")
+    game.call("GameState.loadSettings")
+    expect(game.get("GameState.MusicVolume"), 80, "the music's volume after a reload")
+    skip_opening(game)
+    game.tap("Start")
+    game.arrive("FolderSelect")
+    game.look("free_play.png")
+
+
+ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save)}
