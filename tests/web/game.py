@@ -66,23 +66,6 @@ SOUND_TAP = r"""(() => {
 })()"""
 
 
-# How many files the page's IndexedDB databases hold that were written at or after a moment (ms since 1970): the
-# in-memory file system keeps each file there as a record with its time of change.
-STORED = """async (since) => {
-    const request = (r) => new Promise((ok, fail) => { r.onsuccess = () => ok(r.result); r.onerror = () => fail(r.error); });
-    let count = 0;
-    for (const {name} of await indexedDB.databases()) {
-        const database = await request(indexedDB.open(name));
-        for (const store of database.objectStoreNames) {
-            const records = await request(database.transaction(store).objectStore(store).getAll());
-            count += records.filter((r) => r && r.timestamp && +new Date(r.timestamp) >= since).length;
-        }
-        database.close();
-    }
-    return count;
-}"""
-
-
 def _round(value):
     """Halves away from zero, as the game rounds its letterbox."""
     return math.floor(value + 0.5)
@@ -113,7 +96,6 @@ class Game:
         self.tab = tab
         self.output = output
         self.url = url
-        self.saved_since = 0
         os.makedirs(output, exist_ok=True)
 
     def open(self):
@@ -122,12 +104,9 @@ class Game:
     def reload(self):
         self.tab.reload()
 
-    def stored(self, files=2):
-        """Whether the browser's storage holds so many files written since the last call of mark_saves()."""
-        return self.tab.evaluate(f"({STORED})({self.saved_since}) >= {files}")
-
-    def mark_saves(self):
-        self.saved_since = self.tab.evaluate("Date.now()")
+    def settle_saves(self, timeout=10):
+        """Waits until what the game has written to its data folder is in the browser's storage."""
+        self.tab.evaluate("Module.dataFolderSettled().then(() => true)", timeout)
 
     def ask(self, *request):
         return self.tab.evaluate(f"versefallProbe(...{json.dumps(list(request))})")

@@ -2,6 +2,7 @@
 answers to are those of the playtest scripts (tests/journeys), whose steps these follow; here the game runs in real
 time, so each step waits for what it needs."""
 
+import contextlib
 import time
 
 from browser import Failure
@@ -72,27 +73,29 @@ def story(game):
     """A first launch: a tap on the title starts the story, and taps read it on."""
     boot(game)
     skip_opening(game)
+    expect(game.get("SaveManager.save.Username"), "", "a new player's name")
     game.tap("Start")
-    if not game.get("GameState.FirstBoot"):
-        raise Failure("a player without a name was not led to the story")
+    game.wait_until(lambda: game.scene() != "TitleScreen", 10, "the title to lead on")
+    expect(game.scene(), "ExampleStorySelect", "where a new player is led")
     game.arrive("ExampleStorySelect")
 
-    def line():
-        return game.get("RevealableTextPrinterPanel.PrintedText")
+    def line():  # the prologue opens on the page-wide printer, and goes on in the dialogue's
+        return game.text("Canvas/Page"), game.get("RevealableTextPrinterPanel.PrintedText")
 
-    game.wait_until(lambda: line() and game.get("RevealableTextPrinterPanel.RevealProgress") == 1, 20,
-                    "the story's first line")
-    first = line()
-    game.look("first_page.png")
-    for _ in range(20):  # the first tap may only finish revealing a line
-        if line() != first:
-            break
-        game.wait_until(lambda: game.get("ScriptPlayer.waitingForInput"), 20, "the story to wait for a tap")
-        game.tap("Continue")
-        time.sleep(0.3)
-    else:
-        raise Failure(f"taps did not read the story on from {first!r}")
-    game.look("second_page.png")
+    for page in ("first_page.png", "second_page.png", "third_page.png", "dialogue.png"):
+        game.wait_until(lambda: any(line()) and game.get("ScriptPlayer.waitingForInput")
+                        and game.get("RevealableTextPrinterPanel.RevealProgress") == 1, 20,
+                        "the story to wait for a tap")
+        shown = line()
+        game.look(page)
+        # A tap while the page still fades in only hurries it, as on the desktop: a player taps again.
+        for _ in range(5):
+            game.tap("Continue")
+            with contextlib.suppress(Failure):
+                game.wait_until(lambda: line() != shown, 1.5, "the next line")
+                break
+        else:
+            raise Failure(f"taps did not read on from {shown!r}")
 
 
 def note_gestures(notes):
@@ -218,13 +221,12 @@ def save(game):
     """What the player changes is saved in the browser, and found again after a reload."""
     boot(game)
     skip_opening(game)
-    game.mark_saves()
     game.set("SaveManager.save.Username", "Ada")
     game.call("SaveManager.SaveData")
     game.call("GameState.loadSettings")
     game.set("GameState.MusicVolume", 80)
     game.call("GameState.saveSettings")
-    game.wait_until(game.stored, 10, "the saves to reach the browser's storage")
+    game.settle_saves()
     game.look("saved.png")
 
     game.reload()
