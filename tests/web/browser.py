@@ -58,6 +58,7 @@ class Chromium:
         self._waiting = {}  # id -> [event, reply]
         self._listeners = []  # (session, method prefix, function)
         self.stderr = []
+        self.late_failures = []
         threading.Thread(target=self._read, daemon=True).start()
         threading.Thread(target=self._read_stderr, daemon=True).start()
 
@@ -92,7 +93,7 @@ class Chromium:
     def listen(self, session, prefix, function):
         self._listeners.append((session, prefix, function))
 
-    def send(self, method, params=None, session=None, timeout=30):
+    def _write(self, method, params, session):
         with self._lock:
             self._next_id += 1
             ident = self._next_id
@@ -101,6 +102,22 @@ class Chromium:
         if session:
             message["sessionId"] = session
         os.write(self._commands, json.dumps(message).encode() + b"\0")
+        return ident, waiting
+
+    def post(self, method, params=None, session=None):
+        """Sends a command without waiting for its answer; the browser carries out commands in the order sent. A
+        failure is kept in `late_failures`."""
+        ident, waiting = self._write(method, params, session)
+
+        def check():
+            waiting[0].wait()
+            if "error" in waiting[1]:
+                self.late_failures.append(f"{method}: {waiting[1]['error'].get('message')}")
+
+        threading.Thread(target=check, daemon=True).start()
+
+    def send(self, method, params=None, session=None, timeout=30):
+        _, waiting = self._write(method, params, session)
         if not waiting[0].wait(timeout):
             raise Failure(f"{method} had no answer in {timeout} s")
         reply = waiting[1]
@@ -218,7 +235,9 @@ class Tab:
     def _touch(self, kind):
         points = [{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}
                   for finger, (x, y) in self._fingers.items()]
-        self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        # The browser answers only once the page has taken the touch, after the frame that it is drawing: a finger
+        # does not wait for that.
+        self.browser.post("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}, self.session)
 
     def press(self, finger, x, y):
         self._fingers[finger] = (x, y)
@@ -245,5 +264,8 @@ class Tab:
         self.release(finger)
 
     def report(self):
-        """What the page's console said, for a failure's message."""
-        return "\n".join(["the page's console:", *("    " + line for line in self.console[-200:])])
+        """What the page's console said, for a failure's message, and any command that failed unwatched."""
+        lines = ["the page's console:", *("    " + line for line in self.console[-200:])]
+        if self.browser.late_failures:
+            lines += ["commands that failed:", *("    " + line for line in self.browser.late_failures)]
+        return "\n".join(lines)
