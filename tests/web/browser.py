@@ -231,25 +231,30 @@ class Tab:
             file.write(base64.b64decode(data))
 
     # Fingers, in the page's CSS pixels. Each event carries every finger that is still down, and the browser tells the
-    # page which of them changed; one that is gone from the list has been lifted, and the last one leaves none.
-    def _touch(self, kind):
+    # page which of them changed; one that is gone from the list has been lifted, and the last one leaves none. The
+    # browser answers a touch once the page has taken it, after the frame that the page is busy with: a tap waits for
+    # that, so that its press and its release come in frames of their own as a finger's do; a finger that plays notes
+    # on time does not wait (`wait=False`).
+    def _touch(self, kind, wait):
         points = [{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}
                   for finger, (x, y) in self._fingers.items()]
-        # The browser answers only once the page has taken the touch, after the frame that it is drawing: a finger
-        # does not wait for that.
-        self.browser.post("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points}, self.session)
+        params = {"type": kind, "touchPoints": points}
+        if wait:
+            self.send("Input.dispatchTouchEvent", params)
+        else:
+            self.browser.post("Input.dispatchTouchEvent", params, self.session)
 
-    def press(self, finger, x, y):
+    def press(self, finger, x, y, wait=True):
         self._fingers[finger] = (x, y)
-        self._touch("touchStart")
+        self._touch("touchStart", wait)
 
-    def move(self, finger, x, y):
+    def move(self, finger, x, y, wait=True):
         self._fingers[finger] = (x, y)
-        self._touch("touchMove")
+        self._touch("touchMove", wait)
 
-    def release(self, finger):
+    def release(self, finger, wait=True):
         del self._fingers[finger]
-        self._touch("touchMove" if self._fingers else "touchEnd")
+        self._touch("touchMove" if self._fingers else "touchEnd", wait)
 
     def tap(self, x, y, finger=0):
         self.press(finger, x, y)

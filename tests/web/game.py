@@ -66,6 +66,13 @@ SOUND_TAP = r"""(() => {
 })()"""
 
 
+# How long after a finger touched the page took the touch, which is as long as the frame that it was busy with: the
+# game counts a touch from when the page takes it.
+TOUCH_DELAYS = """globalThis.versefallTouchDelays = [];
+addEventListener("touchstart", (event) => versefallTouchDelays.push(performance.now() - event.timeStamp),
+                 {capture: true, passive: true});"""
+
+
 def _round(value):
     """Halves away from zero, as the game rounds its letterbox."""
     return math.floor(value + 0.5)
@@ -150,14 +157,20 @@ class Game:
         """A finger on an object, which fails as a player would: if it is hidden, off the screen or covered."""
         self.tab.tap(*self.place(self.ask("place", path)))
 
+    # Fingers at canvas points that do not wait for the page to take them, to be on time.
     def press(self, finger, point):
-        self.tab.press(finger, *self.place(point))
+        self.tab.press(finger, *self.place(point), wait=False)
 
     def move(self, finger, point):
-        self.tab.move(finger, *self.place(point))
+        self.tab.move(finger, *self.place(point), wait=False)
 
     def release(self, finger):
-        self.tab.release(finger)
+        self.tab.release(finger, wait=False)
+
+    def touch_delay(self):
+        """How late the page takes a touch, in seconds: the middle of the last few."""
+        delays = self.tab.evaluate("versefallTouchDelays.slice(-5)")
+        return sorted(delays)[len(delays) // 2] / 1000 if delays else 0
 
     def screenshot(self, name):
         path = os.path.join(self.output, name)
