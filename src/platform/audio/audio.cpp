@@ -42,6 +42,8 @@ void Audio::Advance(double seconds) { AudioOutput::Get().Advance(seconds); }
 
 double Audio::FrameLag() { return AudioOutput::Get().SinceAdvance(); }
 
+std::int64_t Audio::LateSamples() { return Stream::LateSamples(); }
+
 void Audio::PlayEffect(const AudioClip& clip, float gain) {
     if (clip.IsReadable()) AudioOutput::Get().PlayOnce(clip, gain * effectVolume, 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -32,10 +33,13 @@ public:
     static void Advance(double seconds);
     /// Seconds that playback has run on since then, while the game's clocks stood at the start of the frame.
     static double FrameLag();
+    /// Samples of streams decoding ahead that the mixer has come to before they were decoded, since the game began:
+    /// a gap in the sound where a thread decodes them, or decoding in the mixer's own call where none can start.
+    static std::int64_t LateSamples();
 
-    /// Streams decode ahead, on a thread of their own, when the sound card keeps the time, as in the game, or when
-    /// this is set, as it is while frames are timed. Otherwise `Advance` decodes what it mixes, the same way on every
-    /// run.
+    /// Streams decode ahead, on a thread of their own (or a step each frame where none can start), when the sound card
+    /// keeps the time, as in the game, or when this is set, as it is while frames are timed. Otherwise `Advance`
+    /// decodes what it mixes, the same way on every run.
     static inline bool decodeAhead = false;
 
     /// Plays a sound that has no source and outlives the scene, at `gain` times the effect volume.

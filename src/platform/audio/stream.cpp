@@ -16,6 +16,8 @@ constexpr auto kRest = std::chrono::milliseconds(50);
 /// frames a second, and a full window within a few frames.
 constexpr int kStepsPerFrame = 4;
 
+std::atomic<std::int64_t> lateSamples = 0;
+
 /// Lets go of the streams that only `streams` holds, and decodes a chunk of each other; whether any had room.
 bool DecodeEach(std::vector<std::shared_ptr<Stream>>& streams) {
     std::erase_if(streams, [](const auto& stream) { return stream.use_count() == 1; });
@@ -33,8 +35,10 @@ bool Stream::IsReady() const { return decoding == Decoding::OnRead || decoded >=
 
 void Stream::Read(std::int64_t first, std::span<StereoSample> samples) {
     oldest = std::max(oldest.load(), first - kKeptSamples);
+    const std::int64_t last = first + std::ssize(samples);
+    if (decoding != Decoding::OnRead) lateSamples += std::max<std::int64_t>(last - std::max(first, decoded.load()), 0);
     bool hasRoom = decoding != Decoding::Ahead;
-    while (hasRoom && decoded < first + std::ssize(samples)) hasRoom = Decode();
+    while (hasRoom && decoded < last) hasRoom = Decode();
 
     const std::int64_t begin = oldest;
     const std::int64_t end = decoded;
@@ -43,6 +47,8 @@ void Stream::Read(std::int64_t first, std::span<StereoSample> samples) {
         ++index;
     }
 }
+
+std::int64_t Stream::LateSamples() { return lateSamples; }
 
 bool Stream::Decode() {
     const std::int64_t next = decoded;
@@ -66,6 +72,10 @@ bool Stream::Decode() {
 
 void Streamer::Add(std::shared_ptr<Stream> stream) {
     const std::scoped_lock lock(mutex);
+    // Without a thread, a frame's share at once: the mixer may read the stream before the next frame, and want more
+    // than the one chunk that makes it ready.
+    for (int step = 0; !threaded && step < kStepsPerFrame && stream->Decode(); ++step) {
+    }
     added.push_back(std::move(stream));
     if (!threaded) return;
     if (!thread.joinable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });

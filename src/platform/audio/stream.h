@@ -37,6 +37,9 @@ public:
     /// Decodes a little further. False when the window is full.
     bool Decode();
 
+    /// What every stream that decodes ahead has been read of before it was decoded: see `Audio::LateSamples`.
+    static std::int64_t LateSamples();
+
 private:
     const std::filesystem::path path;
     const std::int64_t start;

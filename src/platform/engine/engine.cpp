@@ -27,6 +27,7 @@ void Engine::Describe(Schema<Engine>& s) {
     s.Field("timeScale", &Time::scale);
     s.Field("decodeVideosAhead", &VideoPlayer::decodeAhead);
     s.Field("decodeSoundAhead", &Audio::decodeAhead);
+    s.Property("lateSoundSamples", &Audio::LateSamples);
     s.Field("preloadPictures", &AtlasPage::preloading);
     s.Property("time", &Time::Real);
     s.Property("locale", &Locale::Current, [](const std::string& code) { Locale::Select(code); });

@@ -14,16 +14,17 @@
 namespace vf {
 namespace {
 
-/// What the mixer takes in a frame at 60 frames a second.
-constexpr std::int64_t kFrameSamples = kMixRate / 60;
+/// A device's buffer, read once a frame: more than the mixer takes in a frame at 60 frames a second.
+constexpr std::int64_t kFrameSamples = 4096;
 
 struct Case {
     const char* frames;
     int stalledFrom, stalledFor;  ///< Frames that take their time: no step while the mixer goes on reading.
+    bool late;                    ///< Whether the mixer then comes to samples that are not decoded yet.
 };
 
 /// Without a thread, the game's frames keep a stream ahead of the mixer, which hears the file's own samples with no
-/// gap in between, however the frames come.
+/// gap in between, however the frames come: after a stall, it decodes what it comes to itself.
 TEST(Streamer, StepsKeepTheMixerFedWithoutAThread) {
     const TempFolder folder;
     const auto path = folder.path / "music.ogg";
@@ -40,23 +41,24 @@ TEST(Streamer, StepsKeepTheMixerFedWithoutAThread) {
     std::vector<StereoSample> expected(SoundFile(path).Format().samples);
     SoundFile(path).Read(expected);
 
-    for (const Case& each : {Case{"steady", 0, 0}, Case{"with a stall of two seconds", 30, 120}}) {
+    for (const Case& each : {Case{"steady", 0, 0, false}, Case{"with a stall of two seconds", 10, 20, true}}) {
+        const std::int64_t lateBefore = Stream::LateSamples();
         Streamer streamer(false);
         auto stream = std::make_shared<Stream>(path, 0, false, streamer.Ahead());
         streamer.Add(stream);
-        streamer.Step();
         ASSERT_TRUE(stream->IsReady()) << each.frames;
 
         std::vector<StereoSample> heard(kFrameSamples);
         for (std::int64_t frame = 0; (frame + 1) * kFrameSamples <= std::ssize(expected); ++frame) {
-            if (frame < each.stalledFrom || frame >= each.stalledFrom + each.stalledFor) streamer.Step();
             const std::int64_t first = frame * kFrameSamples;
             stream->Read(first, heard);
             for (std::int64_t index = 0; index < kFrameSamples; ++index) {
                 ASSERT_NEAR(heard[index].left, expected[first + index].left, 1e-6)
                     << each.frames << ", sample " << first + index;
             }
+            if (frame < each.stalledFrom || frame >= each.stalledFrom + each.stalledFor) streamer.Step();
         }
+        EXPECT_EQ(Stream::LateSamples() > lateBefore, each.late) << each.frames;
     }
 }
 
