@@ -8,6 +8,7 @@
 #include "platform/render/draw_queue.h"
 #include "platform/render/frame_painter.h"
 #include "platform/render/window.h"
+#include "platform/scene/scenes.h"
 
 namespace vf {
 namespace {
@@ -24,22 +25,13 @@ double ThreadCpuMilliseconds() {
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
-}  // namespace
-
-void FrameCost::Describe(Schema<FrameCost>& s) {
-    s.Field("work", &FrameCost::work);
-    s.Field("workCpu", &FrameCost::workCpu);
-    s.Field("drawing", &FrameCost::drawing);
-    s.Field("drawCalls", &FrameCost::drawCalls);
-}
-
-FrameCost MeasureFrame(bool draw) {
+FrameCost Measure(double seconds, Moment moment, bool draw) {
     static DrawQueue queue;
     static DrawList list;
-    FrameCost cost;
+    FrameCost cost{.seconds = seconds};
     const double cpuBefore = ThreadCpuMilliseconds();
-    cost.work = Milliseconds([] {
-        Engine::Step(1.0 / 60);
+    cost.work = Milliseconds([&] {
+        Engine::Step(seconds, moment);
         queue.Collect();
         queue.Fill(list, queue.world);
         queue.Fill(list, queue.overlays);
@@ -51,6 +43,32 @@ FrameCost MeasureFrame(bool draw) {
         Window::Finish();
     });
     return cost;
+}
+
+}  // namespace
+
+void FrameCost::Describe(Schema<FrameCost>& s) {
+    s.Field("seconds", &FrameCost::seconds);
+    s.Field("work", &FrameCost::work);
+    s.Field("workCpu", &FrameCost::workCpu);
+    s.Field("drawing", &FrameCost::drawing);
+    s.Field("drawCalls", &FrameCost::drawCalls);
+}
+
+FrameCost MeasureFrame(bool draw) { return Measure(1.0 / 60, {}, draw); }
+
+void TimedFrames::Start() {
+    scene = Scenes::Current();
+    frames.clear();
+}
+
+void TimedFrames::Frame(double seconds, Moment moment) {
+    const FrameCost cost = Measure(seconds, moment, true);
+    if (Scenes::Current() == scene) {
+        frames.push_back(cost);
+    } else {
+        scene.clear();
+    }
 }
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_cost.h"
 #include "platform/input/devices.h"
 #include "platform/render/frame_painter.h"
 #include "platform/render/screen.h"
@@ -49,8 +50,13 @@ void Frame() {
         if (!Due(Input::Now())) return;
         if (!Devices::Poll()) return Stop("");
         const double now = Input::Now();
-        Engine::Step(now - std::exchange(previous, now), now);
-        PaintFrame(nullptr);
+        const double seconds = now - std::exchange(previous, now);
+        if (TimedFrames::Timing()) {
+            TimedFrames::Frame(seconds, now);
+        } else {
+            Engine::Step(seconds, now);
+            PaintFrame(nullptr);
+        }
         Window::Present();
         if (!std::exchange(shown, true)) TellPageTheGameShows();
     } catch (const std::exception& error) {

@@ -1,13 +1,15 @@
 // A page opened with ?test lets a browser journey ask the running game what a playtest script may ask: the scene, a
-// described field or operation, a label's text, and where a finger would touch an object. A page without the flag
-// has none of it.
+// described field or operation, a label's text, and where a finger would touch an object; and a benchmark what the
+// browser's frames cost. A page without the flag has none of it.
 #include <string>
 
 #include <emscripten.h>
 #include <fmt/core.h>
 
+#include "platform/engine/frame_cost.h"
 #include "platform/playtest/playtest.h"
 #include "platform/reflect/json.h"
+#include "platform/reflect/schema.h"
 #include "platform/reflect/yaml.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/member.h"
@@ -25,6 +27,13 @@ Value TextOf(const Value& path) {
 
 Value PointOf(Vec2 point) { return Value::List({point.x, point.y}); }
 
+/// What the browser's frames cost since the last asking.
+Value TakeFrames() {
+    Value frames = Value::List();
+    for (const FrameCost& cost : TimedFrames::Take()) frames.Add(ToValue(cost));
+    return frames;
+}
+
 /// A request is a list: its first item names the question, the rest are its arguments.
 Value Answer(const Value& request) {
     const std::vector<Value>& items = request.AsList();
@@ -39,6 +48,8 @@ Value Answer(const Value& request) {
     if (question == "call") return Member(argument(1), nullptr).Call(std::span(items).subspan(2));
     if (question == "text") return TextOf(argument(1));
     if (question == "place") return PointOf(TapPoint(argument(1)));
+    if (question == "time frames") return TimedFrames::Start(), Value();
+    if (question == "frames") return TakeFrames();
     request.Fail(fmt::format("no question '{}'", question));
 }
 
