@@ -3,12 +3,13 @@ failures that tell what the page said."""
 
 import os
 import pathlib
+import shutil
 import tempfile
 import unittest
 
 import png
 from browser import Chromium, Failure
-from game import Game, letterbox
+from game import SOUND_TAP, Game, letterbox, loudness
 
 FIXTURE = (pathlib.Path(__file__).parent / "fixture" / "letterbox.html").as_uri()
 
@@ -33,9 +34,11 @@ class Phone(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
+        shutil.rmtree(cls.output)
 
     def setUp(self):
         self.tab = self.browser.open_tab()
+        self.tab.add_script(SOUND_TAP)
         self.tab.open(FIXTURE)
         self.game = Game(self.tab, self.output)
 
@@ -65,6 +68,15 @@ class Phone(unittest.TestCase):
             # A touch arrives in whole CSS pixels: three of the device's, under two of the canvas's.
             self.assertAlmostEqual(touch[2], x, delta=1.5)
             self.assertAlmostEqual(touch[3], y, delta=1.5)
+
+    def test_the_sound_that_goes_to_the_speakers_is_recorded(self):
+        self.assertEqual(self.game.sound()["frames"], 0)  # nothing plays before a touch
+        self.game.tab.tap(*self.game.place((270, 480)))
+        self.tab.wait_until(lambda: self.game.sound()["frames"] > 48000, 10, "a second of the tone")
+        heard = self.game.sound()
+        self.assertAlmostEqual(heard["peak"], 0.25, delta=0.01)
+        self.assertAlmostEqual(heard["rms"], 0.25 / 2 ** 0.5, delta=0.02)  # the first block may start in silence
+        self.assertGreater(loudness(self.game.save_sound("tone.wav")), 0.9)
 
     def test_a_failed_wait_tells_what_the_page_said(self):
         self.tab.evaluate("console.error('the fixture broke'); setTimeout(() => { throw new Error('late'); })")

@@ -238,9 +238,12 @@ def song(game):
 
 
 def save(game):
-    """What the player changes is saved in the browser, and found again after a reload."""
+    """What the player changes, by touch or through the game's own calls, is saved in the browser, and found again
+    after a reload."""
     boot(game)
     skip_opening(game)
+    game.tap("Language")
+    game.wait_until(lambda: game.get("SaveManager.save.Locale") == "ja", 5, "the language to be kept")
     game.set("SaveManager.save.Username", "Ada")
     game.call("SaveManager.SaveData")
     game.call("GameState.loadSettings")
@@ -253,6 +256,7 @@ def save(game):
     game.wait_until(game.running, BOOT_SECONDS, "the game to start again")
     game.arrive("TitleScreen", BOOT_SECONDS)
     expect(game.get("SaveManager.save.Username"), "Ada", "the name after a reload")
+    expect(game.get("Engine.locale"), "ja", "the language after a reload")
     game.call("GameState.loadSettings")
     expect(game.get("GameState.MusicVolume"), 80, "the music's volume after a reload")
     skip_opening(game)
