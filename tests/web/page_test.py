@@ -2,7 +2,7 @@
 the sound and full screen and lands on the button under it, the canvas follows a turn of the phone, sound comes back
 after the phone wakes, and a change of scene waits behind the gates until every file is in.
 
-Usage: page_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]].
+Usage: page_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]]. The screenshots go to BUILD_FOLDER/web/page.
 """
 
 import pathlib
@@ -13,6 +13,7 @@ import threading
 import unittest
 
 from browser import PHONE, Chromium, Failure
+import png
 from game import SOUND_TAP, Game
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -70,7 +71,7 @@ class Page(unittest.TestCase):
     def setUp(self):
         self.tab = self.browser.open_tab()
         self.tab.add_script(SOUND_TAP)
-        self.game = Game(self.tab, tempfile.mkdtemp(prefix="versefall-page-shots-"))
+        self.game = Game(self.tab, BUILD / "web" / "page")
 
     def step(self, what, check):
         try:
@@ -145,6 +146,19 @@ class Page(unittest.TestCase):
         self.step("the story", lambda: self.game.arrive("ExampleStorySelect", 60))
         self.assertEqual(self.tab.evaluate("Module.filesToCome"), 0)
         self.game.look("story.png")
+
+    def test_the_canvas_keeps_out_of_a_notch_and_the_browser_bars(self):
+        self.tab.send("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 32, "bottom": 24, "left": 0, "right": 0}})
+        self.tab.open(f"{self.origin}/?test")
+        self.step("the first picture", lambda: self.tab.wait_until(
+            lambda: self.tab.evaluate("Module.firstPictureAt"), 60, "the game's first picture"))
+        self.assertEqual(self.game.box(), [0, 32, 360, 744, 1080, 2232])
+        self.tab.wait_until(lambda: self.tab.evaluate("getComputedStyle(document.getElementById('cover')).opacity") == "0",
+                            2, "the loading cover to fade")
+        # Only the page's black lies under the insets; the canvas's letterbox begins below the top one.
+        picture = png.read(self.game.look("insets.png"))
+        for y in (0, 95, 2400 - 72, 2399):
+            self.assertEqual({picture.pixel(x, y) for x in range(0, 1080, 60)}, {(0, 0, 0)}, f"row {y}")
 
 
 if __name__ == "__main__":
