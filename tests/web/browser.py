@@ -260,17 +260,12 @@ class Tab:
         self.press(finger, x, y)
         self.release(finger)
 
-    def drag(self, finger, start, end, seconds=0.2, steps=8):
-        self.press(finger, *start)
-        for step in range(1, steps + 1):
-            time.sleep(seconds / steps)
-            self.move(finger, start[0] + (end[0] - start[0]) * step / steps,
-                      start[1] + (end[1] - start[1]) * step / steps)
-        self.release(finger)
-
     def report(self):
         """What the page's console said, for a failure's message, and any command that failed unwatched."""
         lines = ["the page's console:", *("    " + line for line in self.console[-200:])]
         if self.browser.late_failures:
             lines += ["commands that failed:", *("    " + line for line in self.browser.late_failures)]
+        if self.browser.process.poll() is not None:
+            lines += [f"the browser ended ({self.browser.process.returncode}), saying:",
+                      *("    " + line for line in self.browser.stderr[-20:])]
         return "\n".join(lines)
