@@ -46,7 +46,11 @@ class Chromium:
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless=new", "--no-sandbox", "--remote-debugging-pipe",
              f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
+             # Tests talk only to loopback: no name but localhost is found, so none of the browser's own services
+             # reaches out, and they are asked not to try.
+             "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1, EXCLUDE [::1]",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-domain-reliability", "--disable-client-side-phishing-detection", "--no-pings",
              "--mute-audio", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", *arguments],
             pass_fds=(COMMANDS_FD, REPLIES_FD), preexec_fn=place_pipes,
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
