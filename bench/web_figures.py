@@ -5,7 +5,10 @@
   game starts;
 - the time to the first picture, cold (a fresh profile) and warm (a reload, from the HTTP cache), with where it goes;
 - the frame work of one battle in the browser beside the same battle on the desktop (build/playtest, every frame
-  drawn), one after the other.
+  drawn), one after the other;
+
+each in the page that is cross-origin isolated (on loopback), which loads the module with threads, and in one that is
+not (as a phone on the same network opens it), which loads the one without.
 
     python3 bench/web_figures.py [--runs N] [--song CODE] [--skip-frames]
 
@@ -91,6 +94,23 @@ COMPILE = """(async () => {
     await WebAssembly.compile(bytes);
     return performance.now() - start;
 })()"""
+
+
+# A phone that opens the host by its address on the network gets a page that is not isolated, which loads the module
+# without threads. The same comes on loopback by a name that the browser does not count as this machine.
+PHONE_NAME = "phone.invalid"
+
+
+@contextlib.contextmanager
+def page(origin, flavour):
+    """A fresh browser, and the address that gives the flavour of the module."""
+    if flavour == "threads":
+        with Chromium() as browser:
+            yield browser, origin
+        return
+    port = origin.rsplit(":", 1)[1]
+    with Chromium([f"--host-resolver-rules=MAP {PHONE_NAME} 127.0.0.1"]) as browser:
+        yield browser, f"http://{PHONE_NAME}:{port}"
 
 
 def load_average():
@@ -182,34 +202,36 @@ STAGES = """(() => {
 })()"""
 
 
-def first_pictures(origin, site, runs):
+def first_pictures(origin, site, runs, flavours):
     """Loads the page in a fresh browser each run, then again from its cache, and times the stages of its start."""
     stages = STAGES.replace("FIRST", json.dumps(["/" + prefix for prefix in first_part_prefixes(site)]))
-    found = {"cold": [], "warm": []}
+    found = {(flavour, kind): [] for flavour in flavours for kind in ("cold", "warm")}
     compile_times = []
     for _ in range(runs):
-        with Chromium() as browser:
-            tab = browser.open_tab()
-            tab.add_script(MARKS)
-            for kind in ("cold", "warm"):
-                if kind == "cold":
-                    tab.open(f"{origin}/")
-                else:
-                    tab.reload()
-                tab.wait_until(lambda: tab.evaluate(FIRST_PICTURE), LOAD_SECONDS, "the first picture")
-                found[kind].append(tab.evaluate(stages))
-            compile_times.append(tab.evaluate(COMPILE, timeout=60))
+        for flavour in flavours:
+            with page(origin, flavour) as (browser, address):
+                tab = browser.open_tab()
+                tab.add_script(MARKS)
+                for kind in ("cold", "warm"):
+                    if kind == "cold":
+                        tab.open(f"{address}/")
+                    else:
+                        tab.reload()
+                    tab.wait_until(lambda: tab.evaluate(FIRST_PICTURE), LOAD_SECONDS, "the first picture")
+                    found[flavour, kind].append(tab.evaluate(stages))
+                if flavour == "threads":
+                    compile_times.append(tab.evaluate(COMPILE, timeout=60))
 
     print(f"## First picture: ms after the page was asked for, median of {runs}\n")
-    print("| Stage | Cold | Warm |")
-    print("|---|---|---|")
-    for stage in found["cold"][0]:
-        print(f"| {stage} | " + " | ".join(f"{statistics.median(run[stage] for run in found[kind]):.0f}"
-                                             for kind in found) + " |")
-    for kind, loads in found.items():
-        print(f"{kind}, each load: {[round(load['the first picture']) for load in loads]}")
-    print(f"compiling the wasm on its own, in a page that has it: {statistics.median(compile_times):.0f} median of "
-          f"{[round(t) for t in compile_times]}\n")
+    print("| Stage | " + " | ".join(f"{flavour}, {kind}" for flavour, kind in found) + " |")
+    print("|---|" + "---|" * len(found))
+    for stage in next(iter(found.values()))[0]:
+        print(f"| {stage} | " + " | ".join(f"{statistics.median(run[stage] for run in loads):.0f}"
+                                             for loads in found.values()) + " |")
+    for (flavour, kind), loads in found.items():
+        print(f"{flavour}, {kind}, each load: {[round(load['the first picture']) for load in loads]}")
+    print(f"compiling the wasm with threads on its own, in a page that has it: {statistics.median(compile_times):.0f} "
+          f"median of {[round(t) for t in compile_times]}\n")
 
 
 def percentile(samples, share):
@@ -231,13 +253,13 @@ def desktop_frames(build, song):
             "drawing": [float(f[2]) for f in frames]}
 
 
-def browser_frames(origin, song):
+def browser_frames(origin, flavour, song):
     """The same battle in the page, whose frames the browser calls when it likes, each stepping the game by the time
     since the last: the probe times them. The song keeps to the sound's clock, as it plays."""
-    with Chromium() as browser:
+    with page(origin, flavour) as (browser, address):
         tab = browser.open_tab()
         ask = lambda *request: tab.evaluate(f"versefallProbe(...{json.dumps(list(request))})")  # noqa: E731
-        tab.open(f"{origin}/?test")
+        tab.open(f"{address}/?test")
         tab.wait_until(lambda: tab.evaluate(FIRST_PICTURE), LOAD_SECONDS, "the first picture")
         tab.wait_until(lambda: tab.evaluate("Module.filesToCome === 0"), LOAD_SECONDS, "the rest of the content")
         renderer = tab.evaluate(RENDERER)
@@ -267,16 +289,17 @@ def browser_frames(origin, song):
             "renderer": renderer, "browser": version}
 
 
-def frames(origin, build, song):
+def frames(origin, build, song, flavours):
     print(f"## Frames of `{song}` on OVERLOAD (ms, median / 99%)\n")
     desktop = desktop_frames(build, song)
     print(f"desktop, load {load_average():.1f}: {len(desktop['work'])} frames of 1/60 s; work {spread(desktop['work'])}, "
           f"CPU {spread(desktop['cpu'])}, drawing {spread(desktop['drawing'])}")
-    web = browser_frames(origin, song)
-    print(f"browser, load {load_average():.1f}: {len(web['work'])} frames, {web['rate']:.1f} a second, "
-          f"{sum(web['interval']) / 1000:.1f} s in all, then {web['after']}; work {spread(web['work'])}, "
-          f"drawing {spread(web['drawing'])} (handing the commands to the browser, which draws them after), "
-          f"from one frame to the next {spread(web['interval'])}")
+    for flavour in flavours:
+        web = browser_frames(origin, flavour, song)
+        print(f"browser, {flavour}, load {load_average():.1f}: {len(web['work'])} frames, {web['rate']:.1f} a second, "
+              f"{sum(web['interval']) / 1000:.1f} s in all, then {web['after']}; work {spread(web['work'])}, "
+              f"drawing {spread(web['drawing'])} (handing the commands to the browser, which draws them after), "
+              f"from one frame to the next {spread(web['interval'])}")
     print(f"    the browser: {web['browser']}; WebGL by {web['renderer']}")
     print()
 
@@ -294,9 +317,10 @@ def main():
     print(f"Load average {load_average():.1f} on {os.cpu_count()} cores at the start\n")
     with serving(build, site) as origin:
         sizes(origin, site)
-        first_pictures(origin, site, arguments.runs)
+        flavours = [flavour for flavour in ("threads", "single") if (site / flavour / "versefall.js").exists()]
+        first_pictures(origin, site, arguments.runs, flavours)
         if not arguments.skip_frames:
-            frames(origin, build, arguments.song)
+            frames(origin, build, arguments.song, flavours)
     print(f"Load average {load_average():.1f} at the end")
 
 
