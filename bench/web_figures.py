@@ -109,7 +109,10 @@ def page(origin, flavour):
             yield browser, origin
         return
     port = origin.rsplit(":", 1)[1]
-    with Chromium([f"--host-resolver-rules=MAP {PHONE_NAME} 127.0.0.1"]) as browser:
+    # The browser's own rules find no name but loopback's; this one comes first, and the others after it, since the
+    # last such switch is the one that counts.
+    rules = f"MAP {PHONE_NAME} 127.0.0.1, MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1, EXCLUDE [::1]"
+    with Chromium([f"--host-resolver-rules={rules}"]) as browser:
         yield browser, f"http://{PHONE_NAME}:{port}"
 
 
