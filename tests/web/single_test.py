@@ -84,7 +84,10 @@ def longest_silence(path, after):
 class SingleThreaded(unittest.TestCase):
     def test_plays_the_title_and_its_music_unbroken_where_the_page_cannot_share_memory(self):
         if not (SITE / "single" / "versefall.js").exists():
-            raise unittest.SkipTest(f"the web build has not made single/versefall.js in {SITE}")
+            missing = f"the web build has not made single/versefall.js in {SITE}"
+            if os.environ.get("VERSEFALL_WEB_REQUIRED"):
+                self.fail(missing)
+            raise unittest.SkipTest(missing)
         data = tempfile.mkdtemp(prefix="versefall-single-")
         host = subprocess.Popen([BUILD / "versefall-host", "--port", "0", "--database", f"{data}/db", "--web", SITE,
                                  "--assets", BUILD / "assets", "--content", ROOT / "content"],
