@@ -94,9 +94,12 @@ bool Devices::Poll() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
             case SDL_TEXTINPUT: Input::Type(event.text.text); break;
+            // A phone's browser may hide the page, when the phone is locked, without taking its focus.
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetAway(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetAway(false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    SetAway(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    SetAway(false);
                 break;
         }
     }
