@@ -24,7 +24,7 @@ CANVAS_BOX = """(() => {
 # Taps the sound that the page sends to its speakers: every node that connects to an AudioContext's destination is
 # connected to a recorder as well, which keeps the mix as 16-bit mono and counts its loudness.
 SOUND_TAP = r"""(() => {
-    const kept = 48000 * 60 * 5;
+    const kept = 48000 * 60 * 10;
     const sound = {rate: 0, frames: 0, squares: 0, peak: 0, samples: new Int16Array(kept), length: 0};
     sound.take = (start, count) => {
         const part = new Uint8Array(sound.samples.buffer, start * 2, Math.min(count, sound.length - start) * 2);
@@ -211,11 +211,14 @@ class Game:
         return path
 
 
-def loudness(path, window=0.1):
-    """The share of window-second stretches of a mono 16-bit WAV whose level is above -50 dBFS."""
+def loudness(path, window=0.1, frames=None):
+    """The share of window-second stretches of a mono 16-bit WAV whose level is above -50 dBFS, in all of it or in
+    frames (first, last)."""
     with wave.open(path, "rb") as file:
         rate, data = file.getframerate(), file.readframes(file.getnframes())
     samples = struct.unpack(f"<{len(data) // 2}h", data)
+    if frames:
+        samples = samples[frames[0]:frames[1]]
     size = max(1, int(rate * window))
     loud = total = 0
     for start in range(0, len(samples) - size + 1, size):

@@ -265,4 +265,180 @@ def save(game):
     game.look("free_play.png")
 
 
-ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save)}
+# The story, as tests/journeys/support/story.lua reads it.
+STORY = "ExampleStorySelect"
+# How the lines after chapter1_1's two labels begin: the battle again after a loss, and the story on after a win.
+BEFORE_BATTLE, AFTER_BATTLE = "This is a library.", "All right, it was me."
+
+
+def story_line(game):
+    return game.get("RevealableTextPrinterPanel.PrintedText")
+
+
+def in_hub(game):
+    return game.scene() == STORY and game.call("Novel.GetVariable", "StoryUISetting") == "Buttons"
+
+
+def at_battle(game):
+    return game.scene() == STORY and game.get("Briefing/Object.visible")
+
+
+def tap_when_shown(game, path, timeout, what):
+    """Taps an object as soon as a finger can reach it: a panel that is still coming in covers it or hides it."""
+    def tapped():
+        with contextlib.suppress(Failure):
+            game.tap(path)
+            return True
+        return False
+    game.wait_until(tapped, timeout, what)
+
+
+def reachable(game, path):
+    with contextlib.suppress(Failure):
+        return bool(game.ask("place", path))
+    return False
+
+
+def tap_until(game, path, done, timeout, what):
+    """Taps an object until done(), giving each tap a moment to take: one that comes too early does nothing."""
+    def tapped():
+        with contextlib.suppress(Failure):
+            game.tap(path)
+            game.wait_until(done, 1.5, what)
+            return True
+        return False
+    game.wait_until(tapped, timeout, what)
+
+
+def read_story_until(game, done, timeout, what):
+    """Taps the story on, on its text or on a choice's first option, until done()."""
+    end = time.monotonic() + timeout
+    while not done():
+        if time.monotonic() > end:
+            raise Failure(f"the story did not come to {what} in {timeout} s; it is at {story_line(game)!r}")
+        with contextlib.suppress(Failure):  # what a tap lands on may go away under it, as the page takes it
+            if game.get("ButtonList/ChoicePanel.visible"):
+                game.tap("Option1")
+            elif game.get("ScriptPlayer.waitingForInput") and not game.get("GameState.GatesClosed"):
+                game.tap("Continue")
+            else:
+                time.sleep(0.05)
+
+
+def hear_out(game):
+    """The line on the screen once it has been printed whole."""
+    game.wait_until(lambda: story_line(game) and game.get("RevealableTextPrinterPanel.RevealProgress") == 1, 20,
+                    "a line of the story to be printed")
+    return story_line(game)
+
+
+def skip_prologue(game):
+    """As the desktop's journeys skip it: a named player who has been through the prologue, whose folders have the
+    levels that the first chapter asks for, enters the story afresh."""
+    for name in ("Grace", "Sera", "Zadadu", "Hakuno"):
+        while (game.get(f"Wardrobe.wardrobeRecords.songFolders.{name}.level") < 4
+               and game.call("Wardrobe.gainFolderEXP", name, 50) <= 0):
+            pass
+    game.call("Wardrobe.saveWardrobeData")
+    for field, value in (("Username", "Pip"), ("JokerName", "Pip"), ("Chapter0Progress", 4)):
+        game.set(f"SaveManager.save.{field}", value)
+    game.call("SaveManager.SaveData")
+    game.call("Engine.LoadScene", STORY)
+    game.wait_until(lambda: in_hub(game) and not game.get("GameState.GatesClosed"), 30, "the story's hub")
+
+
+def play_part(game, script):
+    """From the hub, by touch: the story's map, its chapters, the part and its start."""
+    tap_when_shown(game, "StoryButton", 10, "the story's map")
+    tap_when_shown(game, "ChaptersTab", 10, "the map's chapters")
+    tap_when_shown(game, script, 10, f"the part {script}")
+    tap_when_shown(game, "PlayChapter", 10, f"{script}'s start")
+    game.wait_until(lambda: not in_hub(game), 10, f"{script} to start")
+
+
+def fight(game, win, pictures):
+    """From the screen before a battle, through the battle and its results, back to the story: a win by autoplay,
+    the avatar kept alive since some shots hurt even the invulnerable; a loss with no note played. Gives what was
+    heard of the battle."""
+    # The battle takes these as it starts, which is sooner than a step here comes to after the tap.
+    game.set("GameState.autoplay", win)
+    game.set("GameState.invuln", win)
+    tap_when_shown(game, "Briefing/Start", 10, "the battle's start")
+    with contextlib.suppress(Failure):
+        game.wait_until(lambda: game.scene() != STORY or game.get("FPopup/Object.visible"), 5, "the battle to start")
+    if game.scene() == STORY and game.get("FPopup/Object.visible"):
+        tap_when_shown(game, "FPopup/Confirm", 5, "the popup's confirmation")
+    game.arrive("RhythmGame", 30)
+    expect(game.get("GameState.autoplay"), win, "autoplay in the battle")
+    expect(game.get("GameState.StoryBattle"), True, "a story battle")
+    before = game.sound()["frames"]
+
+    def over():
+        if win:
+            game.set("Player.life", game.get("Player.maxLife"))
+        return game.scene() == "EvalScene"
+    if pictures:
+        game.wait_until(lambda: over() or game.get("GameState.CurrentTime") > 15, 60, "fifteen seconds of battle")
+        game.look(pictures[0])
+    game.wait_until(over, 300, "the battle's results")
+    heard = game.sound()
+    heard["battle"] = (before, heard["frames"])
+    game.wait_until(lambda: not game.get("EvalScene.sceneTransition"), 20, "the results to come in")
+    expect(game.get("EvalScene.passed"), win, "the battle passed")
+    time.sleep(2.5)  # as a player looks at the grade while it is stamped
+    if pictures:
+        game.look(pictures[1])
+    # The results take a tap only once they have come in and their panes stand still.
+    tap_until(game, "GradePane/Next", lambda: game.get("EvalScene.swappingPanes"), 20, "the results' rewards")
+    game.wait_until(lambda: not game.get("EvalScene.swappingPanes"), 10, "the rewards to come in")
+    if pictures:
+        game.look(pictures[2])
+    tap_until(game, "LootPane/Next", lambda: game.scene() != "EvalScene" or game.get("EvalScene.sceneTransition"),
+              20, "the results to lead on")
+    game.arrive(STORY, 30)
+    return heard
+
+
+def story_battle(game):
+    """A first launch: the title's tap starts the story, which is read by taps; past the prologue, the first battle
+    of the first chapter is lost and then won, and the story goes on after each as it should, its sound heard."""
+    boot(game)
+    skip_opening(game)
+    expect(game.get("SaveManager.save.Username"), "", "a new player's name")
+    game.tap("Start")
+    game.arrive(STORY)
+    start = story_line(game)
+    read_story_until(game, lambda: story_line(game) and story_line(game) != start, 60, "its second line")
+    game.look("story.png")
+
+    skip_prologue(game)
+    play_part(game, "chapter1_1")
+    read_story_until(game, lambda: at_battle(game), 120, "the battle")
+    # The screen before the battle comes in with a flash, which takes no touch.
+    game.wait_until(lambda: reachable(game, "Briefing/Start"), 10, "the battle's screen to settle")
+    game.look("briefing.png")
+
+    fight(game, False, ())
+    expect(hear_out(game).startswith(BEFORE_BATTLE), True, f"that a lost battle leads back to {BEFORE_BATTLE!r}")
+    expect(game.get("GameState.StoryBattle"), True, "a story battle after a loss")
+    expect(game.get("SaveManager.save.ContinueChapter"), "chapter1_1", "the part to go on with")
+    game.look("lost.png")
+
+    read_story_until(game, lambda: at_battle(game), 60, "the battle again")
+    heard = fight(game, True, ("battle.png", "results.png", "rewards.png"))
+    line = hear_out(game)
+    game.look("story_on.png")
+    expect(line.startswith(AFTER_BATTLE), True, f"that {line!r} after a won battle begins {AFTER_BATTLE!r}")
+    expect(game.get("GameState.StoryBattle"), False, "a story battle after a win")
+    expect(game.get("GameState.Folder"), "None", "the folder after a won battle")
+    expect(game.get("Wardrobe.tempOutfitID"), -1, "the outfit lent for the battle")
+
+    # The recording holds the whole run; the won battle is the part between its start and its results.
+    share = loudness(game.save_sound("story_battle.wav"), frames=heard["battle"])
+    seconds = (heard["battle"][1] - heard["battle"][0]) / heard["rate"]
+    print(f"recorded {seconds:.1f} s of the won battle, {share:.0%} of it above -50 dBFS", flush=True)
+    if seconds < 30 or share < 0.5:
+        raise Failure(f"the battle was not heard: {seconds:.1f} s of it, {share:.0%} loud")
+
+
+ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save, story_battle)}
