@@ -293,12 +293,6 @@ def tap_when_shown(game, path, timeout, what):
     game.wait_until(tapped, timeout, what)
 
 
-def reachable(game, path):
-    with contextlib.suppress(Failure):
-        return bool(game.ask("place", path))
-    return False
-
-
 def tap_until(game, path, done, timeout, what):
     """Taps an object until done(), giving each tap a moment to take: one that comes too early does nothing."""
     def tapped():
@@ -391,6 +385,8 @@ def fight(game, win, pictures):
     # The results take a tap only once they have come in and their panes stand still.
     tap_until(game, "GradePane/Next", lambda: game.get("EvalScene.swappingPanes"), 20, "the results' rewards")
     game.wait_until(lambda: not game.get("EvalScene.swappingPanes"), 10, "the rewards to come in")
+    game.wait_until(lambda: not game.get("EvalScene.levelUp") or game.get("LootPane.levelUpFlash.color")[3] == 0, 5,
+                    "a level's flash to fade")
     if pictures:
         game.look(pictures[2])
     tap_until(game, "LootPane/Next", lambda: game.scene() != "EvalScene" or game.get("EvalScene.sceneTransition"),
@@ -414,8 +410,8 @@ def story_battle(game):
     skip_prologue(game)
     play_part(game, "chapter1_1")
     read_story_until(game, lambda: at_battle(game), 120, "the battle")
-    # The screen before the battle comes in with a flash, which takes no touch.
-    game.wait_until(lambda: reachable(game, "Briefing/Start"), 10, "the battle's screen to settle")
+    # The screen before the battle comes in with a flash, which takes no touch while it is bright.
+    game.wait_until(lambda: game.get("StoryBattleSelect.flashImage.color")[3] == 0, 10, "the battle's flash to fade")
     game.look("briefing.png")
 
     fight(game, False, ())
