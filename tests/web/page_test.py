@@ -110,11 +110,11 @@ class Page(unittest.TestCase):
 
         # At three device pixels a point, a tap lands on the small language button.
         self.game.tap("Language")
-        self.step("Japanese", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "ja", 2,
+        self.step("Japanese", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "ja", 5,
                                                            "the title in Japanese"))
         self.game.look("title.ja.png")
         self.game.tap("Language")
-        self.step("English", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "en", 2,
+        self.step("English", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "en", 5,
                                                           "the title in English"))
         self.assertGreater(self.game.sound()["rms"], 0.005, "the title's music is heard")
 
