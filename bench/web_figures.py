@@ -26,17 +26,15 @@ import re
 import statistics
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 from browser import Chromium, Failure  # noqa: E402
+from host import serving  # noqa: E402
 
 BATTLE = "RhythmGame"
-HOST_START_SECONDS = 20
 LOAD_SECONDS = 120
 # The page writes the time of its first picture here once the game has drawn it.
 FIRST_PICTURE = "window.Module && Module.firstPictureAt"
@@ -118,25 +116,6 @@ def page(origin, flavour):
 
 def load_average():
     return os.getloadavg()[0]
-
-
-@contextlib.contextmanager
-def serving(build, site):
-    with tempfile.TemporaryDirectory(prefix="versefall-figures-") as scratch:
-        command = [build / "versefall-host", "--port", "0", "--database", f"{scratch}/db", "--web", site,
-                   "--assets", build / "assets", "--content", ROOT / "content"]
-        with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as host:
-            greeting = []
-            reader = threading.Thread(target=lambda: greeting.append(host.stdout.readline()), daemon=True)
-            reader.start()
-            reader.join(HOST_START_SECONDS)
-            try:
-                if not greeting or "listening on" not in greeting[0]:
-                    raise Failure("the web host did not start")
-                yield greeting[0].split("listening on", 1)[1].strip()
-            finally:
-                host.terminate()
-                host.wait(10)
 
 
 def fetch(url, compressed=False):
@@ -318,7 +297,7 @@ def main():
         sys.exit(f"No web build in {site}: tools/web/build.sh makes it")
 
     print(f"Load average {load_average():.1f} on {os.cpu_count()} cores at the start\n")
-    with serving(build, site) as origin:
+    with serving(build, site, ROOT / "content", os.devnull) as origin:
         sizes(origin, site)
         flavours = [flavour for flavour in ("threads", "single") if (site / flavour / "versefall.js").exists()]
         first_pictures(origin, site, arguments.runs, flavours)
