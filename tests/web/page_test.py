@@ -113,6 +113,8 @@ class Page(unittest.TestCase):
         self.step("Japanese", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "ja", 5,
                                                            "the title in Japanese"))
         self.game.look("title.ja.png")
+        # The title takes a second swap only a second after the first.
+        self.game.wait_until(lambda: self.game.get("TitleScreen.swapCooldown") >= 1, 5, "the language button to rest")
         self.game.tap("Language")
         self.step("English", lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == "en", 5,
                                                           "the title in English"))
