@@ -3,14 +3,8 @@
 -- SONG=diagram build/playtest bench/battle_frames.lua
 local song = os.getenv("SONG") or "diagram"
 
--- Set up as bench/frames.lua sets up its battles: videos and music decoded on their own threads, as in the window.
-set("Engine.decodeVideosAhead", true)
-set("Engine.decodeSoundAhead", true)
-set("SaveManager.save.Username", "Bench")
-call("SaveManager.SaveData")
-set("GameState.Folder", "Grace")
-set("GameState.autoplay", true)
-set("GameState.invuln", true)
+-- Set up as bench/frames.lua sets up its battles.
+require("battle_setup")()
 
 wait_until(function() return get("GameState.assetsLoaded") end, 5)
 call("GameState.Reset")

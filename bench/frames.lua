@@ -37,13 +37,7 @@ end
 
 -- As in the window, where videos and the music are decoded on threads of their own and not in the frame that shows
 -- or mixes them. Without a sound card the mixing itself is still done in the frame.
-set("Engine.decodeVideosAhead", true)
-set("Engine.decodeSoundAhead", true)
-set("SaveManager.save.Username", "Bench")
-call("SaveManager.SaveData")
-set("GameState.Folder", "Grace")
-set("GameState.autoplay", true)
-set("GameState.invuln", true)
+require("battle_setup")()
 
 print("| Scene | First frame | Work, median / 99% | CPU, median / 99% | Drawing, median / 99% | Draw calls |")
 for _, name in ipairs({"TitleScreen", "FolderSelect", "FancySongSelect", "OutfitSelect", "ExampleStorySelect"}) do
