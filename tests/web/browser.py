@@ -4,8 +4,10 @@ import base64
 import fcntl
 import json
 import os
+import pathlib
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -18,6 +20,16 @@ PHONE = {"width": 360, "height": 800, "deviceScaleFactor": 3, "mobile": True,
 
 # Chromium reads commands from fd 3 and writes its replies to fd 4, each a JSON text ended by NUL.
 COMMANDS_FD, REPLIES_FD = 3, 4
+
+
+def folders_before_tests(*defaults):
+    """The folders named on the command line ahead of unittest's own arguments, taken out of them, each in place of
+    its default."""
+    folders = []
+    for default in defaults:
+        named = len(sys.argv) > 1 and not sys.argv[1].startswith("-")
+        folders.append(pathlib.Path(sys.argv.pop(1)).resolve() if named else default)
+    return folders
 
 
 class Failure(Exception):

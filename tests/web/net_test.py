@@ -11,13 +11,12 @@ import http.server
 import pathlib
 import re
 import subprocess
-import sys
 import tempfile
 import threading
 import time
 import unittest
 
-from browser import Chromium, Failure
+from browser import Chromium, Failure, folders_before_tests
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "build-web" / "threads"
@@ -166,8 +165,5 @@ class Host(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        FOLDER = pathlib.Path(sys.argv.pop(1)).resolve()
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
+    FOLDER, BUILD = folders_before_tests(FOLDER, BUILD)
     unittest.main()

@@ -12,7 +12,7 @@ import tempfile
 import threading
 import unittest
 
-from browser import PHONE, Chromium, Failure
+from browser import PHONE, Chromium, Failure, folders_before_tests
 import png
 from game import SOUND_TAP, Game
 
@@ -164,8 +164,5 @@ class Page(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        FOLDER = pathlib.Path(sys.argv.pop(1))
-    if len(sys.argv) > 1:
-        BUILD = pathlib.Path(sys.argv.pop(1))
+    FOLDER, BUILD = folders_before_tests(FOLDER, BUILD)
     unittest.main()

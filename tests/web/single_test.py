@@ -19,7 +19,7 @@ import unittest
 import urllib.parse
 import wave
 
-from browser import Chromium
+from browser import Chromium, folders_before_tests
 from game import SOUND_TAP, Game
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -136,8 +136,5 @@ class SingleThreaded(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        SITE = pathlib.Path(sys.argv.pop(1)).resolve()
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
+    SITE, BUILD = folders_before_tests(SITE, BUILD)
     unittest.main()
