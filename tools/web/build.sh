@@ -12,8 +12,11 @@ if ((EUID != 0)) && ! { command -v sudo >/dev/null && sudo -v; }; then
     exit 1
 fi
 install_packages tools/web/packages.txt
+hold_lock "$web_lock_file" "the web root"
 make_web_root
 build_web_libraries
+release_lock
+hold_lock . "this checkout's web build"
 declare -A presets=([threads]=web [single]=web-single)
 for flavour in ${VERSEFALL_WEB_FLAVOURS:-${web_flavours[*]}}; do
     say "Building the game for the web, $flavour"

@@ -53,8 +53,13 @@ source_of() {
     local upstream
     upstream=$(find . -maxdepth 1 -name '*.orig.tar.*' | head -n 1)
     if [[ -z $upstream ]]; then
-        say "$package $version is not in the archive (it now offers $(apt-cache showsrc "$package" |
-            sed -n 's/^Version: //p' | head -n 1)): pin that in versions.txt once it builds"
+        local offered
+        offered=$(apt-cache showsrc "$package" | sed -n 's/^Version: //p')
+        if grep -qxF "$version" <<<"$offered"; then
+            say "$package $version is in the archive, but apt-get source failed to fetch or unpack it (above)"
+        else
+            say "$package $version is not in the archive (it now offers ${offered//$'\n'/, }): pin that in versions.txt once it builds"
+        fi
         return 1
     fi
     say "$package $version: unpacking its tarballs by hand, since the archive has no description of them"

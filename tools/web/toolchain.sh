@@ -28,6 +28,27 @@ web_mirror() {
     apt-get indextargets --format '$(REPO_URI)' 'Label: Debian' | sort -u | head -n 1
 }
 
+# hold_lock PATH WHAT: takes an exclusive lock on PATH, a file or a folder, for the rest of this run or until
+# release_lock, waiting for the run that holds it and saying so. One lock keeps two runs (./check beside ./play --web,
+# say) from setting up the root under each other; another, on the checkout, keeps two builds of it out of build-web/.
+web_lock_file=${XDG_CACHE_HOME:-$HOME/.cache}/versefall-web-root.lock
+hold_lock() {
+    local file=$1 what=$2
+    if [[ -d $file ]]; then
+        exec {held_lock}<"$file"
+    else
+        mkdir -p "$(dirname "$file")"
+        exec {held_lock}>>"$file"
+    fi
+    if ! flock -n "$held_lock"; then
+        say "Another run is using $what; waiting for it to finish"
+        flock "$held_lock"
+    fi
+}
+release_lock() {
+    exec {held_lock}>&-
+}
+
 # Root is needed to make the root and to enter it; as another user, everything goes through sudo.
 as_root() {
     if ((EUID == 0)); then
@@ -109,6 +130,7 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     cd "$(dirname "$0")/../.."
     source tools/setup.sh
     install_packages tools/web/packages.txt
+    hold_lock "$web_lock_file" "the web root"
     make_web_root
     build_web_libraries "$@"
 fi
