@@ -18,7 +18,6 @@ namespace vf::host {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::HasSubstr;
 
 const std::string kProgram = fs::read_symlink("/proc/self/exe").replace_filename("versefall-host");
 
