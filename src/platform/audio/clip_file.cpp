@@ -18,6 +18,7 @@ public:
         : clip(std::move(clip)), loop(loop) {}
 
     bool IsReady() const override { return true; }
+    bool Holds(std::int64_t /*sample*/) const override { return true; }
 
     void Read(std::int64_t first, std::span<StereoSample> samples) override {
         const std::int64_t count = std::ssize(*clip);

@@ -34,8 +34,8 @@ void Playback::Alter(Change change) {
 
 void Playback::SetClip(const AudioClip& value) {
     if (value == clip) return;
+    Stop();
     clip = value;
-    paused = false;
     Cue(0);
 }
 
@@ -50,7 +50,13 @@ void Playback::SetPitch(float value) {
 }
 
 void Playback::SetLoop(bool value) {
-    if (value != loop) Alter([&] { loop = value; });
+    if (value == loop) return;
+    Alter([&] {
+        // A source numbers a loop's samples on past its end.
+        Silence();
+        cued = nullptr;
+        loop = value;
+    });
 }
 
 void Playback::Play() {
@@ -107,9 +113,17 @@ void Playback::GetSpectrum(std::span<float, kSpectrumBins> bins) const {
 }
 
 void Playback::Cue(double sample) {
+    // The music is cued where its song's clock stands just before it starts or goes on, close to where it was cued
+    // or paused before: the source of then, decoded ahead for a while, has those samples already.
+    std::shared_ptr<SampleSource> source = cued ? std::move(cued) : voice ? voice->Source() : nullptr;
     Silence();
     cue = sample;
-    cued = clip.IsReadable() ? AudioOutput::Get().Open(clip, static_cast<std::int64_t>(cue), loop) : nullptr;
+    const auto first = static_cast<std::int64_t>(cue);
+    if (source && source->Holds(first)) {
+        cued = std::move(source);
+    } else {
+        cued = clip.IsReadable() ? AudioOutput::Get().Open(clip, first, loop) : nullptr;
+    }
 }
 
 void Playback::Launch() {

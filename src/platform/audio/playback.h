@@ -58,7 +58,8 @@ private:
     bool HasRunOut() const { return voice && !IsPlaying(); }
     double Length() const { return static_cast<double>(clip.Samples()); }
     double Speed() const { return static_cast<double>(clip.Frequency()) * pitch; }
-    /// Halts at `sample` and begins to decode there, so that a later start loses nothing.
+    /// Halts at `sample` and begins to decode there, so that a later start loses nothing. A source that holds that
+    /// sample already is kept.
     void Cue(double sample);
     void Launch();
     void Silence();

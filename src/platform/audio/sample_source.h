@@ -20,6 +20,9 @@ public:
 
     /// Whether a read at the starting point would find its samples.
     virtual bool IsReady() const = 0;
+    /// Whether reads from `sample` on would find their samples soon, without starting over: a clip cued again there
+    /// can keep this source rather than open another.
+    virtual bool Holds(std::int64_t /*sample*/) const { return false; }
     /// Gives silence for whatever lies outside the clip or has not been decoded in time.
     virtual void Read(std::int64_t first, std::span<StereoSample> samples) = 0;
 };

@@ -11,6 +11,9 @@ constexpr std::int64_t kRingSamples = 65'536;
 constexpr std::int64_t kChunkSamples = 2'048;
 /// Kept behind the reader, which steps back when the device's clock is corrected.
 constexpr std::int64_t kKeptSamples = 8'192;
+/// How far past what it has decoded a stream may be cued again and kept: decoding that far takes less than opening
+/// the file again and seeking.
+constexpr std::int64_t kReachSamples = 8'192;
 constexpr auto kRest = std::chrono::milliseconds(50);
 /// The chunks a stream may decode in a frame without a thread: 8192 samples, ahead of the mixer at any rate above 6
 /// frames a second, and a full window within a few frames.
@@ -32,6 +35,8 @@ Stream::Stream(std::filesystem::path path, std::int64_t start, bool loop, Decodi
     : path(std::move(path)), start(start), loop(loop), decoding(decoding), oldest(start), decoded(start) {}
 
 bool Stream::IsReady() const { return decoding == Decoding::OnRead || decoded >= start + kChunkSamples; }
+
+bool Stream::Holds(std::int64_t sample) const { return sample >= oldest && sample < decoded + kReachSamples; }
 
 void Stream::Read(std::int64_t first, std::span<StereoSample> samples) {
     oldest = std::max(oldest.load(), first - kKeptSamples);

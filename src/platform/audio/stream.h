@@ -32,6 +32,7 @@ public:
     Stream(std::filesystem::path path, std::int64_t start, bool loop, Decoding decoding);
 
     bool IsReady() const override;
+    bool Holds(std::int64_t sample) const override;
     void Read(std::int64_t first, std::span<StereoSample> samples) override;
 
     /// Decodes a little further. False when the window is full.

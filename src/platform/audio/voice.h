@@ -36,6 +36,7 @@ public:
     Voice(std::shared_ptr<SampleSource> source, Course course, float gain);
 
     // For the game's thread.
+    const std::shared_ptr<SampleSource>& Source() const { return source; }
     /// Held within 0 to 2.
     void SetGain(float value);
     /// Fades out over the next block.

@@ -224,6 +224,31 @@ TEST_F(PlaybackTest, StreamsOnThroughEachBufferSizeOfADevice) {
     }
 }
 
+/// The music is cued again where its song's clock stands as it starts, and as it goes on after a pause, close to where
+/// it was cued or paused: what was decoded ahead meanwhile plays on at once, where a stream of its own would begin
+/// late.
+TEST_F(PlaybackTest, CuedAgainNearbyItPlaysWhatWasDecodedAhead) {
+    Audio::decodeAhead = true;
+    const AudioClip clip = Record(kOgg, 10, Glide);
+    const std::vector<StereoSample> expected = Decoded(clip);
+    playback.SetClip(clip);
+    const std::int64_t late = Audio::LateSamples();
+    for (const bool paused : {false, true}) {
+        const char* moment = paused ? "after a pause" : "at the start";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const double from = std::round(playback.Position()) + 500;
+        playback.SetPosition(from);
+        paused ? playback.UnPause() : playback.Play();
+        const std::vector<float> heard = Listen(30);
+        for (std::size_t i = 128; i < heard.size(); ++i)
+            ASSERT_NEAR(heard[i], expected[static_cast<std::size_t>(from) + i].left, 1e-4) << moment << ", " << i;
+        EXPECT_EQ(Audio::LateSamples(), late) << moment;
+        playback.Pause();
+        Listen(1);
+    }
+    Audio::decodeAhead = false;
+}
+
 /// Timed frames decode the music ahead without a sound card, as the game does with one, and mix what is decoded.
 TEST_F(PlaybackTest, DecodesAheadWithoutADeviceWhenAsked) {
     Audio::decodeAhead = true;
