@@ -8,6 +8,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/clip_file.h"
 #include "platform/audio/device_pacer.h"
+#include "platform/base/background.h"
 #include "platform/base/log.h"
 #include "platform/base/recycled.h"
 
@@ -18,6 +19,13 @@ namespace {
 constexpr double kLongestMix = 60;
 
 double ToSeconds(std::int64_t samples) { return static_cast<double>(samples) / kMixRate; }
+
+/// What a stream decodes. A thread whose reads of the file would wait for the game thread, a few times for every
+/// stream that it opens and seeks, gets the whole file from the game thread at once instead.
+EncodedSound EncodedFor(ClipFile& file, Stream::Decoding decoding) {
+    if (decoding == Stream::Decoding::Ahead && !kThreadsReadFilesDirectly) return file.Bytes();
+    return file.Path();
+}
 
 }  // namespace
 
@@ -73,8 +81,8 @@ void AudioOutput::Record(const std::filesystem::path& path) {
 std::shared_ptr<SampleSource> AudioOutput::Open(const AudioClip& clip, std::int64_t start, bool loop) {
     if (clip.file->IsResident()) return clip.file->OpenResident(loop);
     const bool ahead = card || Audio::decodeAhead;
-    auto stream =
-        std::make_shared<Stream>(clip.file->Path(), start, loop, ahead ? streamer.Ahead() : Stream::Decoding::OnRead);
+    const Stream::Decoding decoding = ahead ? streamer.Ahead() : Stream::Decoding::OnRead;
+    auto stream = std::make_shared<Stream>(EncodedFor(*clip.file, decoding), start, loop, decoding);
     if (ahead) streamer.Add(stream);
     return stream;
 }

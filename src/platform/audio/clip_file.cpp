@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/recycled.h"
+#include "platform/storage/files.h"
 
 namespace vf {
 namespace {
@@ -55,6 +56,16 @@ std::shared_ptr<SampleSource> ClipFile::OpenResident(bool loop) {
         SoundFile(path).Read(*resident);
     }
     return MakeRecycled<ResidentSamples>(resident, loop);
+}
+
+SoundBytes ClipFile::Bytes() {
+    SoundBytes read = bytes.lock();
+    if (!read) {
+        // One that cannot be read is no sound file, as the library finds.
+        read = std::make_shared<const std::string>(ReadFile(path).value_or(""));
+        bytes = read;
+    }
+    return read;
 }
 
 }  // namespace vf

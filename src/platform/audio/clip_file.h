@@ -24,12 +24,15 @@ public:
     /// Whether the clip is so cheap to read that it is kept in memory rather than streamed.
     bool IsResident();
     std::shared_ptr<SampleSource> OpenResident(bool loop);
+    /// The whole file, read now unless something still holds what was read before.
+    SoundBytes Bytes();
 
 private:
     std::string name;
     std::filesystem::path path;
     std::optional<SoundFormat> format;
     std::shared_ptr<std::vector<StereoSample>> resident;
+    std::weak_ptr<const std::string> bytes;
 };
 
 }  // namespace vf

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <sndfile.h>
@@ -26,15 +29,41 @@ struct SoundFile::Decoder {
     Owned<SNDFILE, sf_close> file;
     SF_INFO info{};
     std::vector<float> interleaved;
+    SoundBytes bytes;   ///< A file read into memory, which the library reads through `inMemory`.
+    sf_count_t at = 0;  ///< The library's place in `bytes`.
+
+    static Decoder& Of(void* decoder) { return *static_cast<Decoder*>(decoder); }
+    static sf_count_t Size(void* decoder) { return std::ssize(*Of(decoder).bytes); }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* decoder) {
+        const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Of(decoder).at : Size(decoder);
+        return Of(decoder).at = std::clamp<sf_count_t>(from + offset, 0, Size(decoder));
+    }
+    static sf_count_t Read(void* into, sf_count_t count, void* decoder) {
+        Decoder& self = Of(decoder);
+        count = std::clamp<sf_count_t>(count, 0, Size(decoder) - self.at);
+        std::memcpy(into, self.bytes->data() + self.at, count);
+        self.at += count;
+        return count;
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* decoder) { return Of(decoder).at; }
+    /// The library takes it by a pointer to change.
+    static inline SF_VIRTUAL_IO inMemory{Size, Seek, Read, Write, Tell};
 };
 
-SoundFile::SoundFile(const std::filesystem::path& path) : decoder(std::make_unique<Decoder>()) {
+SoundFile::SoundFile(const std::filesystem::path& path) : SoundFile(path, nullptr) {}
+
+SoundFile::SoundFile(SoundBytes bytes) : SoundFile({}, std::move(bytes)) {}
+
+SoundFile::SoundFile(const std::filesystem::path& path, SoundBytes bytes) : decoder(std::make_unique<Decoder>()) {
     // The library keeps the outcome of opening in globals.
     static std::mutex opening;
     const std::scoped_lock lock(opening);
 
     SF_INFO& info = decoder->info;
-    decoder->file.reset(sf_open(path.c_str(), SFM_READ, &info));
+    decoder->bytes = std::move(bytes);
+    decoder->file.reset(decoder->bytes ? sf_open_virtual(&Decoder::inMemory, SFM_READ, &info, decoder.get())
+                                       : sf_open(path.c_str(), SFM_READ, &info));
     if (!decoder->file) {
         error = sf_strerror(nullptr);
     } else if (info.frames <= 0 || info.frames == SF_COUNT_MAX || info.samplerate > kHighestFrequency) {

@@ -10,6 +10,9 @@
 
 namespace vf {
 
+/// A whole encoded file read into memory, which any thread can decode without the file system.
+using SoundBytes = std::shared_ptr<const std::string>;
+
 struct SoundFormat {
     int frequency = 0;
     std::int64_t samples = 0;
@@ -20,6 +23,7 @@ struct SoundFormat {
 class SoundFile {
 public:
     explicit SoundFile(const std::filesystem::path& path);
+    explicit SoundFile(SoundBytes bytes);
     ~SoundFile();
 
     const std::string& Error() const { return error; }
@@ -31,6 +35,8 @@ public:
 
 private:
     struct Decoder;
+
+    SoundFile(const std::filesystem::path& path, SoundBytes bytes);
 
     std::unique_ptr<Decoder> decoder;
     SoundFormat format;

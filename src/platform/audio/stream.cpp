@@ -31,8 +31,8 @@ bool DecodeEach(std::vector<std::shared_ptr<Stream>>& streams) {
 
 }  // namespace
 
-Stream::Stream(std::filesystem::path path, std::int64_t start, bool loop, Decoding decoding)
-    : path(std::move(path)), start(start), loop(loop), decoding(decoding), oldest(start), decoded(start) {}
+Stream::Stream(EncodedSound encoded, std::int64_t start, bool loop, Decoding decoding)
+    : encoded(std::move(encoded)), start(start), loop(loop), decoding(decoding), oldest(start), decoded(start) {}
 
 bool Stream::IsReady() const { return decoding == Decoding::OnRead || decoded >= start + kChunkSamples; }
 
@@ -60,7 +60,7 @@ bool Stream::Decode() {
     if (next + kChunkSamples > oldest + kRingSamples) return false;
     if (!file) {
         ring.resize(kRingSamples);
-        file.emplace(path);
+        std::visit([this](const auto& from) { file.emplace(from); }, encoded);
         if (start > 0) file->Seek(start);
     }
 

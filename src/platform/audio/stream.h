@@ -10,6 +10,7 @@
 #include <span>
 #include <stop_token>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "platform/audio/sample_source.h"
@@ -17,6 +18,9 @@
 #include "platform/base/background.h"
 
 namespace vf {
+
+/// A sound file by its path, or read already.
+using EncodedSound = std::variant<std::filesystem::path, SoundBytes>;
 
 /// A window of decoded samples that moves forwards through a file. One thread may decode while another reads.
 class Stream : public SampleSource {
@@ -29,7 +33,7 @@ public:
         Stepped,
     };
 
-    Stream(std::filesystem::path path, std::int64_t start, bool loop, Decoding decoding);
+    Stream(EncodedSound encoded, std::int64_t start, bool loop, Decoding decoding);
 
     bool IsReady() const override;
     bool Holds(std::int64_t sample) const override;
@@ -42,7 +46,7 @@ public:
     static std::int64_t LateSamples();
 
 private:
-    const std::filesystem::path path;
+    const EncodedSound encoded;
     const std::int64_t start;
     const bool loop;
     const Decoding decoding;

@@ -16,6 +16,15 @@ inline constexpr bool kCanStartThreads = false;
 inline constexpr bool kCanStartThreads = true;
 #endif
 
+/// Whether the layer's threads read files as directly as the game thread does. In the web's build with threads the
+/// page's files are kept by the page's own thread, which runs the game, and a read from any other thread is handed to
+/// it and waits until it is free: after the frame, the sound's callbacks and whatever else the page had to do.
+#if defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kThreadsReadFilesDirectly = false;
+#else
+inline constexpr bool kThreadsReadFilesDirectly = true;
+#endif
+
 /// Does `work` now, and gives what it returned, or threw, as a future that is ready.
 template <typename Work>
 auto RunAtOnce(Work work) {
