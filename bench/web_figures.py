@@ -5,7 +5,7 @@
   game starts;
 - the time to the first picture, cold (a fresh profile) and warm (a reload, from the HTTP cache), with where it goes;
 - the frame work of one battle in the browser beside the same battle on the desktop (build/playtest, every frame
-  drawn), one after the other;
+  drawn), one after the other, and the samples of its music that the mixer came to before they were decoded;
 
 each in the page that is cross-origin isolated (on loopback), which loads the module with threads, and in one that is
 not (as a phone on the same network opens it), which loads the one without.
@@ -100,17 +100,17 @@ PHONE_NAME = "phone.invalid"
 
 
 @contextlib.contextmanager
-def page(origin, flavour):
+def page(origin, flavour, arguments=()):
     """A fresh browser, and the address that gives the flavour of the module."""
     if flavour == "threads":
-        with Chromium() as browser:
+        with Chromium(arguments) as browser:
             yield browser, origin
         return
     port = origin.rsplit(":", 1)[1]
     # The browser's own rules find no name but loopback's; this one comes first, and the others after it, since the
     # last such switch is the one that counts.
     rules = f"MAP {PHONE_NAME} 127.0.0.1, MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1, EXCLUDE [::1]"
-    with Chromium([f"--host-resolver-rules={rules}"]) as browser:
+    with Chromium([*arguments, f"--host-resolver-rules={rules}"]) as browser:
         yield browser, f"http://{PHONE_NAME}:{port}"
 
 
@@ -235,10 +235,18 @@ def desktop_frames(build, song):
             "drawing": [float(f[2]) for f in frames]}
 
 
+# The page's sound starts without a touch, as it does after a player's first one, so that the battle is mixed as it
+# is heard.
+SOUND_ON = "--autoplay-policy=no-user-gesture-required"
+# Seconds of the song by which the count of late samples is also given: where its stream began.
+EARLY_SONG = 8
+
+
 def browser_frames(origin, flavour, song):
     """The same battle in the page, whose frames the browser calls when it likes, each stepping the game by the time
-    since the last: the probe times them. The song keeps to the sound's clock, as it plays."""
-    with page(origin, flavour) as (browser, address):
+    since the last: the probe times them. The song keeps to the sound's clock, as it plays; what the mixer found not
+    yet decoded is counted as it goes."""
+    with page(origin, flavour, [SOUND_ON]) as (browser, address):
         tab = browser.open_tab()
         ask = lambda *request: tab.evaluate(f"versefallProbe(...{json.dumps(list(request))})")  # noqa: E731
         tab.open(f"{address}/?test")
@@ -256,19 +264,29 @@ def browser_frames(origin, flavour, song):
         ask("call", "GameState.Reset")
         ask("set", "GameState.CurrentSongData", song)
         ask("set", "GameState.CurrentDifficulty", "OVERLOAD")
+        late = lambda: ask("get", "Engine.lateSoundSamples")  # noqa: E731
+        late_before = late()
         ask("call", "Engine.LoadScene", BATTLE)
         tab.wait_until(lambda: ask("scene") == BATTLE, LOAD_SECONDS, "the battle")
         ask("time frames")
-        frames, start = [], time.monotonic()
+        frames, start, late_in_all, late_early = [], time.monotonic(), 0, None
         while ask("scene") == BATTLE:
+            # At the page's frame rate autoplay misses notes, whose damage would end the battle early, and a hit's
+            # blink ends the invulnerability: the avatar is kept alive so that the whole song is played.
+            ask("set", "Player.invincible", True)
+            ask("set", "Player.life", ask("get", "Player.maxLife"))
             frames += ask("frames")
+            # Read while the battle lasts: the results' own music follows it.
+            late_in_all = late() - late_before
+            if late_early is None and ask("get", "GameState.CurrentTime") >= EARLY_SONG:
+                late_early = late() - late_before
             time.sleep(1)
         frames += ask("frames")
         seconds = time.monotonic() - start
         after = ask("scene")
     return {"work": [f["work"] for f in frames], "drawing": [f["drawing"] for f in frames],
             "interval": [f["seconds"] * 1000 for f in frames], "rate": len(frames) / seconds, "after": after,
-            "renderer": renderer, "browser": version}
+            "renderer": renderer, "browser": version, "late": late_in_all, "late early": late_early}
 
 
 def frames(origin, build, song, flavours):
@@ -282,6 +300,9 @@ def frames(origin, build, song, flavours):
               f"{sum(web['interval']) / 1000:.1f} s in all, then {web['after']}; work {spread(web['work'])}, "
               f"drawing {spread(web['drawing'])} (handing the commands to the browser, which draws them after), "
               f"from one frame to the next {spread(web['interval'])}")
+        early = web["late early"]
+        early = f", {early:,} of them by {EARLY_SONG} s into the song" if early is not None else ""
+        print(f"    sound: {web['late']:,} samples of the mix late in all{early}")
     print(f"    the browser: {web['browser']}; WebGL by {web['renderer']}")
     print()
 

@@ -219,9 +219,19 @@ def song(game):
     game.set("GameState.invuln", True)
     game.arrive("RhythmGame")
     before = game.sound()["frames"]
+    # The song's music is decoded ahead from the scene's start, so the mixer never comes to a part of it that is not.
+    late = game.get("Engine.lateSoundSamples")
+    late_in_song = []
+
+    def results():
+        if game.scene() == "EvalScene":
+            return True
+        late_in_song.append(game.get("Engine.lateSoundSamples") - late)
+        return False
+
     game.wait_until(lambda: game.get("GameState.CurrentTime") > 20, 60, "twenty seconds of the song")
     game.look("battle.png")
-    game.wait_until(lambda: game.scene() == "EvalScene", 400, "the results")
+    game.wait_until(results, 400, "the results")
     heard = game.sound()
     time.sleep(2.5)
     game.look("results.png")
@@ -233,6 +243,8 @@ def song(game):
           f"{share:.0%} of it above -50 dBFS", flush=True)
     if seconds < 20 or heard["peak"] < 0.05 or share < 0.5:
         raise Failure(f"the song was not heard: {seconds:.1f} s, peak {heard['peak']:.3f}, {share:.0%} loud")
+    if late_in_song[-1]:
+        raise Failure(f"the mixer came to {late_in_song[-1]} samples of the song before they were decoded")
     # Notes play themselves only within the best window, which a long frame of this browser's drawing may step over.
     print("the song's judgments:", judgments(game), flush=True)
 
