@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "patterns/lua/pattern_script.h"
@@ -50,18 +51,22 @@ TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
     ReplaceFile(data.path / "long.lua", "--" + std::string(2 << 20, 'x'));
     for (const char* script : {
              "table.sort(list)",
+             "local refs = {} for i = 1, 20 do refs[i] = ('\\0'):rep(8000) end table.sort(refs)",
+             "for i = 1, 30 do local text = ('%99.99f'):format(1e308) end",
              "local text = table.concat(list)",
              "for i = 1, 100 do table.insert(list, 1, i) end",
              "for i = 1, 20 do local copy = { table.unpack(list) } end",
-             "local changed = text:gsub('a', 'b')",
-             "for i = 1, 10 do load('--' .. text) end",
+             "for i = 1, 100 do local changed = text:gsub('b', 'c') end",
+             "for i = 1, 300 do load(text) end",
              "for i = 1, 10 do collectgarbage() end",
              "require('long')",
          }) {
         PatternLog patternLog;
         PatternScript sandbox(PatternScript::Modules::DataFolderFirst, patternLog);
-        ASSERT_FALSE(
-            sandbox.Run("list = {} for i = 1, 5e4 do list[i] = tostring(i) end text = ('a'):rep(1e6)", "set-up", 20));
+        ASSERT_FALSE(sandbox.Run(
+            fmt::format("list = {{}} for i = 1, 5e4 do list[i] = tostring(i) end text = '--' .. ('a'):rep({})",
+                        LuaSandbox::kLongestString - 2),
+            "set-up", 20));
         const auto outcome = sandbox.Run(script, "test", {20, 1e5, "over budget"});
         EXPECT_THAT(outcome.value_or(LuaSandbox::Failure{}).message, HasSubstr("over budget")) << script;
     }
@@ -82,13 +87,29 @@ TEST_F(Sandbox, StopsScriptsThatNeverReturn) {
     EXPECT_THAT(Run("setmetatable({}, { __gc = function() while true do end end })"), HasSubstr("__gc"));
     EXPECT_THAT(Run("('a'):rep(5000):find('.-.-.-.-.-b')"), HasSubstr("too complex"));
     EXPECT_THAT(Run("('a'):rep(60):find(('a?'):rep(60) .. 'b')"), HasSubstr("too complex"));
+    EXPECT_THAT(Run("('a'):rep(2000):find('(.-)%1b')"), HasSubstr("too complex"));
     EXPECT_THAT(Run("local function f() return 1 + f() end f()"), HasSubstr("stack overflow"));
 }
 
 TEST_F(Sandbox, StopsScriptsThatEatMemory) {
-    for (const char* script : {"local s = 'x' while true do s = s .. s end",
-                               "local t = {} local s = ('x'):rep(1e6) for i = 1, 1e9 do t[i] = s .. i end"})
+    for (const char* script : {"local t = {} while true do t = { t, t } end",
+                               "local t = {} local s = ('x'):rep(8000) for i = 1, 1e9 do t[i] = s .. i end",
+                               "local t = {} for i = 1, 1e9 do t[i] = i end"})
         EXPECT_THAT(Run(script), HasSubstr("too much memory")) << script;
+}
+
+TEST_F(Sandbox, StopsScriptsThatMakeTooLongAString) {
+    const size_t longest = LuaSandbox::kLongestString;
+    EXPECT_EQ(Run(fmt::format("assert(#(('x'):rep({}) .. '') == {})", longest, longest)), "");
+    // Those that catch the error are stopped all the same, before they can make the library try again.
+    for (const std::string& script : {
+             std::string("local s = 'x' while true do s = s .. s end"),
+             fmt::format("local s = ('x'):rep({})", longest + 64),
+             fmt::format("while true do pcall(string.rep, 'x', {}) end", longest + 64),
+             fmt::format("local s = '{}'", std::string(longest + 64, 'x')),
+             fmt::format("local t = {{}} for i = 1, {} do t[i] = 'x' end local s = table.concat(t)", longest + 64),
+         })
+        EXPECT_THAT(Run(script), HasSubstr("longer than 8 KB")) << script.substr(0, 60);
 }
 
 TEST_F(Sandbox, RequireReachesOnlyThePackageAndTheDataFolder) {

@@ -20,15 +20,23 @@ namespace vf {
 class LuaSandbox {
 public:
     static constexpr size_t kMemoryLimit = 128 << 20;
-    /// The longest string or table part. Copying or comparing one is the longest that a single instruction takes,
-    /// and at this size that is about a millisecond.
+    /// The largest table part, or buffer of a library function. Copying one takes a few milliseconds.
     static constexpr size_t kLargestBlock = 16 << 20;
+    /// The longest string, in bytes. Comparing two strings is a single instruction that the watch cannot interrupt,
+    /// and the library compares them a NUL-separated piece at a time, about 8 ns a NUL byte: at this length one
+    /// comparison takes under 0.1 ms, and all that can come between two checks of the clock a few milliseconds.
+    static constexpr size_t kLongestString = 8 << 10;
+    /// What a script runs in a second on a slow desktop, for allowances given in seconds alone.
+    static constexpr double kInstructionsPerSecond = 1e8;
     static constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
     /// What one call may use. Instructions count the same on every machine and in every build, so they are the
     /// budget; processor time is the backstop for work that no instruction counts.
     struct Allowance {
-        Allowance(double seconds, double instructions = kUnlimited, const char* overspent = nullptr)
+        /// So many instructions as the seconds would run, so that the work that a library function pays for before
+        /// it starts is refused when it would take longer than the call has left.
+        Allowance(double seconds) : Allowance(seconds, seconds * kInstructionsPerSecond) {}
+        Allowance(double seconds, double instructions, const char* overspent = nullptr)
             : seconds(seconds), instructions(instructions), overspent(overspent) {}
         double seconds, instructions;
         /// Why the script is stopped when it runs out of instructions.
@@ -77,6 +85,8 @@ public:
 
 private:
     static void* Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
+    /// Why a block cannot grow to `newSize`, if it cannot.
+    const char* Refusal(bool isString, size_t oldSize, size_t newSize) const;
     static int DoWork(lua_State* lua);
     static void Watch(lua_State* lua, lua_Debug*);
     /// Notes when the call has used up its allowance, and then fails the script for good.

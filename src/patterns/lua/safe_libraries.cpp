@@ -1,7 +1,10 @@
 #include "patterns/lua/safe_libraries.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "patterns/lua/lua_sandbox.h"
 #include "platform/base/log.h"
@@ -12,18 +15,28 @@ namespace {
 /// About a second of matching.
 constexpr double kMostMatchSteps = 3e8;
 
-/// Instructions of about the time that the library's sort takes to compare two strings; numbers take a fifth of it.
+/// Instructions of about the time that the library's sort takes to compare two short strings; numbers take a fifth
+/// of it.
 constexpr double kInstructionsPerComparison = 16;
+/// Bytes of two strings that the library compares in about the time of an instruction, when they are NULs: it
+/// compares the pieces between NULs one call at a time.
+constexpr double kComparedBytesPerInstruction = 1;
 /// The same for `table.concat` to add an item, which for a number means writing it out.
 constexpr double kInstructionsPerJoinedItem = 32;
+/// Instructions of about the time that the library takes to write one character of a number: huge ones and long
+/// precisions go through arithmetic of many digits, at 50 to 60 ns a character.
+constexpr double kInstructionsPerNumberCharacter = 8;
+/// What a number conversion writes besides its width and precision: all its digits before the point with `%f`,
+/// else at most an exponent, a sign and a point.
+constexpr double kNumberSurroundings = 8;
 /// Steps of matching, and bytes of parsing or scanning text, in about the time of an instruction.
 constexpr double kMatchStepsPerInstruction = 4, kTextBytesPerInstruction = 16;
 
 /// Gets the helpers below as its arguments.
 constexpr std::string_view kPrelude = R"lua(
-local compileModule, checkMatch, payForText, payForMemory = ...
+local compileModule, checkMatch, payForText, payForMemory, payForFormat = ...
 local error, load, pcall, rawget, setmetatable, tostring, type = error, load, pcall, rawget, setmetatable, tostring, type
-local rep, byte, collect = string.rep, string.byte, collectgarbage
+local rep, byte, format, collect = string.rep, string.byte, string.format, collectgarbage
 
 dofile, loadfile, string.dump = nil
 
@@ -71,6 +84,10 @@ function string.byte(text, first, last)
     if last ~= nil and type(text) == "string" then payForText(text) end
     return byte(text, first, last)
 end
+function string.format(spec, ...)
+    if type(spec) == "string" then payForFormat(spec, ...) end
+    return format(spec, ...)
+end
 function table.maxn(list)
     if type(list) ~= "table" then error("bad argument #1 to 'maxn' (table expected, got " .. type(list) .. ")", 2) end
     local most = 0
@@ -114,6 +131,9 @@ double MatchSteps(double length, std::string_view pattern) {
     double ways = length + 1, shares = 1;
     for (size_t i = 0; i < pattern.size(); i = EndOfItem(pattern, i)) {
         if (pattern[i] == '?') ways *= 2;
+        // A capture referred back to is compared whole, at every try.
+        if (pattern[i] == '%' && i + 1 < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i + 1])))
+            ways *= length + 1;
         if (pattern[i] != '*' && pattern[i] != '+' && pattern[i] != '-' && !pattern.substr(i).starts_with("%b"))
             continue;
         ++shares;
@@ -132,6 +152,38 @@ int CheckMatch(lua_State* lua) {
     return 0;
 }
 
+/// The most characters that a number conversion writes, given what comes between its '%' and its letter.
+double NumberCharacters(std::string_view options, char conversion, double value) {
+    options.remove_prefix(std::min(options.find_first_not_of("-+ #0"), options.size()));
+    const size_t point = std::min(options.find('.'), options.size());
+    const auto figure = [](std::string_view digits) { return std::atof(std::string(digits).c_str()); };
+    const double width = figure(options.substr(0, point)), precision = figure(options.substr(point).substr(1));
+    const double digits = conversion == 'f' || conversion == 'F' ? std::log10(std::abs(value) + 1) + 1 : 0;
+    return width + precision + (std::isfinite(digits) ? digits : 0) + kNumberSurroundings;
+}
+
+/// `string.format` writes each number with the C library, where a huge one with a long precision takes 20 us.
+int PayForFormat(lua_State* lua) {
+    const std::string_view spec = TextArgument(lua, 1);
+    double characters = 0;
+    int argument = 1;
+    for (size_t i = spec.find('%'); i < spec.size(); i = spec.find('%', i)) {
+        if (++i < spec.size() && spec[i] == '%') {
+            ++i;
+            continue;
+        }
+        const size_t conversion = spec.find_first_not_of("-+ #0123456789.", i);
+        if (conversion >= spec.size()) break;
+        ++argument;
+        if (std::string_view("dioxXucaAeEfFgG").find(spec[conversion]) != std::string_view::npos)
+            characters +=
+                NumberCharacters(spec.substr(i, conversion - i), spec[conversion], lua_tonumber(lua, argument));
+        i = conversion + 1;
+    }
+    LuaSandbox::Spend(lua, characters * kInstructionsPerNumberCharacter);
+    return 0;
+}
+
 int PayForText(lua_State* lua) {
     LuaSandbox::Spend(lua, static_cast<double>(TextArgument(lua, 1).size()) / kTextBytesPerInstruction);
     return 0;
@@ -142,6 +194,17 @@ int PayForMemory(lua_State* lua) {
     return 0;
 }
 
+/// The order of `table.sort` when the script gives none: the language's, paying for strings by their length, which
+/// no instruction counts.
+int PayingLess(lua_State* lua) {
+    if (lua_type(lua, 1) == LUA_TSTRING && lua_type(lua, 2) == LUA_TSTRING) {
+        const size_t shorter = std::min(lua_rawlen(lua, 1), lua_rawlen(lua, 2));
+        LuaSandbox::Spend(lua, static_cast<double>(shorter) / kComparedBytesPerInstruction);
+    }
+    lua_pushboolean(lua, lua_compare(lua, 1, 2, LUA_OPLT));
+    return 1;
+}
+
 /// A library function that goes through a list, or part of one, in a loop of its own.
 struct ListLoop {
     const char* name;
@@ -149,14 +212,19 @@ struct ListLoop {
     int firstArgument;
     /// Instructions that a list of so many items costs.
     double (*cost)(double items);
+    /// What it compares the items by when the script gives it nothing to.
+    lua_CFunction order = nullptr;
 };
 
 double Moving(double items) { return items; }
 double Sorting(double items) { return items * std::log2(items + 1) * kInstructionsPerComparison; }
 double Joining(double items) { return items * kInstructionsPerJoinedItem; }
 
-constexpr ListLoop kListLoops[] = {
-    {"sort", 0, Sorting}, {"insert", 0, Moving}, {"remove", 0, Moving}, {"concat", 3, Joining}, {"unpack", 2, Moving}};
+constexpr ListLoop kListLoops[] = {{"sort", 0, Sorting, PayingLess},
+                                   {"insert", 0, Moving},
+                                   {"remove", 0, Moving},
+                                   {"concat", 3, Joining},
+                                   {"unpack", 2, Moving}};
 
 /// Pays for the loop with the length that the function itself will find, then calls it.
 int PayForList(lua_State* lua) {
@@ -170,6 +238,10 @@ int PayForList(lua_State* lua) {
         last = luaL_optnumber(lua, loop.firstArgument + 1, last);
     }
     LuaSandbox::Spend(lua, loop.cost(std::max(last - first + 1, 0.0)));
+    if (loop.order && lua_isnoneornil(lua, 2)) {
+        lua_settop(lua, 1);
+        lua_pushcfunction(lua, loop.order);
+    }
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
@@ -247,7 +319,8 @@ void OpenSafeLibraries(lua_State* lua) {
     lua_pushcfunction(lua, CheckMatch);
     lua_pushcfunction(lua, PayForText);
     lua_pushcfunction(lua, PayForMemory);
-    lua_call(lua, 4, 0);
+    lua_pushcfunction(lua, PayForFormat);
+    lua_call(lua, 5, 0);
 }
 
 }  // namespace vf
