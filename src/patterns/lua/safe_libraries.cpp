@@ -29,12 +29,15 @@ constexpr double kInstructionsPerNumberCharacter = 8;
 /// What a number conversion writes besides its width and precision: all its digits before the point with `%f`,
 /// else at most an exponent, a sign and a point.
 constexpr double kNumberSurroundings = 8;
-/// Steps of matching, and bytes of parsing or scanning text, in about the time of an instruction.
-constexpr double kMatchStepsPerInstruction = 4, kTextBytesPerInstruction = 16;
+/// Steps of matching, and bytes of memory that a collection goes through, in about the time of an instruction.
+constexpr double kMatchStepsPerInstruction = 4, kCollectedBytesPerInstruction = 16;
+/// Dense code takes the parser 45 to 75 ns a byte, 12 to 19 instructions' time; `string.byte` returns a value in
+/// about one.
+constexpr double kInstructionsPerParsedByte = 16, kInstructionsPerValue = 1;
 
 /// Gets the helpers below as its arguments.
 constexpr std::string_view kPrelude = R"lua(
-local compileModule, checkMatch, payForText, payForMemory, payForFormat = ...
+local compileModule, checkMatch, payForCode, payForBytes, payForMemory, payForFormat = ...
 local error, load, pcall, rawget, setmetatable, tostring, type = error, load, pcall, rawget, setmetatable, tostring, type
 local rep, byte, format, collect = string.rep, string.byte, string.format, collectgarbage
 
@@ -43,12 +46,12 @@ dofile, loadfile, string.dump = nil
 -- The parser pays for what it reads, as its loop counts no instructions either.
 function _G.load(chunk, name, _, ...)
     if type(chunk) == "string" then
-        payForText(chunk)
+        payForCode(chunk)
     elseif type(chunk) == "function" then
         local read = chunk
         chunk = function()
             local piece = read()
-            if type(piece) == "string" then payForText(piece) end
+            if type(piece) == "string" then payForCode(piece) end
             return piece
         end
     end
@@ -81,7 +84,7 @@ function string.rep(text, count, separator)
     return text == "" and (separator or "") == "" and "" or rep(text, count, separator)
 end
 function string.byte(text, first, last)
-    if last ~= nil and type(text) == "string" then payForText(text) end
+    if last ~= nil and type(text) == "string" then payForBytes(text) end
     return byte(text, first, last)
 end
 function string.format(spec, ...)
@@ -184,13 +187,14 @@ int PayForFormat(lua_State* lua) {
     return 0;
 }
 
+/// Pays for each byte of a text at the rate that is its upvalue.
 int PayForText(lua_State* lua) {
-    LuaSandbox::Spend(lua, static_cast<double>(TextArgument(lua, 1).size()) / kTextBytesPerInstruction);
+    LuaSandbox::Spend(lua, static_cast<double>(TextArgument(lua, 1).size()) * lua_tonumber(lua, lua_upvalueindex(1)));
     return 0;
 }
 
 int PayForMemory(lua_State* lua) {
-    LuaSandbox::Spend(lua, static_cast<double>(LuaSandbox::Of(lua).MemoryUsed()) / kTextBytesPerInstruction);
+    LuaSandbox::Spend(lua, static_cast<double>(LuaSandbox::Of(lua).MemoryUsed()) / kCollectedBytesPerInstruction);
     return 0;
 }
 
@@ -266,7 +270,7 @@ int CompileModule(lua_State* lua) {
     const std::string name(TextArgument(lua, 1));
     const std::optional<std::string> text = LuaSandbox::Of(lua).findModule(name);
     if (!text) return luaL_error(lua, "module '%s' not found", name.c_str());
-    LuaSandbox::Spend(lua, static_cast<double>(text->size()) / kTextBytesPerInstruction);
+    LuaSandbox::Spend(lua, static_cast<double>(text->size()) * kInstructionsPerParsedByte);
     PushChunk(lua, *text, name);
     return 1;
 }
@@ -317,10 +321,13 @@ void OpenSafeLibraries(lua_State* lua) {
     PushChunk(lua, kPrelude, "sandbox");
     lua_pushcfunction(lua, AsLuaFunction<CompileModule>);
     lua_pushcfunction(lua, CheckMatch);
-    lua_pushcfunction(lua, PayForText);
+    for (const double rate : {kInstructionsPerParsedByte, kInstructionsPerValue}) {
+        lua_pushnumber(lua, rate);
+        lua_pushcclosure(lua, PayForText, 1);
+    }
     lua_pushcfunction(lua, PayForMemory);
     lua_pushcfunction(lua, PayForFormat);
-    lua_call(lua, 5, 0);
+    lua_call(lua, 6, 0);
 }
 
 }  // namespace vf
