@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,8 @@ constexpr double kInstructionsPerNumberCharacter = 8;
 /// What a number conversion writes besides its width and precision: all its digits before the point with `%f`,
 /// else at most an exponent, a sign and a point.
 constexpr double kNumberSurroundings = 8;
+/// Far longer than `next` takes to find an item among a few empty slots.
+constexpr std::chrono::microseconds kLongNext{10};
 /// Steps of matching, and bytes of memory that a collection goes through, in about the time of an instruction.
 constexpr double kMatchStepsPerInstruction = 4, kCollectedBytesPerInstruction = 16;
 /// Dense code takes the parser 45 to 75 ns a byte, 12 to 19 instructions' time; `string.byte` returns a value in
@@ -37,7 +40,7 @@ constexpr double kInstructionsPerParsedByte = 16, kInstructionsPerValue = 1;
 
 /// Gets the helpers below as its arguments.
 constexpr std::string_view kPrelude = R"lua(
-local compileModule, checkMatch, payForCode, payForBytes, payForMemory, payForFormat = ...
+local compileModule, checkMatch, payForCode, payForBytes, payForMemory, payForFormat, timedNext = ...
 local error, load, pcall, rawget, setmetatable, tostring, type = error, load, pcall, rawget, setmetatable, tostring, type
 local rep, byte, format, collect = string.rep, string.byte, string.format, collectgarbage
 
@@ -78,6 +81,14 @@ local function handle(handler, ok, ...)
     return false, handler((...))
 end
 function xpcall(body, handler, ...) return handle(handler, pcall(body, ...)) end
+
+local next, pairs = next, pairs
+function _G.pairs(table)
+    local step, state, first = pairs(table)
+    if step == next then step = timedNext end
+    return step, state, first
+end
+_G.next = timedNext
 
 -- Nor does the watchdog see into the library's own loops, so these pay for theirs before they start.
 function string.rep(text, count, separator)
@@ -266,6 +277,18 @@ void WrapListLoops(lua_State* lua) {
     lua_pop(lua, 1);
 }
 
+/// `next` looks through the empty slots after the key for the next item, and in a table emptied of a million items
+/// that takes a millisecond, which no count sees. A call that takes longer than most pays for its time.
+int TimedNext(lua_State* lua) {
+    const auto start = std::chrono::steady_clock::now();
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_settop(lua, 2);
+    const int results = lua_next(lua, 1) ? 2 : (lua_pushnil(lua), 1);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (taken > kLongNext) LuaSandbox::Spend(lua, taken.count() * LuaSandbox::kInstructionsPerSecond);
+    return results;
+}
+
 int CompileModule(lua_State* lua) {
     const std::string name(TextArgument(lua, 1));
     const std::optional<std::string> text = LuaSandbox::Of(lua).findModule(name);
@@ -327,7 +350,8 @@ void OpenSafeLibraries(lua_State* lua) {
     }
     lua_pushcfunction(lua, PayForMemory);
     lua_pushcfunction(lua, PayForFormat);
-    lua_call(lua, 6, 0);
+    lua_pushcfunction(lua, TimedNext);
+    lua_call(lua, 7, 0);
 }
 
 }  // namespace vf
