@@ -40,6 +40,30 @@ TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
               "");
 }
 
+TEST_F(Sandbox, TakesAMetatableAsItIsWhenSet) {
+    EXPECT_EQ(Run(R"(
+        local mt = { __index = function() return 1 end }
+        local t = setmetatable({}, mt)
+        mt.__index = function() return 2 end
+        assert(getmetatable(t) == mt and t.x == 1)
+        assert(setmetatable(t, nil) == t and getmetatable(t) == nil)
+
+        local Class = {}
+        Class.__index = Class
+        local object = setmetatable({}, Class)
+        function Class.later() return 4 end
+        assert(object.later() == 4)
+
+        local same = { __eq = function() return true end }
+        assert(setmetatable({}, same) == setmetatable({}, same))
+        local locked = setmetatable({}, { __metatable = "locked" })
+        assert(getmetatable(locked) == "locked" and not pcall(setmetatable, locked, {}))
+        setmetatable({}, { __mode = "kv" })
+    )"),
+              "");
+    EXPECT_THAT(Run("setmetatable({}, { __mode = 'k' })"), HasSubstr("weak keys alone are not available"));
+}
+
 TEST_F(Sandbox, RefusesByteCode) {
     EXPECT_THAT(Run("\x1bLua"), HasSubstr("binary"));
     for (const char* load : {R"(load("\27Lua", "chunk", "b"))", R"(loadstring("\27Lua"))"})

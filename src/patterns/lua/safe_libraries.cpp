@@ -8,6 +8,7 @@
 #include <string>
 
 #include "patterns/lua/lua_sandbox.h"
+#include "patterns/lua/sealed_metatables.h"
 #include "platform/base/log.h"
 
 namespace vf {
@@ -41,7 +42,7 @@ constexpr double kInstructionsPerParsedByte = 16, kInstructionsPerValue = 1;
 /// Gets the helpers below as its arguments.
 constexpr std::string_view kPrelude = R"lua(
 local compileModule, checkMatch, payForCode, payForBytes, payForMemory, payForFormat, timedNext = ...
-local error, load, pcall, rawget, setmetatable, tostring, type = error, load, pcall, rawget, setmetatable, tostring, type
+local error, load, pcall, tostring, type = error, load, pcall, tostring, type
 local rep, byte, format, collect = string.rep, string.byte, string.format, collectgarbage
 
 dofile, loadfile, string.dump = nil
@@ -71,11 +72,7 @@ function require(name)
     return loaded[name]
 end
 
--- Lua runs finalisers and message handlers with the watchdog off.
-function _G.setmetatable(table, metatable)
-    if type(metatable) == "table" and rawget(metatable, "__gc") ~= nil then error("__gc is not available", 2) end
-    return setmetatable(table, metatable)
-end
+-- Lua runs message handlers with the watchdog off.
 local function handle(handler, ok, ...)
     if ok then return true, ... end
     return false, handler((...))
@@ -336,6 +333,7 @@ void PushChunk(lua_State* lua, std::string_view text, const std::string& name) {
 void OpenSafeLibraries(lua_State* lua) {
     for (const luaL_Reg& library : kLibraries) luaL_requiref(lua, library.name, library.func, true);
     lua_register(lua, "print", AsLuaFunction<Print>);
+    lua_register(lua, "setmetatable", SetSealedMetatable);
     lua_getglobal(lua, "math");
     luaL_setfuncs(lua, kRandom, 0);
 
