@@ -43,6 +43,9 @@ inline std::span<const HostileScript> HostileScripts() {
         {"unpack", "many = {} for i = 1, 1e6 do many[i] = i end", "table.unpack(many)"},
         {"next", "emptied = {} for i = 1, 1e6 do emptied[i] = i end for i = 1, 1e6 do emptied[i] = nil end",
          "next(emptied) next(emptied) next(emptied) local step = pairs(emptied) step(emptied) step(emptied)"},
+        {"setmetatable",
+         "emptied = { x = 1 } for i = 1, 1e6 do emptied[i] = i end for i = 1, 1e6 do emptied[i] = nil end",
+         "setmetatable({}, emptied) table.maxn(emptied)"},
         {"weak keys set late",
          "local mt = {} chain = setmetatable({}, mt) mt.__mode = 'k' local keys = {} for i = 1, 2e4 do keys[i] = {} "
          "end "

@@ -26,6 +26,8 @@ constexpr size_t kLongestMessage = 1000;
 constexpr const char* kOutOfTime = "the script ran for too long and was stopped";
 constexpr const char* kOutOfMemory = "the script used too much memory and was stopped";
 constexpr const char* kTooLongString = "the script made a string longer than 8 KB and was stopped";
+/// Far longer than a step of a library loop takes, such as `next` finding an item among a few empty slots.
+constexpr std::chrono::microseconds kLongUncountedStep{10};
 /// Lua's header of a string and its closing NUL take less than this.
 constexpr size_t kStringHeader = 32;
 
@@ -119,6 +121,11 @@ void LuaSandbox::Spend(lua_State* lua, double instructions) {
     // Not a number only when a script made a length of one, and then the work has no bound.
     Of(lua).spent += std::isnan(instructions) ? kUnlimited : std::max(instructions, 0.0);
     Check(lua);
+}
+
+void LuaSandbox::SpendTimeSince(lua_State* lua, std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (taken > kLongUncountedStep) Spend(lua, taken.count() * kInstructionsPerSecond);
 }
 
 LuaSandbox::Cost LuaSandbox::LastCost() const { return {spent, ProcessorTime() - started}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -75,6 +76,9 @@ public:
     /// Counts work that a library function is about to do where no instruction is counted, in instructions of about
     /// the same time; a Lua error when that is more than the call has left.
     static void Spend(lua_State* lua, double instructions);
+    /// Counts the time since `start` in instructions, when it is longer than an uncounted step should take: for the
+    /// loops whose length nothing outside them can know.
+    static void SpendTimeSince(lua_State* lua, std::chrono::steady_clock::time_point start);
     bool IsStopped() const { return stopReason != nullptr; }
     size_t MemoryUsed() const { return memoryUsed; }
 

@@ -31,8 +31,6 @@ constexpr double kInstructionsPerNumberCharacter = 8;
 /// What a number conversion writes besides its width and precision: all its digits before the point with `%f`,
 /// else at most an exponent, a sign and a point.
 constexpr double kNumberSurroundings = 8;
-/// Far longer than `next` takes to find an item among a few empty slots.
-constexpr std::chrono::microseconds kLongNext{10};
 /// Steps of matching, and bytes of memory that a collection goes through, in about the time of an instruction.
 constexpr double kMatchStepsPerInstruction = 4, kCollectedBytesPerInstruction = 16;
 /// Dense code takes the parser 45 to 75 ns a byte, 12 to 19 instructions' time; `string.byte` returns a value in
@@ -102,7 +100,7 @@ end
 function table.maxn(list)
     if type(list) ~= "table" then error("bad argument #1 to 'maxn' (table expected, got " .. type(list) .. ")", 2) end
     local most = 0
-    for key in next, list do
+    for key in timedNext, list do
         if type(key) == "number" and key > most then most = key end
     end
     return most
@@ -275,14 +273,13 @@ void WrapListLoops(lua_State* lua) {
 }
 
 /// `next` looks through the empty slots after the key for the next item, and in a table emptied of a million items
-/// that takes a millisecond, which no count sees. A call that takes longer than most pays for its time.
+/// that takes a millisecond, which no count sees.
 int TimedNext(lua_State* lua) {
     const auto start = std::chrono::steady_clock::now();
     luaL_checktype(lua, 1, LUA_TTABLE);
     lua_settop(lua, 2);
     const int results = lua_next(lua, 1) ? 2 : (lua_pushnil(lua), 1);
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    if (taken > kLongNext) LuaSandbox::Spend(lua, taken.count() * LuaSandbox::kInstructionsPerSecond);
+    LuaSandbox::SpendTimeSince(lua, start);
     return results;
 }
 

@@ -1,5 +1,6 @@
 #include "patterns/lua/sealed_metatables.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "patterns/lua/lua_sandbox.h"
@@ -35,10 +36,16 @@ void RefuseWhatCannotBeWatched(lua_State* lua, int metatable) {
     lua_pop(lua, 1);
 }
 
+/// Each step also looks through the empty slots before the next field, which in a table emptied of a million items
+/// takes a millisecond.
 void PushCopy(lua_State* lua, int table) {
     lua_newtable(lua);
     lua_pushnil(lua);
-    for (int fields = 1; lua_next(lua, table); ++fields) {
+    for (int fields = 1;; ++fields) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool more = lua_next(lua, table);
+        LuaSandbox::SpendTimeSince(lua, start);
+        if (!more) break;
         if (fields % kFieldsPerPayment == 0) LuaSandbox::Spend(lua, kFieldsPerPayment);
         lua_pushvalue(lua, -2);
         lua_insert(lua, -2);
