@@ -94,6 +94,12 @@ TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
         const auto outcome = sandbox.Run(script, "test", {20, 1e5, "over budget"});
         EXPECT_THAT(outcome.value_or(LuaSandbox::Failure{}).message, HasSubstr("over budget")) << script;
     }
+    // The script's own text as well.
+    PatternLog patternLog;
+    PatternScript sandbox(PatternScript::Modules::DataFolderFirst, patternLog);
+    const auto outcome = sandbox.Run("--" + std::string(1 << 20, 'x'), "test", {20, 1e5, "over budget"});
+    EXPECT_THAT(outcome.value_or(LuaSandbox::Failure{}).message, HasSubstr("over budget"));
+    EXPECT_FALSE(outcome.value_or(LuaSandbox::Failure{}).isSyntax);
     EXPECT_THAT(Run("collectgarbage('setpause', 0)"), HasSubstr("not available"));
     EXPECT_EQ(Run("assert(collectgarbage('count') > 0 and table.maxn({ 1, 2, [7] = 0, x = 9 }) == 7)"), "");
 }

@@ -185,7 +185,8 @@ LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& na
             lua_call(lua, 0, 0);
         },
         allowance);
-    if (outcome) outcome->isSyntax = isSyntax;
+    // Running out of time or memory while parsing is not a fault of the text.
+    if (outcome) outcome->isSyntax = isSyntax && !IsStopped();
     return outcome;
 }
 

@@ -287,7 +287,6 @@ int CompileModule(lua_State* lua) {
     const std::string name(TextArgument(lua, 1));
     const std::optional<std::string> text = LuaSandbox::Of(lua).findModule(name);
     if (!text) return luaL_error(lua, "module '%s' not found", name.c_str());
-    LuaSandbox::Spend(lua, static_cast<double>(text->size()) * kInstructionsPerParsedByte);
     PushChunk(lua, *text, name);
     return 1;
 }
@@ -323,6 +322,7 @@ constexpr luaL_Reg kRandom[] = {{"random", DrawRandom}, {"randomseed", SeedRando
 }  // namespace
 
 void PushChunk(lua_State* lua, std::string_view text, const std::string& name) {
+    LuaSandbox::Spend(lua, static_cast<double>(text.size()) * kInstructionsPerParsedByte);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (luaL_loadbufferx(lua, text.data(), text.size(), ("=" + name).c_str(), "t") != LUA_OK) lua_error(lua);
 }
