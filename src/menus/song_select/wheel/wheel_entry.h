@@ -50,13 +50,15 @@ private:
     void OnWake() override { shownTitle = titles.front(); }
     void Tap() { onTapped(Owner().name); }
     void ShowTitle(const std::string& text);
+    const struct Parting& PartingOfTitle() const;
     void SetState(const State& newState);
 
     /// Styles of the title, from the largest: the first that shows it unsqueezed is the one shown, else the last.
     std::vector<Ref<Label>> titles;
     Ref<Label> shownTitle, artist, rating;
     Ref<Image> bestGrade, selection;
-    Ref<Object> locked, crown;
+    /// `lockLine` is the lock's words, which a locked song shows in its artist's place.
+    Ref<Object> locked, lockLine, crown;
     State state{.slot = -1};
 };
 
