@@ -46,6 +46,17 @@ scroll(0.5)
 scroll(0.5)
 wheel.settle()
 expect.equal(wheel.song(), first, "the song after two half notches up")
+-- The wardrobe's tooltip, while the wardrobe is still closed, leaves the wheel free to turn.
+local railroad_outfit = get("SaveManager.save.RailroadOutfit")
+set("SaveManager.save.RailroadOutfit", 0)
+tap("WardrobeButton")
+expect.shown("Help/HelpPopup")
+scroll(-1, 340, 690)
+wheel.settle()
+expect.equal(wheel.song(), next_song, "the song a notch down under the tooltip")
+tap("Help/HelpPopup")
+expect.hidden("Help/HelpPopup")
+set("SaveManager.save.RailroadOutfit", railroad_outfit)
 
 -- Escape closes the popup in front and only that; then it leaves the screen.
 tap("LeaderboardButton")
