@@ -30,14 +30,16 @@ constexpr float kFadeLength = 65;
 constexpr int kFullOffset = 500;
 constexpr float kOffsetPerSecond = 1500;
 
-}  // namespace
-
 /// How far the title rises and the artist drops once they have fully parted, in the entry's units. A title on two
 /// lines takes most of the entry's height: it rises only a little, and the artist passes under it.
 struct Parting {
     float titleRise, artistDrop;
 };
 constexpr Parting kOneLine{5, 5}, kTwoLines{1.75f, 11};
+
+const Parting& PartingOf(const Label& title) { return title.Layout().lines.size() > 1 ? kTwoLines : kOneLine; }
+
+}  // namespace
 
 std::string WheelRatingText(float rating) {
     if (rating - std::floor(rating) <= 0.1f) return FormatNumber(rating, "0");
@@ -79,13 +81,9 @@ void WheelEntry::ShowSong(const OfferedSong& offered) {
     const bool isLocked = IsLockedByStory(offered.data->SongCode);
     locked->SetActive(isLocked);
     artist->Owner().SetActive(!isLocked);
-    lockLine->SetLocalPosition(Vec2(lockLine->LocalPosition().x, -PartingOfTitle().artistDrop));
+    lockLine->SetLocalPosition(Vec2(lockLine->LocalPosition().x, -PartingOf(*shownTitle).artistDrop));
     crown->SetActive(IsCrowned(offered.data->SongCode));
     ShowChart(offered);
-}
-
-const Parting& WheelEntry::PartingOfTitle() const {
-    return shownTitle->Layout().lines.size() > 1 ? kTwoLines : kOneLine;
 }
 
 void WheelEntry::ShowTitle(const std::string& text) {
@@ -122,7 +120,7 @@ void WheelEntry::StepLabels(bool parting) {
     SetState({state.slot, state.song, state.cycle, offset});
 
     const float share = static_cast<float>(offset) / kFullOffset;
-    const Parting& apart = PartingOfTitle();
+    const Parting& apart = PartingOf(*shownTitle);
     shownTitle->Owner().SetLocalPosition(Vec2(0, (locked->IsActive() ? 1 : share) * apart.titleRise));
     artist->Owner().SetLocalPosition(Vec2(0, -share * apart.artistDrop));
     artist->SetAlpha(share);

@@ -50,7 +50,6 @@ private:
     void OnWake() override { shownTitle = titles.front(); }
     void Tap() { onTapped(Owner().name); }
     void ShowTitle(const std::string& text);
-    const struct Parting& PartingOfTitle() const;
     void SetState(const State& newState);
 
     /// Styles of the title, from the largest: the first that shows it unsqueezed is the one shown, else the last.
