@@ -75,7 +75,7 @@ TEST_F(Sandbox, LibraryCallsPayForTheirLoopsBeforeTheyRun) {
     ReplaceFile(data.path / "long.lua", "--" + std::string(2 << 20, 'x'));
     for (const char* script : {
              "table.sort(list)",
-             "local refs = {} for i = 1, 20 do refs[i] = ('\\0'):rep(8000) end table.sort(refs)",
+             "local refs = {} for i = 1, 20 do refs[i] = ('\\0'):rep(4000) end table.sort(refs)",
              "for i = 1, 30 do local text = ('%99.99f'):format(1e308) end",
              "local text = table.concat(list)",
              "for i = 1, 100 do table.insert(list, 1, i) end",
@@ -115,7 +115,7 @@ TEST_F(Sandbox, StopsScriptsThatNeverReturn) {
          })
         EXPECT_THAT(Run(script, 0.02), HasSubstr("too long")) << script;
     EXPECT_THAT(Run("setmetatable({}, { __gc = function() while true do end end })"), HasSubstr("__gc"));
-    EXPECT_THAT(Run("('a'):rep(5000):find('.-.-.-.-.-b')"), HasSubstr("too complex"));
+    EXPECT_THAT(Run("('a'):rep(4000):find('.-.-.-.-.-b')"), HasSubstr("too complex"));
     EXPECT_THAT(Run("('a'):rep(60):find(('a?'):rep(60) .. 'b')"), HasSubstr("too complex"));
     EXPECT_THAT(Run("('a'):rep(2000):find('(.-)%1b')"), HasSubstr("too complex"));
     EXPECT_THAT(Run("local function f() return 1 + f() end f()"), HasSubstr("stack overflow"));
@@ -123,7 +123,7 @@ TEST_F(Sandbox, StopsScriptsThatNeverReturn) {
 
 TEST_F(Sandbox, StopsScriptsThatEatMemory) {
     for (const char* script : {"local t = {} while true do t = { t, t } end",
-                               "local t = {} local s = ('x'):rep(8000) for i = 1, 1e9 do t[i] = s .. i end",
+                               "local t = {} local s = ('x'):rep(4000) for i = 1, 1e9 do t[i] = s .. i end",
                                "local t = {} for i = 1, 1e9 do t[i] = i end"})
         EXPECT_THAT(Run(script), HasSubstr("too much memory")) << script;
 }
@@ -139,7 +139,7 @@ TEST_F(Sandbox, StopsScriptsThatMakeTooLongAString) {
              fmt::format("local s = '{}'", std::string(longest + 64, 'x')),
              fmt::format("local t = {{}} for i = 1, {} do t[i] = 'x' end local s = table.concat(t)", longest + 64),
          })
-        EXPECT_THAT(Run(script), HasSubstr("longer than 8 KB")) << script.substr(0, 60);
+        EXPECT_THAT(Run(script), HasSubstr("longer than 4 KB")) << script.substr(0, 60);
 }
 
 TEST_F(Sandbox, RequireReachesOnlyThePackageAndTheDataFolder) {

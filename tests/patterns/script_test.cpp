@@ -98,7 +98,7 @@ TEST_F(PatternScripts, AnUpdateThatOverspendsItsFrameOrItsSpanIsStoppedAndTheSon
         {"for i = 1, 6e5 do end", "too much in one frame", 0},
         {"for i = 1, 2e5 do end", "too much in the last 60 frames", 45},
         {"table.sort(list)", "too much in one frame", 0},
-        {"local text = ('x'):rep(5e6)", "longer than 8 KB", 0},
+        {"local text = ('x'):rep(5e6)", "longer than 4 KB", 0},
         {"local text = table.concat(list, ',')", "too much in one frame", 0},
         {"for i = 1, 4e4 do end", "", 120},
     };

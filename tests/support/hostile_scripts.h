@@ -36,7 +36,7 @@ inline std::span<const HostileScript> HostileScripts() {
         {"match", "", "letters:match('a-a-a-a-b')"},
         {"gmatch", "", "for _ in letters:gmatch('a*a*a*b') do end"},
         {"gsub", "", "letters:gsub('a', '%0%0')"},
-        {"format", "huge = {} for i = 1, 1000 do huge[i] = 1e308 end spec = ('%99.99f'):rep(#huge)",
+        {"format", "huge = {} for i = 1, 500 do huge[i] = 1e308 end spec = ('%99.99f'):rep(#huge)",
          "spec:format(table.unpack(huge))"},
         {"byte", "", "nul:byte(1, -1)"},
         {"char", "codes = { nul:byte(1, -1) }", "string.char(table.unpack(codes))"},

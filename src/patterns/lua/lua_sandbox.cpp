@@ -25,7 +25,7 @@ constexpr double kOpeningTime = 1;
 constexpr size_t kLongestMessage = 1000;
 constexpr const char* kOutOfTime = "the script ran for too long and was stopped";
 constexpr const char* kOutOfMemory = "the script used too much memory and was stopped";
-constexpr const char* kTooLongString = "the script made a string longer than 8 KB and was stopped";
+constexpr const char* kTooLongString = "the script made a string longer than 4 KB and was stopped";
 /// Far longer than a step of a library loop takes, such as `next` finding an item among a few empty slots.
 constexpr std::chrono::microseconds kLongUncountedStep{10};
 /// Lua's header of a string and its closing NUL take less than this.

@@ -24,9 +24,10 @@ public:
     /// The largest table part, or buffer of a library function. Copying one takes a few milliseconds.
     static constexpr size_t kLargestBlock = 16 << 20;
     /// The longest string, in bytes. Comparing two strings is a single instruction that the watch cannot interrupt,
-    /// and the library compares them a NUL-separated piece at a time, about 8 ns a NUL byte: at this length one
-    /// comparison takes under 0.1 ms, and all that can come between two checks of the clock a few milliseconds.
-    static constexpr size_t kLongestString = 8 << 10;
+    /// and the library compares them a NUL-separated piece at a time, 8 to 11 ns a NUL byte: at this length one
+    /// comparison takes under 0.05 ms, and the 100 that can come between two checks of the clock 3 to 5 ms, twice
+    /// that with the sanitizers.
+    static constexpr size_t kLongestString = 4 << 10;
     /// What a script runs in a second on a slow desktop, for allowances given in seconds alone.
     static constexpr double kInstructionsPerSecond = 1e8;
     static constexpr double kUnlimited = std::numeric_limits<double>::infinity();
