@@ -47,9 +47,8 @@ inline std::span<const HostileScript> HostileScripts() {
          "emptied = { x = 1 } for i = 1, 1e6 do emptied[i] = i end for i = 1, 1e6 do emptied[i] = nil end",
          "setmetatable({}, emptied) table.maxn(emptied)"},
         {"weak keys set late",
-         "local mt = {} chain = setmetatable({}, mt) mt.__mode = 'k' local keys = {} for i = 1, 2e4 do keys[i] = {} "
-         "end "
-         "for i = 2, #keys do chain[keys[i - 1]] = keys[i] end first = keys[1]",
+         "local mt = {} chain = setmetatable({}, mt) mt.__mode = 'k' local keys = {} "
+         "for i = 1, 2e4 do keys[i] = {} end for i = 2, #keys do chain[keys[i - 1]] = keys[i] end first = keys[1]",
          "collectgarbage()"},
         {"numbers joined", "", "local _ = 0.1 .. 1e300 .. -2.5e-300 .. 1/3 .. 2/3 .. 4/3 .. 5/3 .. 7/3 .. 8/3 .. 10/3"},
         {"coercion", "digits = ('7'):rep(#letters)", "local _ = digits + 1, tonumber(digits, 10), tonumber(digits)"},
