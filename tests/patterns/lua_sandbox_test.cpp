@@ -30,6 +30,7 @@ TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
         assert(not (io or os or debug or package or dofile or loadfile or string.dump))
         assert(bit32.band(6, 3) == 2 and coroutine.wrap(function() coroutine.yield(4) end)() == 4)
         assert(("a, b"):match("^(%w+),%s*(%w+)$") == "a" and ("ab"):rep(2, "-") == "ab-ab")
+        assert(("%d %5s %-8.3f %%"):format(7, "x", 2) == "7     x 2.000    %" and ("%x"):format(255) == "ff")
         assert(load("return x", "chunk", "t", { x = 3 })() == 3 and load("return math")() == math)
         assert(select(2, xpcall(error, function(text) return text .. "!" end, "no", 0)) == "no!")
         math.randomseed(7)

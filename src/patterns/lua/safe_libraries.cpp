@@ -164,9 +164,10 @@ int CheckMatch(lua_State* lua) {
 /// The most characters that a number conversion writes, given what comes between its '%' and its letter.
 double NumberCharacters(std::string_view options, char conversion, double value) {
     options.remove_prefix(std::min(options.find_first_not_of("-+ #0"), options.size()));
-    const size_t point = std::min(options.find('.'), options.size());
+    const size_t point = options.find('.');
     const auto figure = [](std::string_view digits) { return std::atof(std::string(digits).c_str()); };
-    const double width = figure(options.substr(0, point)), precision = figure(options.substr(point).substr(1));
+    const double width = figure(options.substr(0, point));
+    const double precision = point < options.size() ? figure(options.substr(point + 1)) : 0;
     const double digits = conversion == 'f' || conversion == 'F' ? std::log10(std::abs(value) + 1) + 1 : 0;
     return width + precision + (std::isfinite(digits) ? digits : 0) + kNumberSurroundings;
 }
