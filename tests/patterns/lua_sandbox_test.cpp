@@ -31,6 +31,8 @@ TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
         assert(bit32.band(6, 3) == 2 and coroutine.wrap(function() coroutine.yield(4) end)() == 4)
         assert(("a, b"):match("^(%w+),%s*(%w+)$") == "a" and ("ab"):rep(2, "-") == "ab-ab")
         assert(("%d %5s %-8.3f %%"):format(7, "x", 2) == "7     x 2.000    %" and ("%x"):format(255) == "ff")
+        assert(("%.3g|%c|%05.1f|%q"):format(0.5, 65, 2.25, "a") == '0.5|A|002.2|"a"')
+        assert(not pcall(string.format, "%5", 1))
         assert(load("return x", "chunk", "t", { x = 3 })() == 3 and load("return math")() == math)
         assert(select(2, xpcall(error, function(text) return text .. "!" end, "no", 0)) == "no!")
         math.randomseed(7)
