@@ -33,6 +33,10 @@ TEST_F(Sandbox, HasTheLibrariesThatComputeAndNoOthers) {
         assert(("%d %5s %-8.3f %%"):format(7, "x", 2) == "7     x 2.000    %" and ("%x"):format(255) == "ff")
         assert(("%.3g|%c|%05.1f|%q"):format(0.5, 65, 2.25, "a") == '0.5|A|002.2|"a"')
         assert(not pcall(string.format, "%5", 1))
+        local letters, sum = { "b", "a\0b", "a", "c" }, 0
+        table.sort(letters)
+        for _, v in pairs({ x = 1, y = 2, 3 }) do sum = sum + v end
+        assert(table.concat(letters, ",") == "a,a\0b,b,c" and sum == 6 and next({}) == nil and not pcall(next, 1))
         assert(load("return x", "chunk", "t", { x = 3 })() == 3 and load("return math")() == math)
         assert(select(2, xpcall(error, function(text) return text .. "!" end, "no", 0)) == "no!")
         math.randomseed(7)
