@@ -93,9 +93,9 @@ function string.byte(text, first, last)
     if last ~= nil and type(text) == "string" then payForBytes(text) end
     return byte(text, first, last)
 end
-function string.format(spec, ...)
-    if type(spec) == "string" then payForFormat(spec, ...) end
-    return format(spec, ...)
+function string.format(form, ...)
+    if type(form) == "string" then payForFormat(form, ...) end
+    return format(form, ...)
 end
 function table.maxn(list)
     if type(list) ~= "table" then error("bad argument #1 to 'maxn' (table expected, got " .. type(list) .. ")", 2) end
@@ -174,20 +174,20 @@ double NumberCharacters(std::string_view options, char conversion, double value)
 
 /// `string.format` writes each number with the C library, where a huge one with a long precision takes 20 us.
 int PayForFormat(lua_State* lua) {
-    const std::string_view spec = TextArgument(lua, 1);
+    const std::string_view form = TextArgument(lua, 1);
     double characters = 0;
     int argument = 1;
-    for (size_t i = spec.find('%'); i < spec.size(); i = spec.find('%', i)) {
-        if (++i < spec.size() && spec[i] == '%') {
+    for (size_t i = form.find('%'); i < form.size(); i = form.find('%', i)) {
+        if (++i < form.size() && form[i] == '%') {
             ++i;
             continue;
         }
-        const size_t conversion = spec.find_first_not_of("-+ #0123456789.", i);
-        if (conversion >= spec.size()) break;
+        const size_t conversion = form.find_first_not_of("-+ #0123456789.", i);
+        if (conversion >= form.size()) break;
         ++argument;
-        if (std::string_view("dioxXucaAeEfFgG").find(spec[conversion]) != std::string_view::npos)
+        if (std::string_view("dioxXucaAeEfFgG").find(form[conversion]) != std::string_view::npos)
             characters +=
-                NumberCharacters(spec.substr(i, conversion - i), spec[conversion], lua_tonumber(lua, argument));
+                NumberCharacters(form.substr(i, conversion - i), form[conversion], lua_tonumber(lua, argument));
         i = conversion + 1;
     }
     LuaSandbox::Spend(lua, characters * kInstructionsPerNumberCharacter);
