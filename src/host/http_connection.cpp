@@ -204,25 +204,36 @@ void HttpConnection::Answer() {
     pacer.cancel();
     // The guard keeps the network running until the reply is back from the worker, so that a stopping host sends it.
     asio::post(services.workers, [self = shared_from_this(), running = asio::make_work_guard(services.network)] {
-        const auto& request = self->parser->get();
-        HttpReply reply{kServiceUnavailable};
         try {
-            reply = self->services.handler.Answer(request, request.body());
-        } catch (const std::exception& error) {
-            // Such as memory running out: this request fails, and the host goes on.
-            fmt::print(stderr, "A request failed: {}\n", error.what());
+            self->Respond();
+        } catch (const std::exception&) {
+            // Memory ran out even for the refusal: this connection ends, and the host goes on. Nothing else touches it
+            // while it waits for its answer.
+            error_code ignored;
+            self->socket.close(ignored);
         }
-        // Only an answered request that was read to its end leaves the connection ready for the next one.
-        self->keepOpen = (reply.status == kOk || reply.status == kNotModified) && request.version() == 11 &&
-                         request.keep_alive() && self->parser->is_done();
-        self->Compose(std::move(reply));
-        // Nothing else touches the connection while it waits for its answer. So the worker sends what the socket takes
-        // at once, and the client does not wait for the hand-over back to the network.
-        error_code ignored;
-        const std::string_view unsent = self->Unsent();
-        const size_t sent = self->socket.write_some(asio::buffer(unsent.data(), unsent.size()), ignored);
-        asio::post(self->socket.get_executor(), [self, sent] { self->Send(sent); });
     });
+}
+
+void HttpConnection::Respond() {
+    const auto& request = parser->get();
+    HttpReply reply{kServiceUnavailable};
+    try {
+        reply = services.handler.Answer(request, request.body());
+    } catch (const std::exception& error) {
+        // Such as memory running out: this request fails, and the host goes on.
+        fmt::print(stderr, "A request failed: {}\n", error.what());
+    }
+    // Only an answered request that was read to its end leaves the connection ready for the next one.
+    keepOpen = (reply.status == kOk || reply.status == kNotModified) && request.version() == 11 &&
+               request.keep_alive() && parser->is_done();
+    Compose(std::move(reply));
+    // Nothing else touches the connection while it waits for its answer. So the worker sends what the socket takes at
+    // once, and the client does not wait for the hand-over back to the network.
+    error_code ignored;
+    const std::string_view unsent = Unsent();
+    const size_t sent = socket.write_some(asio::buffer(unsent.data(), unsent.size()), ignored);
+    asio::post(socket.get_executor(), [self = shared_from_this(), sent] { self->Send(sent); });
 }
 
 void HttpConnection::Reply(HttpReply reply) {

@@ -99,6 +99,7 @@ private:
     void ReadSomeBody();
     void KeepPace();
     void Answer();
+    void Respond();
     void Reply(HttpReply reply);
     void Compose(HttpReply reply);
     void Send(size_t sent);

@@ -34,6 +34,8 @@ constexpr std::string_view kFileList = "files.json";
 constexpr std::string_view kAssetsPrefix = "assets/", kContentPrefix = "content/";
 /// A compressed copy is sent only when it saves at least this share of the bytes.
 constexpr double kWorthwhileRatio = 0.9;
+/// A larger file goes as it is: compressing it would hold it whole in memory, twice over.
+constexpr uint64_t kMostCompressedBytes = 64 << 20;
 /// The browser keeps every file, and asks whether it changed before it uses it again.
 constexpr std::string_view kCaching = "Cache-Control: no-cache\r\nVary: Accept-Encoding\r\nAccept-Ranges: none\r\n";
 
@@ -320,7 +322,7 @@ HttpReply Site::Answer(std::string_view target, const HttpHead& head) {
     HttpReply reply{kOk, "", fmt::format("Content-Type: {}\r\n{}", type.mime, kCaching)};
     if (modified) reply.headers += fmt::format("Last-Modified: {}\r\n", HttpDate(*modified));
 
-    const bool gzip = type.compressible && AcceptsGzip(head);
+    const bool gzip = type.compressible && AcceptsGzip(head) && (!body || body->size <= kMostCompressedBytes);
     const std::string gzipTag = tag.substr(0, tag.size() - 1) + "-gz\"";
     if (HoldsVersion(head, tag) || !ModifiedSince(head, modified)) {
         reply.status = kNotModified;

@@ -293,6 +293,19 @@ TEST(Site, SendsALargeFileWithoutHoldingItForClientsThatDoNotRead) {
     EXPECT_EQ(dropped, kReaders);
 }
 
+TEST(Site, AnswersForAFileFarLargerThanItsMemory) {
+    const SiteHost host;
+    // A terabyte of sound that takes no room on the disk; compressing it would need it all in memory.
+    const fs::path sound = host.root / "assets/sounds/huge.wav";
+    Write(sound, "RIFF");
+    fs::resize_file(sound, uintmax_t{1} << 40);
+    const Reply head = host.Ask("/assets/sounds/huge.wav", "Accept-Encoding: gzip\r\n", "HEAD");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.Header("Content-Length"), std::to_string(uintmax_t{1} << 40));
+    EXPECT_EQ(head.Header("Content-Encoding"), "");
+    EXPECT_EQ(host.Ask("/assets/art/a.png").body, "PNG");
+}
+
 TEST(Site, TellsTheTimeInMillisecondsSince1900) {
     using namespace std::chrono;
     const SiteHost host;
