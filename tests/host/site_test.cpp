@@ -283,6 +283,7 @@ TEST(Site, SendsALargeFileWithoutHoldingItForClientsThatDoNotRead) {
 
     // Stalled, each is dropped before the file could have gone at the slowest pace that a reply may keep.
     std::vector<pollfd> links;
+    links.reserve(kReaders);
     for (const FileDescriptor& link : stalled) links.push_back({.fd = link.Get()});
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     size_t dropped = 0;
