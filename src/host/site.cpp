@@ -169,7 +169,7 @@ bool IsWithin(const fs::path& file, const fs::path& root) {
     return rootEnd == root.end() && fileEnd != file.end() && std::none_of(fileEnd, file.end(), IsHidden);
 }
 
-/// The folder's regular files that do not lead out of it, by their paths relative to it.
+/// The folder's regular files that are not hidden and do not lead out of it, by their paths relative to it.
 std::vector<std::pair<std::string, uintmax_t>> FilesWithin(const fs::path& root) {
     std::vector<std::pair<std::string, uintmax_t>> files;
     for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
