@@ -7,8 +7,16 @@ local wheel = require("support.song_select")
 
 local function lesson_up() return get("GameState.TutorialMessage") end
 
--- In the story, Space goes on to the next line as a tap does, once: the line then shows itself as usual.
+-- The title's prompt speaks of a touch to a touch screen and of a click or a key at a desk.
 menus.skip_opening()
+expect.equal(text("Artwork/Prompt"), "TOUCH TO START")
+key("LeftShift")
+wait(0.1)
+expect.equal(text("Artwork/Prompt"), "CLICK OR PRESS ENTER")
+menus.screenshots("title")
+set("Engine.locale", "en")
+
+-- In the story, Space goes on to the next line as a tap does, once: the line then shows itself as usual.
 tap("Start")
 story.arrive()
 story.read_until(function() return story.line() ~= "" and get("RevealableTextPrinterPanel.RevealProgress") == 1 end)
@@ -38,6 +46,17 @@ scroll(0.5)
 scroll(0.5)
 wheel.settle()
 expect.equal(wheel.song(), first, "the song after two half notches up")
+-- The wardrobe's tooltip, while the wardrobe is still closed, leaves the wheel free to turn.
+local railroad_outfit = get("SaveManager.save.RailroadOutfit")
+set("SaveManager.save.RailroadOutfit", 0)
+tap("WardrobeButton")
+expect.shown("Help/HelpPopup")
+scroll(-1, 340, 690)
+wheel.settle()
+expect.equal(wheel.song(), next_song, "the song a notch down under the tooltip")
+tap("Help/HelpPopup")
+expect.hidden("Help/HelpPopup")
+set("SaveManager.save.RailroadOutfit", railroad_outfit)
 
 -- Escape closes the popup in front and only that; then it leaves the screen.
 tap("LeaderboardButton")
@@ -54,9 +73,11 @@ menus.arrive("FolderSelect")
 tap("Tutorial")
 wait_until(lesson_up, 60)
 expect.hidden("DeskHints/Lessons")
+expect.equal(text("NoteContinueButton/Prompt"), "Tap the note to begin")
 key("Return")
 assert(lesson_up(), "a lesson was dismissed unread")
 expect.shown("DeskHints/Lessons/Lesson0")
+expect.equal(text("NoteContinueButton/Prompt"), "Click the note to begin")
 expect.hidden("DeskHints/Lessons/Lesson1")
 menus.screenshots("notes")
 wait(1.2)
