@@ -58,6 +58,37 @@ tap("Help/HelpPopup")
 expect.hidden("Help/HelpPopup")
 set("SaveManager.save.RailroadOutfit", railroad_outfit)
 
+-- The guidance's bubbles at the wardrobe's place leave the wheel free to turn and stay up; help mode holds the wheel
+-- still and keeps its bubble.
+local function with_guidance(railroad, outfit)
+    set("SaveManager.save.Railroad", railroad)
+    set("SaveManager.save.RailroadOutfit", outfit)
+    call("SaveManager.SaveData")
+    wheel.open("Sera")
+end
+local guidance = {get("SaveManager.save.Railroad"), get("SaveManager.save.RailroadOutfit")}
+for _, case in ipairs({
+    {what = "the story's bubble in the wardrobe's place", railroad = 2, outfit = 4, bubble = "StoryButton/StoryGuide",
+     turns = true},
+    {what = "the bubble of a second outfit", railroad = 3, outfit = 3, bubble = "WardrobeButton/OutfitsGuide",
+     turns = true},
+    {what = "help mode's wardrobe topic", railroad = 3, outfit = 4, bubble = "Help/HelpPopup", turns = false,
+     open = function()
+         tap("HelpButton")
+         tap("WardrobeButton")
+     end},
+}) do
+    with_guidance(case.railroad, case.outfit)
+    if case.open then case.open() end
+    expect.shown(case.bubble)
+    local before = wheel.song()
+    scroll(-1, 340, 690)
+    wheel.settle()
+    expect.equal(wheel.song() ~= before, case.turns, "whether a notch turns the wheel under " .. case.what)
+    expect.shown(case.bubble)
+end
+with_guidance(guidance[1], guidance[2])
+
 -- Escape closes the popup in front and only that; then it leaves the screen.
 tap("LeaderboardButton")
 expect.shown("LeaderboardPopup")
