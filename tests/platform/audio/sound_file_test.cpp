@@ -27,9 +27,11 @@ TEST(SoundFile, DecodesAFileReadIntoMemoryAsTheFile) {
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
         // A rising tone, and the right channel its own, so that a wrong place or channel shows.
         std::vector<double> wave(2 * kMixRate);
-        for (std::size_t index = 0; index < wave.size(); ++index) {
-            const double time = static_cast<double>(index / 2) / kMixRate;
-            wave[index] = 0.4 * std::sin(2 * std::numbers::pi * (300 + 200 * time + 50.0 * (index % 2)) * time);
+        for (std::size_t frame = 0; frame < wave.size() / 2; ++frame) {
+            const double time = static_cast<double>(frame) / kMixRate;
+            for (const std::size_t channel : {0, 1})
+                wave[2 * frame + channel] =
+                    0.4 * std::sin(2 * std::numbers::pi * (300 + 200 * time + 50.0 * channel) * time);
         }
         sf_writef_double(file, wave.data(), std::ssize(wave) / 2);
         sf_close(file);
