@@ -57,20 +57,20 @@ void TextField::DropFocus() {
     Show();
 }
 
-bool TextField::HeldFromBefore() {
-    std::erase_if(heldAtFocus, [](Key key) { return !Input::IsHeld(key); });
-    return Time::Frame() == focusFrame || !heldAtFocus.empty();
-}
+bool TextField::HeldFromBefore(Key key) const { return std::ranges::find(heldAtFocus, key) != heldAtFocus.end(); }
 
 void TextField::OnUpdate() {
     if (!IsFocused()) return;
-    const bool before = HeldFromBefore();
-    if (!before) TakeTyping();
-    const bool submitted = !before && Input::WasPressed(Key::Return);
-    const bool touchedElsewhere = std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
-    });
-    if (!submitted && !touchedElsewhere && (before || !Input::WasPressed(Key::Escape))) return;
+    std::erase_if(heldAtFocus, [](Key key) { return !Input::IsHeld(key); });
+    TakeTyping();
+    const auto pressed = [this](Key key) { return Input::WasPressed(key) && !HeldFromBefore(key); };
+    // The touch that gave it the keyboard, through another control, is not one elsewhere.
+    const bool touchedElsewhere =
+        Time::Frame() != focusFrame && std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+            return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
+        });
+    const bool submitted = pressed(Key::Return);
+    if (!submitted && !touchedElsewhere && !pressed(Key::Escape)) return;
     DropFocus();
     onEndEdit(text);
     if (submitted) onSubmit(text);
@@ -78,9 +78,12 @@ void TextField::OnUpdate() {
 
 void TextField::TakeTyping() {
     std::u32string characters = DecodeUtf8(text);
-    if (Input::WasPressed(Key::Backspace) && !characters.empty()) characters.pop_back();
+    if (Input::WasPressed(Key::Backspace) && !HeldFromBefore(Key::Backspace) && !characters.empty())
+        characters.pop_back();
+    const bool spaceFromBefore = HeldFromBefore(Key::Space);
     for (const char32_t typed : DecodeUtf8(Input::TypedText()))
-        if (typed >= U' ' && std::ssize(characters) < maxLength) characters += typed;
+        if (typed >= U' ' && !(typed == U' ' && spaceFromBefore) && std::ssize(characters) < maxLength)
+            characters += typed;
     if (EncodeUtf8(characters) == text) return;
     SetText(EncodeUtf8(characters));
     onChanged(text);
