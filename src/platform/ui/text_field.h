@@ -41,6 +41,8 @@ private:
     void OnDisable() override { DropFocus(); }
     bool HeldFromBefore(Key key) const;
     void TakeTyping();
+    /// Tells the system where a touch would give it the keyboard.
+    void OfferToTouch() const;
     void DropFocus();
     void Show();
 
@@ -50,6 +52,8 @@ private:
     Ref<Object> caret, placeholder;
     std::vector<Key> heldAtFocus;
     long focusFrame = -1;
+    /// The frame whose typing it has taken, which it takes once.
+    long typingTakenIn = -1;
 };
 
 }  // namespace vf
