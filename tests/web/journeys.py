@@ -455,8 +455,11 @@ def naming(game):
     game.tap("NameField")
     game.wait_until(lambda: game.tab.evaluate(EDITABLE), 5, "an editable element in the page to have the focus")
 
+    # A key's press and release come in frames of their own, which are few a second in this browser.
     def field_reads(wanted, what):
-        game.wait_until(lambda: game.get("NameField/TextField.text") == wanted, 5, f"the field to read {wanted!r} {what}")
+        with contextlib.suppress(Failure):
+            return game.wait_until(lambda: game.get("NameField/TextField.text") == wanted, 20, what)
+        raise Failure(f"the field reads {game.get('NameField/TextField.text')!r} {what}, not {wanted!r}")
 
     game.tab.send("Input.insertText", {"text": "Mika"})
     field_reads("Mika", "once typed")

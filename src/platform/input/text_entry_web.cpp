@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -64,5 +65,9 @@ bool TextEntry::TakeClosed() { return vf_text_entry_closed() != 0; }
 
 }  // namespace vf
 
-/// What the page's element took: its typing, pasting and composing, with `kErase` for each character it lost.
-extern "C" EMSCRIPTEN_KEEPALIVE void VersefallTextEntered(const char* text) { vf::PushTyped(text); }
+/// What the page's element took: its typing, pasting and composing, with `kErase` for each character it lost. The
+/// text is the page's copy, which is freed here.
+extern "C" EMSCRIPTEN_KEEPALIVE void VersefallTextEntered(char* text) {
+    vf::PushTyped(text);
+    std::free(text);
+}

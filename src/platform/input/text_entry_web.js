@@ -6,12 +6,12 @@
 // refuses) come back as the text that the element holds next. Keys that a desk's keyboard types go to the game as
 // before, as SDL takes them, and never reach the element.
 addToLibrary({
-  $TextEntry__deps: ['$withStackSave', '$stringToUTF8OnStack'],
+  $TextEntry__deps: ['$stringToNewUTF8'],
   $TextEntry: {
-    // An offer older than this is of a field no longer drawn, in ms.
-    FRESH: 250,
+    // An offer older than this is of a field no longer drawn, in ms: a few frames of a slow phone.
+    FRESH: 1000,
     // The element focused by a touch that the game did not take for its field is let go after this, in ms.
-    UNTAKEN: 500,
+    UNTAKEN: 2000,
     // The page's visible height falls below this share of its own while the phone's keyboard shows.
     KEYBOARD_SHARE: 0.85,
     element: null,
@@ -88,7 +88,7 @@ addToLibrary({
       while (same < before.length && same < now.length && before[same] === now[same]) ++same;
       const typed = '\b'.repeat(before.length - same) + now.slice(same).join('');
       TextEntry.sent = TextEntry.element.value;
-      if (typed) withStackSave(() => _VersefallTextEntered(stringToUTF8OnStack(typed)));
+      if (typed) _VersefallTextEntered(stringToNewUTF8(typed));
     },
 
     // A phone may put its keyboard away without taking the focus: the edit ends as by the keyboard's own Done.
