@@ -1,6 +1,9 @@
 #include "platform/input/devices.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 
@@ -64,7 +67,21 @@ void OnKey(const SDL_KeyboardEvent& event) {
     Input::SetKey(key, down, eventMoment);
 }
 
-void SetAway(bool now) {
+/// The window's events that take the player away from the game, and those that bring them back. A phone's browser may
+/// hide the page, when the phone is locked, without taking its focus.
+constexpr std::pair<Uint8, bool> kAwayEvents[] = {
+    {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_HIDDEN, true}, {SDL_WINDOWEVENT_MINIMIZED, true},
+    {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_SHOWN, false}, {SDL_WINDOWEVENT_RESTORED, false},
+};
+
+void OnWindow(const SDL_WindowEvent& event) {
+    const auto known = std::ranges::find(kAwayEvents, event.event, [](const auto& entry) { return entry.first; });
+    if (known != std::end(kAwayEvents)) Devices::SetAway(known->second);
+}
+
+}  // namespace
+
+void Devices::SetAway(bool now) {
     if (std::exchange(away, now) == now) return;
     if (away) {
         Input::CancelAll();
@@ -73,8 +90,6 @@ void SetAway(bool now) {
     }
     World::NotifyPause(away);
 }
-
-}  // namespace
 
 /// Events are stamped as they are queued, which is either as they come, where the system queues them from a thread of
 /// its own, or as they are taken here. That is why this is also called while a frame waits for its time.
@@ -94,13 +109,7 @@ bool Devices::Poll() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
             case SDL_TEXTINPUT: Input::Type(event.text.text); break;
-            // A phone's browser may hide the page, when the phone is locked, without taking its focus.
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    SetAway(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_SHOWN)
-                    SetAway(false);
-                break;
+            case SDL_WINDOWEVENT: OnWindow(event.window); break;
         }
     }
     return !quitting;
