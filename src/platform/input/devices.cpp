@@ -11,6 +11,7 @@
 #include "platform/input/desk_fingers.h"
 #include "platform/input/event_stamps.h"
 #include "platform/input/input_source.h"
+#include "platform/input/press_moments.h"
 #include "platform/input/virtual_finger.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -22,7 +23,7 @@ std::map<std::pair<SDL_TouchID, SDL_FingerID>, VirtualFinger> screenFingers;
 VirtualFinger leftButton, rightButton;
 bool away = false, quitting = false;
 /// When the event being handled happened.
-Moment eventMoment;
+double eventMoment = 0;
 EventStamps stamps;
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
@@ -30,7 +31,11 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
     InputSource::SetAtDesk(false);
     const Vec2 position = Window::ToCanvas({event.x, event.y});
     VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
-    event.type == SDL_FINGERDOWN ? finger.Press(position, eventMoment) : finger.Move(position);
+    if (event.type == SDL_FINGERDOWN) {
+        finger.Press(position, PressMoments::OfFinger(event.fingerId, eventMoment));
+    } else {
+        finger.Move(position);
+    }
     if (event.type != SDL_FINGERUP) return;
     finger.Release();
     screenFingers.erase({event.touchId, event.fingerId});
@@ -47,10 +52,10 @@ void OnButton(const SDL_MouseButtonEvent& event) {
     InputSource::SetAtDesk(true);
     MoveMouse(event.windowID, event.x, event.y);
     const bool down = event.state == SDL_PRESSED;
-    if (event.button == SDL_BUTTON_LEFT)
-        down ? leftButton.Press(Input::MousePosition(), eventMoment) : leftButton.Release();
+    const double moment = down ? PressMoments::OfButton(event.button, eventMoment) : eventMoment;
+    if (event.button == SDL_BUTTON_LEFT) down ? leftButton.Press(Input::MousePosition(), moment) : leftButton.Release();
     if (event.button == SDL_BUTTON_RIGHT)
-        down ? rightButton.Press(DeskFingers::SecondFingerPlace(), eventMoment) : rightButton.Release();
+        down ? rightButton.Press(DeskFingers::SecondFingerPlace(), moment) : rightButton.Release();
 }
 
 void OnKey(const SDL_KeyboardEvent& event) {
@@ -64,7 +69,7 @@ void OnKey(const SDL_KeyboardEvent& event) {
     if (known == names.end()) return;
     const auto key = static_cast<Key>(known->number);
     if (event.repeat && key == Key::Backspace) Input::SetKey(key, false);
-    Input::SetKey(key, down, eventMoment);
+    Input::SetKey(key, down, down && !event.repeat ? PressMoments::OfKey(key, eventMoment) : eventMoment);
 }
 
 /// The window's events that take the player away from the game, and those that bring them back. A phone's browser may
