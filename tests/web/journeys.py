@@ -2,6 +2,7 @@
 answers to are those of the playtest scripts (tests/journeys), whose steps these follow; here the game runs in real
 time, so each step waits for what it needs."""
 
+import collections
 import contextlib
 import time
 
@@ -17,6 +18,8 @@ PUMP, MINE, WRONG_ANSWER = 8, 9, 0
 FRAME = 1 / 60
 MISS = "0"
 LESSON_TRIES = 3
+# A song's clock that has not moved for this long stands.
+STANDING_SECONDS = 0.5
 
 
 def highway_x(column):
@@ -123,16 +126,27 @@ def note_gestures(notes):
 
 def play_notes_until(game, is_over, timeout):
     """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game judges a
-    touch at the moment that the finger came down, however late the page takes it; the clock that a journey reads is
-    the last frame's, so each touch comes up to a frame late, as a player's would on a page drawn this slowly."""
+    touch at the moment that the finger came down, however late the page takes it. The clock that a journey reads is
+    the last frame's, which may be long gone in this browser, so the song's time now is found from how far ahead of
+    the journey's own clock the song's has been at most over the last second, as each new value of it was first seen:
+    a player hears the song as it is, not as the last frame drew it. A clock that stands (a countdown) is taken as it
+    stands."""
     gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     started = game.get("GameState.CurrentTime")
     done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= started), len(gestures))
     end, down = time.monotonic() + timeout, set()
+    aheads, song, changed = collections.deque(), None, time.monotonic()
     while not is_over():
         if time.monotonic() > end:
             raise Failure(f"the notes were not over after {timeout} s")
-        now = game.get("GameState.CurrentTime")
+        read, seen = game.get("GameState.CurrentTime"), time.monotonic()
+        if read != song:
+            song, changed = read, seen
+            aheads.append((seen, song - seen))
+        while aheads and seen - aheads[0][0] > 1:
+            aheads.popleft()
+        standing = seen - changed > STANDING_SECONDS
+        now = song if standing or not aheads else seen + max(ahead for _, ahead in aheads)
         while done < len(gestures) and gestures[done][0] <= now:
             _, action, finger, point = gestures[done]
             if action == "press" and finger not in down:
