@@ -306,6 +306,16 @@ document.addEventListener('contextmenu', event => event.preventDefault());
 // Safari's pinch, which it offers even where the page's style forbids zooming.
 document.addEventListener('gesturestart', event => event.preventDefault());
 
+// SDL sizes the canvas's pixels at the device's pixel ratio whenever the page is resized, but the ratio can change
+// alone: the page dragged to another screen, or zoomed. Each change is told to SDL as a resize, and the page then
+// listens for the next one, since a media query matches one ratio only.
+function followPixelRatio() {
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+    dispatchEvent(new Event('resize'));
+    followPixelRatio();
+  }, {once: true});
+}
+
 // The display's rate, from the browser's frames while the game loads.
 function measureRefreshRate() {
   const intervals = [];
@@ -366,6 +376,7 @@ window.Module = {
 
 status.textContent = words.starting;
 measureRefreshRate();
+followPixelRatio();
 
 // Threads need a page that is cross-origin isolated; elsewhere the game comes in its single-threaded build.
 const script = document.createElement('script');
