@@ -307,13 +307,19 @@ document.addEventListener('contextmenu', event => event.preventDefault());
 document.addEventListener('gesturestart', event => event.preventDefault());
 
 // SDL sizes the canvas's pixels at the device's pixel ratio whenever the page is resized, but the ratio can change
-// alone: the page dragged to another screen, or zoomed. Each change is told to SDL as a resize, and the page then
-// listens for the next one, since a media query matches one ratio only.
+// alone: the page dragged to a screen of another density. The page looks at the ratio on each of the browser's frames
+// and tells SDL of a change as a resize. A media query's change is not waited for, since a browser need not report one
+// for the ratio alone (Chromium's emulation of a device does not).
 function followPixelRatio() {
-  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-    dispatchEvent(new Event('resize'));
-    followPixelRatio();
-  }, {once: true});
+  let ratio = devicePixelRatio;
+  const frame = () => {
+    if (devicePixelRatio !== ratio) {
+      ratio = devicePixelRatio;
+      dispatchEvent(new Event('resize'));
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
 }
 
 // The display's rate, from the browser's frames while the game loads.
