@@ -172,6 +172,10 @@ class Page(unittest.TestCase):
         self.tab.send("Network.setUserAgentOverride", {"userAgent": self.tab.evaluate("navigator.userAgent"),
                                                        "acceptLanguage": "ja"})
         self.tab.send("Storage.overrideQuotaForOrigin", {"origin": self.origin, "quotaSize": FULL})
+        # The other tests start from no save, at the same address.
+        self.addCleanup(lambda: self.tab.send("Storage.clearDataForOrigin", {"origin": self.origin,
+                                                                             "storageTypes": "indexeddb,local_storage"}))
+        self.addCleanup(lambda: self.tab.send("Storage.overrideQuotaForOrigin", {"origin": self.origin}))
         self.tab.open(f"{self.origin}/?test")
         self.step("the notice", lambda: self.game.wait_until(lambda: self.visible("SavePopup/Close"), 60,
                                                              "the save notice"))
