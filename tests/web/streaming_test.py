@@ -144,13 +144,13 @@ class Streaming(unittest.TestCase):
         self.tab.send("Network.setUserAgentOverride", {"userAgent": self.tab.evaluate("navigator.userAgent"),
                                                        "acceptLanguage": "ja"})
         self.tab.open(f"{self.origin}/?test")
-        left = self.step("the cover", lambda: self.megabytes_left(r"読み込み中（残り (\d+\.\d)\sMB）"))
+        left = self.step("the cover", lambda: self.megabytes_left(r"読み込み中（残り\s(\d+\.\d)\sMB）"))
         self.game.look("cover.ja.png")
         # The module has come whole (the browser's own loading of it is not the page's to retry).
         self.step("the module", lambda: self.tab.wait_until(lambda: self.tab.evaluate(MODULE_IN), 60, "the module"))
         self.host.stop()
         self.assertLessEqual(self.step("the cover without the host", lambda: self.megabytes_left(
-            r"ネットワークを待っています（残り (\d+\.\d)\sMB）")), left)
+            r"ネットワークを待っています（残り\s(\d+\.\d)\sMB）")), left)
         self.game.look("cover.offline.ja.png")
         self.host.start()
         self.step("the first picture", lambda: self.tab.wait_until(

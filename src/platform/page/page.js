@@ -32,8 +32,8 @@ const megabytes = bytes => `${(bytes / MEGABYTE).toFixed(1)}\u00a0MB`;
 const words = japanese
   ? {
     starting: '読み込み中',
-    loading: left => `読み込み中（残り ${megabytes(left)}）`,
-    offline: left => `ネットワークを待っています（残り ${megabytes(left)}）`,
+    loading: left => `読み込み中（残り\u00a0${megabytes(left)}）`,
+    offline: left => `ネットワークを待っています（残り\u00a0${megabytes(left)}）`,
     failed: '読み込めませんでした。ページを再読み込みしてください。',
     stopped: 'ゲームが止まりました',
   }
