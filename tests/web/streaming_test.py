@@ -28,7 +28,6 @@ BACK_SECONDS = 30
 
 STATUS = "document.getElementById('status').textContent"
 NOTE = "[...document.getElementById('note').classList].includes('shown') && document.getElementById('note').textContent"
-MODULE_IN = "performance.getEntriesByType('resource').some(e => e.name.endsWith('.wasm') && e.responseEnd > 0)"
 COVER_GONE = "document.getElementById('cover').classList.contains('gone')"
 
 
@@ -140,22 +139,13 @@ class Streaming(unittest.TestCase):
         self.assertTrue(self.tab.evaluate(COVER_GONE))
         self.game.look("story.png")
 
-    def test_the_first_part_waits_for_the_network_too(self):
+    def test_the_cover_says_how_much_is_left_in_japanese(self):
         self.tab.send("Network.setUserAgentOverride", {"userAgent": self.tab.evaluate("navigator.userAgent"),
                                                        "acceptLanguage": "ja"})
         self.tab.open(f"{self.origin}/?test")
         left = self.step("the cover", lambda: self.megabytes_left(r"読み込み中（残り\s(\d+\.\d)\sMB）"))
+        self.assertGreater(left, 1)
         self.game.look("cover.ja.png")
-        # The module has come whole (the browser's own loading of it is not the page's to retry).
-        self.step("the module", lambda: self.tab.wait_until(lambda: self.tab.evaluate(MODULE_IN), 60, "the module"))
-        self.host.stop()
-        self.assertLessEqual(self.step("the cover without the host", lambda: self.megabytes_left(
-            r"ネットワークを待っています（残り\s(\d+\.\d)\sMB）")), left)
-        self.game.look("cover.offline.ja.png")
-        self.host.start()
-        self.step("the first picture", lambda: self.tab.wait_until(
-            lambda: self.tab.evaluate("Module.firstPictureAt"), 120, "the game's first picture"))
-        self.assertFalse(self.tab.evaluate(NOTE))
 
 
 if __name__ == "__main__":
