@@ -2,6 +2,7 @@
 answers to are those of the playtest scripts (tests/journeys), whose steps these follow; here the game runs in real
 time, so each step waits for what it needs."""
 
+import collections
 import contextlib
 import time
 
@@ -17,6 +18,8 @@ PUMP, MINE, WRONG_ANSWER = 8, 9, 0
 FRAME = 1 / 60
 MISS = "0"
 LESSON_TRIES = 3
+# A song's clock that has not moved for this long stands.
+STANDING_SECONDS = 0.5
 
 
 def highway_x(column):
@@ -122,21 +125,28 @@ def note_gestures(notes):
 
 
 def play_notes_until(game, is_over, timeout):
-    """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game counts a
-    touch from when the page takes it, which is late by the frame that the page is drawing, long in this browser; so
-    each touch leads by as much as the last few were late, as a player on a slow phone learns to."""
+    """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game judges a
+    touch at the moment that the finger came down, however late the page takes it. The clock that a journey reads is
+    the last frame's, which may be long gone in this browser, so the song's time now is found from how far ahead of
+    the journey's own clock the song's has been at most over the last second, as each new value of it was first seen:
+    a player hears the song as it is, not as the last frame drew it. A clock that stands (a countdown) is taken as it
+    stands."""
     gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     started = game.get("GameState.CurrentTime")
     done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= started), len(gestures))
     end, down = time.monotonic() + timeout, set()
-    lead, leads, measured = game.touch_delay(), [], time.monotonic()
+    aheads, song, changed = collections.deque(), None, time.monotonic()
     while not is_over():
         if time.monotonic() > end:
             raise Failure(f"the notes were not over after {timeout} s")
-        if time.monotonic() - measured > 0.5:
-            lead, measured = game.touch_delay(), time.monotonic()
-            leads.append(lead)
-        now = game.get("GameState.CurrentTime") + lead
+        read, seen = game.get("GameState.CurrentTime"), time.monotonic()
+        if read != song:
+            song, changed = read, seen
+            aheads.append((seen, song - seen))
+        while aheads and seen - aheads[0][0] > 1:
+            aheads.popleft()
+        standing = seen - changed > STANDING_SECONDS
+        now = song if standing or not aheads else seen + max(ahead for _, ahead in aheads)
         while done < len(gestures) and gestures[done][0] <= now:
             _, action, finger, point = gestures[done]
             if action == "press" and finger not in down:
@@ -151,8 +161,6 @@ def play_notes_until(game, is_over, timeout):
         time.sleep(0.004)
     for finger in list(down):
         game.release(finger)
-    if leads:
-        print(f"touches led by {min(leads) * 1000:.0f} to {max(leads) * 1000:.0f} ms", flush=True)
 
 
 def judgments(game):
@@ -235,6 +243,59 @@ def song(game):
         raise Failure(f"the song was not heard: {seconds:.1f} s, peak {heard['peak']:.3f}, {share:.0%} loud")
     # Notes play themselves only within the best window, which a long frame of this browser's drawing may step over.
     print("the song's judgments:", judgments(game), flush=True)
+
+
+def battle_state(game):
+    """What moves in a battle: the song's clock, the judgments and the bullets."""
+    return (game.get("GameState.CurrentTime"), judgments(game), game.get("DanmakuManager.bulletPositions"))
+
+
+# A locked phone suspends the page's sound, as the page's own script sees it.
+SUSPEND_SOUND = "Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state)"
+LOCKED_SECONDS = 10
+
+
+def lock(game):
+    """A phone locked in the middle of a battle for ten seconds: while the page is hidden, the song's clock, its notes
+    and its bullets stand still, and the player comes back to the pause screen, from which the song goes on where it
+    was, the music with it."""
+    boot(game)
+    skip_opening(game)
+    enter_free_play(game)
+    game.set("GameState.Folder", "Grace")
+    game.call("Engine.LoadScene", "FancySongSelect")
+    game.arrive("FancySongSelect")
+    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
+                    "the wheel to settle")
+    game.tap("NORMAL")
+    game.tap("Play")
+    game.set("GameState.autoplay", True)
+    game.set("GameState.invuln", True)
+    game.arrive("RhythmGame")
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > 15 and game.get("DanmakuManager.bulletCount"), 60,
+                    "bullets in flight fifteen seconds into the song")
+
+    game.tab.hide()
+    expect(game.get("GameState.paused"), True, "the battle once the page is hidden")
+    hidden = battle_state(game)
+    expect(game.tab.evaluate(SUSPEND_SOUND), "suspended", "the sound of a locked phone")
+    time.sleep(2)  # the page's timers still run while it is hidden, but no frame does
+    expect(battle_state(game), hidden, "the battle while the page is hidden")
+    game.tab.freeze()
+    time.sleep(LOCKED_SECONDS)
+    game.tab.show()
+
+    game.wait_until(lambda: game.get("PauseScreen.shown"), 5, "the pause screen after the page shows again")
+    game.wait_until(lambda: game.tab.evaluate("Module.SDL2.audioContext.state") == "running", 5, "the sound to resume")
+    time.sleep(1)
+    expect(battle_state(game), hidden, "the battle back from the lock")
+    game.look("back.png")
+    game.tap("Pause/Fade/Right")
+    clock = hidden[0]
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > clock + 1, 20, "the song to go on")
+    now, music = game.get("GameState.CurrentTime"), game.get("GameManager.music.time")
+    if now > clock + 3 or abs(music - now) > 0.25:
+        raise Failure(f"the song went on from {clock:.2f} s at {now:.2f} s, its music at {music:.2f} s")
 
 
 def save(game):
@@ -437,4 +498,60 @@ def story_battle(game):
         raise Failure(f"the battle was not heard: {seconds:.1f} s of it, {share:.0%} loud")
 
 
-ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save, story_battle)}
+# Whether the page's focus is on something that takes typing, as a phone's keyboard needs.
+EDITABLE = """(element => !!element && (element.isContentEditable || ['INPUT', 'TEXTAREA'].includes(element.tagName)))
+    (document.activeElement)"""
+
+
+def naming(game):
+    """A new player names themself on the phone's keyboard, by touch alone: a tap on the name field focuses an editable
+    element of the page, which is what opens the keyboard, and what the keyboard types, erases and composes through its
+    input method reaches the field; OK then takes the name, the keyboard goes, and the story goes on with it."""
+    boot(game)
+    skip_opening(game)
+    game.tap("Start")
+    game.arrive(STORY)
+    read_story_until(game, lambda: game.get("VariableInputPanel.visible"), 120, "the name prompt")
+    game.wait_until(lambda: game.get("VariableInputUI/Group.alpha") == 1, 5, "the name prompt to show")
+    game.tap("NameField")
+    game.wait_until(lambda: game.tab.evaluate(EDITABLE), 5, "an editable element in the page to have the focus")
+
+    # A key's press and release come in frames of their own, which are few a second in this browser.
+    def field_reads(wanted, what):
+        with contextlib.suppress(Failure):
+            return game.wait_until(lambda: game.get("NameField/TextField.text") == wanted, 20, what)
+        raise Failure(f"the field reads {game.get('NameField/TextField.text')!r} {what}, not {wanted!r}")
+
+    game.tab.send("Input.insertText", {"text": "Mika"})
+    field_reads("Mika", "once typed")
+    expect(game.get("Submit/Button.interactable"), True, "OK for a name")
+    backspace = {"key": "Backspace", "code": "Backspace", "windowsVirtualKeyCode": 8}
+    for _ in range(2):
+        game.tab.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", **backspace})
+        game.tab.send("Input.dispatchKeyEvent", {"type": "keyUp", **backspace})
+    field_reads("Mi", "after two erasures")
+    game.tab.send("Input.insertText", {"text": "ka Sun"})
+    field_reads("Mika Sun", "after a paste")
+    for _ in range(8):
+        game.tab.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", **backspace})
+        game.tab.send("Input.dispatchKeyEvent", {"type": "keyUp", **backspace})
+    field_reads("", "erased")
+
+    # Kana, then the kanji that the input method offers for them, then committed.
+    game.tab.send("Input.imeSetComposition", {"text": "みか", "selectionStart": 2, "selectionEnd": 2})
+    field_reads("みか", "while composing")
+    game.tab.send("Input.imeSetComposition", {"text": "美香", "selectionStart": 2, "selectionEnd": 2})
+    field_reads("美香", "with the kanji chosen")
+    game.tab.send("Input.insertText", {"text": "美香"})
+    field_reads("美香", "committed")
+    game.look("named.png")
+
+    game.tap("Submit")
+    game.wait_until(lambda: not game.get("VariableInputPanel.visible"), 5, "the prompt to close")
+    expect(game.get("SaveManager.save.Username"), "美香", "the name kept")
+    game.wait_until(lambda: not game.tab.evaluate(EDITABLE), 5, "the page's element to let the keyboard go")
+    game.wait_until(lambda: "美香" in (story_line(game) or ""), 20, "the story to go on with the name")
+    game.look("story_on.png")
+
+
+ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, lock, save, story_battle, naming)}

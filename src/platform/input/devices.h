@@ -9,8 +9,9 @@ public:
     /// regains the player. False once the player has asked to quit.
     static bool Poll();
 
-    /// While on, keys produce text, through the system's input method if there is one.
-    static void SetTextEntry(bool on);
+    /// Whether the player has left the game (another window or tab in front, or the phone locked). Cancels every finger
+    /// and key on leaving, and tells the scene of each change.
+    static void SetAway(bool away);
 };
 
 }  // namespace vf
