@@ -1,6 +1,7 @@
 """The game's page on a phone, served by versefall-host on loopback: the title comes sharp and soon, a touch starts
-the sound and full screen and lands on the button under it, the canvas follows a turn of the phone, sound comes back
-after the phone wakes, and a change of scene waits behind the gates until every file is in.
+the sound and full screen and lands on the button under it, the canvas follows a turn of the phone and a change of its
+pixel ratio, sound comes back after the phone wakes, a change of scene waits behind the gates until every file is in,
+and a save that the browser's full storage refuses is told to the player.
 
 Usage: page_test.py [BUILD_WEB_FOLDER [BUILD_FOLDER]]. The screenshots go to BUILD_FOLDER/web/page.
 """
@@ -10,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 from browser import PHONE, Chromium, Failure, folders_before_tests
@@ -25,6 +27,11 @@ HELD = "*/assets/video/ending.en.mp4"
 # The page's own account of its loading, in milliseconds since it was asked for, and in bytes.
 LOADING = """(({firstPartAt, startedAt, firstPictureAt, firstBytes, contentBytes}) =>
     ({firstPartAt, startedAt, firstPictureAt, firstBytes, contentBytes}))(Module)"""
+# A quota, in bytes, that no save fits in (the browser takes 0 for none at all), and what the page logs of a refusal.
+FULL = 1
+REFUSED = "The saves could not be stored in the browser"
+# Long enough for the game to show a notice of what the browser last refused, at its frame rate in a test.
+NOTICE_SECONDS = 0.5
 AUDIO_STATE = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
 
 
@@ -148,6 +155,66 @@ class Page(unittest.TestCase):
         self.step("the story", lambda: self.game.arrive("ExampleStorySelect", 60))
         self.assertEqual(self.tab.evaluate("Module.filesToCome"), 0)
         self.game.look("story.png")
+
+    def test_the_canvas_follows_a_change_of_pixel_ratio_alone(self):
+        self.tab.open(f"{self.origin}/?test")
+        self.step("the first picture", lambda: self.tab.wait_until(
+            lambda: self.tab.evaluate("Module.firstPictureAt"), 60, "the game's first picture"))
+        # The page dragged to a screen of another density: its size stays, so no resize comes.
+        for ratio in (1, 3, 2):
+            self.tab.send("Emulation.setDeviceMetricsOverride", {**PHONE, "deviceScaleFactor": ratio})
+            self.step(f"the ratio {ratio}", lambda: self.tab.wait_until(
+                lambda: self.game.box() == [0, 0, 360, 800, 360 * ratio, 800 * ratio], 5,
+                f"the canvas at {ratio} device pixels a point"))
+
+    def test_a_save_that_the_browser_refuses_is_told_once_while_it_goes_on_refusing(self):
+        # A phone in Japanese whose storage is full: the game's first save, as the title starts, finds no room.
+        self.tab.send("Network.setUserAgentOverride", {"userAgent": self.tab.evaluate("navigator.userAgent"),
+                                                       "acceptLanguage": "ja"})
+        self.tab.send("Storage.overrideQuotaForOrigin", {"origin": self.origin, "quotaSize": FULL})
+        # The other tests start from no save, at the same address.
+        self.addCleanup(lambda: self.tab.send("Storage.clearDataForOrigin", {"origin": self.origin,
+                                                                             "storageTypes": "indexeddb,local_storage"}))
+        self.addCleanup(lambda: self.tab.send("Storage.overrideQuotaForOrigin", {"origin": self.origin}))
+        self.tab.open(f"{self.origin}/?test")
+        self.step("the notice", lambda: self.game.wait_until(lambda: self.visible("SavePopup/Close"), 60,
+                                                             "the save notice"))
+        self.assertEqual(self.game.get("Engine.locale"), "ja")
+        self.game.look("save_refused.ja.png")
+        self.game.tap("SavePopup/Close")
+        self.step("the notice closed", lambda: self.game.wait_until(lambda: not self.visible("SavePopup/Close"), 5,
+                                                                    "the notice to close"))
+        self.step("the opening", lambda: self.game.wait_until(
+            lambda: self.game.get("TitleScreen.cursedPreheatCheck") and self.game.get("VideoPlayer.time") > 1.1, 10,
+            "the opening's video"))
+        self.game.tap("Start")
+        self.step("the title", lambda: self.game.wait_until(
+            lambda: self.game.get("Artwork/Group.alpha") == 1, 5, "the title"))
+
+        # The language changed on the title is saved: refused while the storage is still full, in the same run of
+        # refusals, which is not told again; then stored once there is room, without a word.
+        refusals = lambda: sum(REFUSED in line for line in self.tab.console)
+        for locale, room in (("en", False), ("ja", True)):
+            quota = {} if room else {"quotaSize": FULL}
+            self.tab.send("Storage.overrideQuotaForOrigin", {"origin": self.origin, **quota})
+            self.game.wait_until(lambda: self.game.get("TitleScreen.swapCooldown") >= 1, 5, "the language button")
+            before = refusals()
+            self.game.tap("Language")
+            self.step(locale, lambda: self.game.wait_until(lambda: self.game.get("Engine.locale") == locale, 5,
+                                                           f"the title in {locale}"))
+            self.game.settle_saves()
+            self.assertEqual(refusals() > before, not room, f"the save in {locale} refused")
+            time.sleep(NOTICE_SECONDS)
+            self.assertFalse(self.visible("SavePopup/Close"), f"the notice after the change to {locale}")
+        self.assertEqual(self.tab.evaluate("Module.storeRefusals"), 1)
+
+    def visible(self, path):
+        """Whether a finger could touch the object now."""
+        try:
+            self.game.ask("place", path)
+            return True
+        except Failure:
+            return False
 
     def test_the_canvas_keeps_out_of_a_notch_and_the_browser_bars(self):
         self.tab.send("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 32, "bottom": 24, "left": 0, "right": 0}})

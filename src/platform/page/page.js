@@ -16,19 +16,40 @@ const FIRST = [
 ];
 // Downloads at once: enough to keep a connection busy, few enough that the first files come soon.
 const PARALLEL = 8;
-const TRIES = 3;
+// A download that finds no network waits, and so do all the others with it: first this long, in milliseconds, then
+// twice as long after each failure in a row, up to the longest. The browser saying that it is online again ends a wait.
+const RETRY_FIRST = 1000;
+const RETRY_LONGEST = 16000;
+// Answers that waiting may mend: the host busy, or a proxy in front of it that cannot reach it for now.
+const PASSING = new Set([408, 429, 502, 503, 504]);
+const MEGABYTE = 1e6;
 // Where the files go in the module's file system, below their paths in the lists.
 const ROOT = '/game/';
 
 const japanese = (navigator.language || '').startsWith('ja');
+// Kept on one line however the text wraps.
+const megabytes = bytes => `${(bytes / MEGABYTE).toFixed(1)}\u00a0MB`;
 const words = japanese
-  ? {loading: '読み込み中', failed: '読み込めませんでした。ページを再読み込みしてください。', stopped: 'ゲームが止まりました'}
-  : {loading: 'Loading', failed: 'Something did not load. Please reload the page.', stopped: 'The game stopped'};
+  ? {
+    starting: '読み込み中',
+    loading: left => `読み込み中（残り\u00a0${megabytes(left)}）`,
+    offline: left => `ネットワークを待っています（残り\u00a0${megabytes(left)}）`,
+    failed: '読み込めませんでした。ページを再読み込みしてください。',
+    stopped: 'ゲームが止まりました',
+  }
+  : {
+    starting: 'Loading',
+    loading: left => `Loading: ${megabytes(left)}\u00a0to\u00a0go`,
+    offline: left => `Waiting for the network: ${megabytes(left)}\u00a0to\u00a0go`,
+    failed: 'Something did not load. Please reload the page.',
+    stopped: 'The game stopped',
+  };
 
 const cover = document.getElementById('cover');
 const fill = document.getElementById('fill');
 const status = document.getElementById('status');
 const trickle = document.getElementById('trickle');
+const note = document.getElementById('note');
 
 // ---- The content --------------------------------------------------------------------------------------------------
 
@@ -43,36 +64,114 @@ function put(path, bytes) {
   files.writeFile(where, bytes);
 }
 
-async function list(url) {
-  const response = await fetch(url, {cache: 'no-cache'});
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return (await response.json()).files;
+// What the player is told of the downloads: how much of the first part is left on the cover, and over the game a note
+// while the rest cannot come for want of the network. Null while that part has not begun.
+const progress = {firstLeft: null, restLeft: null, failed: false};
+
+function showProgress() {
+  if (progress.failed) return;
+  const told = network.lost ? words.offline : words.loading;
+  if (progress.firstLeft !== null) status.textContent = progress.firstLeft > 0 ? told(progress.firstLeft) : words.starting;
+  const missing = network.lost && progress.restLeft !== null;
+  if (missing) note.textContent = words.offline(progress.restLeft);
+  note.classList.toggle('shown', missing);
 }
 
-// One file, whole, counting its bytes as they come.
+// ---- The network --------------------------------------------------------------------------------------------------
+
+// A download that fails for want of the network waits for it with every other that does, so that a phone at the edge
+// of its Wi-Fi neither gives up nor keeps asking eight times at once.
+const network = {lost: false, failures: 0, wait: null};
+
+function waitForNetwork() {
+  network.lost = true;
+  showProgress();
+  if (!network.wait) {
+    const delay = Math.min(RETRY_LONGEST, RETRY_FIRST * 2 ** network.failures++);
+    network.wait = new Promise(resolve => {
+      const over = () => {
+        clearTimeout(timer);
+        removeEventListener('online', over);
+        network.wait = null;
+        resolve();
+      };
+      const timer = setTimeout(over, delay);
+      addEventListener('online', over);
+    });
+  }
+  return network.wait;
+}
+
+function networkAnswered() {
+  network.failures = 0;
+  if (!network.lost) return;
+  network.lost = false;
+  showProgress();
+}
+
+// An answer that no wait mends (a file that the host does not have), which ends the loading.
+class Refused extends Error {}
+
+// One answer from the host, asked again until it comes. A body that no byte of it comes for this long, in
+// milliseconds, is given up and asked for again, since a connection that the Wi-Fi dropped may never say so. Before
+// its answer begins, a request may be waiting its turn in the browser, which gives up on a dead one by itself.
+const STALLED = 20000;
+
+async function ask(url, options, each) {
+  for (;;) {
+    const stop = new AbortController();
+    let timer = 0;
+    const alive = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => stop.abort(), STALLED);
+    };
+    try {
+      const response = await fetch(url, {...options, signal: stop.signal});
+      if (!response.ok && !PASSING.has(response.status)) throw new Refused(`${url}: ${response.status}`);
+      if (!response.ok) throw new Error(`${url}: ${response.status}`);
+      alive();
+      const answer = await each(response, alive);
+      networkAnswered();
+      return answer;
+    } catch (error) {
+      if (error instanceof Refused) throw error;
+      await waitForNetwork();
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+}
+
+// ---- The downloads ------------------------------------------------------------------------------------------------
+
+async function list(url) {
+  return ask(url, {cache: 'no-cache'}, async response => (await response.json()).files);
+}
+
+// One file, whole, counting its bytes as they come; a download cut off is counted back and asked for again.
 async function download(file, counted) {
   const url = file.path.split('/').map(encodeURIComponent).join('/');
-  for (let attempt = 1; ; ++attempt) {
+  return ask(url, {}, async (response, alive) => {
     let got = 0;
+    const reader = response.body.getReader();
+    const chunks = [];
     try {
-      const response = await fetch(url);
-      if (!response.ok) throw new Error(`${file.path}: ${response.status}`);
-      const reader = response.body.getReader();
-      const chunks = [];
       for (let part; !(part = await reader.read()).done;) {
+        alive();
         chunks.push(part.value);
         got += part.value.length;
         counted(part.value.length);
       }
-      const bytes = new Uint8Array(got);
-      let at = 0;
-      for (const chunk of chunks) bytes.set(chunk, (at += chunk.length) - chunk.length);
-      return bytes;
     } catch (error) {
       counted(-got);
-      if (attempt === TRIES) throw error;
+      got = 0;
+      throw error;
     }
-  }
+    const bytes = new Uint8Array(got);
+    let at = 0;
+    for (const chunk of chunks) bytes.set(chunk, (at += chunk.length) - chunk.length);
+    return bytes;
+  });
 }
 
 async function downloadAll(wanted, counted, each) {
@@ -103,9 +202,13 @@ const content = Promise.all([list('files.json'), list('fonts.json')]).then(([gam
 const firstPart = content.then(async ({first}) => {
   const total = sum(first);
   let done = 0;
+  progress.firstLeft = total;
+  showProgress();
   await downloadAll(first, bytes => {
     done += bytes;
     fill.style.width = `${(100 * done) / total}%`;
+    progress.firstLeft = total - done;
+    showProgress();
   }, (file, bytes) => put(file.path, bytes));
   Module.firstBytes = total;
   Module.firstPartAt = performance.now();
@@ -116,13 +219,18 @@ async function downloadRest() {
   const {rest} = await content;
   const total = sum(rest);
   let done = 0;
+  progress.restLeft = total;
   await downloadAll(rest, bytes => {
     done += bytes;
     trickle.style.width = `${(100 * done) / total}%`;
+    progress.restLeft = total - done;
+    if (network.lost) showProgress();
   }, (file, bytes) => {
     put(file.path, bytes);
     --Module.filesToCome;
   });
+  progress.restLeft = null;
+  showProgress();
   trickle.classList.add('done');
   Module.contentInAt = performance.now();
 }
@@ -198,6 +306,22 @@ document.addEventListener('contextmenu', event => event.preventDefault());
 // Safari's pinch, which it offers even where the page's style forbids zooming.
 document.addEventListener('gesturestart', event => event.preventDefault());
 
+// SDL sizes the canvas's pixels at the device's pixel ratio whenever the page is resized, but the ratio can change
+// alone: the page dragged to a screen of another density. The page looks at the ratio on each of the browser's frames
+// and tells SDL of a change as a resize. A media query's change is not waited for, since a browser need not report one
+// for the ratio alone (Chromium's emulation of a device does not).
+function followPixelRatio() {
+  let ratio = devicePixelRatio;
+  const frame = () => {
+    if (devicePixelRatio !== ratio) {
+      ratio = devicePixelRatio;
+      dispatchEvent(new Event('resize'));
+    }
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
 // The display's rate, from the browser's frames while the game loads.
 function measureRefreshRate() {
   const intervals = [];
@@ -213,6 +337,8 @@ function measureRefreshRate() {
 }
 
 function fail(message) {
+  progress.failed = true;
+  note.classList.remove('shown');
   cover.classList.remove('gone');
   status.textContent = message;
   fill.style.width = '0';
@@ -254,8 +380,9 @@ window.Module = {
   toggleFullScreen: () => (document.fullscreenElement ? document.exitFullscreen().catch(() => {}) : enterFullScreen()),
 };
 
-status.textContent = words.loading;
+status.textContent = words.starting;
 measureRefreshRate();
+followPixelRatio();
 
 // Threads need a page that is cross-origin isolated; elsewhere the game comes in its single-threaded build.
 const script = document.createElement('script');

@@ -24,6 +24,8 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
   // Superseded, but still writing what changed before the other tab took over.
   let releasing = false;
   let askedToPersist = false;
+  // The last sync was refused (the browser's storage is full, most often).
+  let refusing = false;
   let settled = [];
 
   const readOwner = () => {
@@ -59,8 +61,15 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {
     if (superseded && !releasing) return settle();
     state = 'syncing';
     IDBFS.syncfs(mount(), false, (error) => {
-      if (error) console.warn('The saves could not be stored in the browser:', error);
-      else askForPersistence();
+      if (error) {
+        console.warn('The saves could not be stored in the browser:', error);
+        // The game tells the player once as each run of refusals begins, as of a save that cannot be written.
+        if (!refusing) Module['storeRefusals'] = (Module['storeRefusals'] || 0) + 1;
+        refusing = true;
+      } else {
+        refusing = false;
+        askForPersistence();
+      }
       if (state === 'again') sync();
       else settle();
     });

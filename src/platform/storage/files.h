@@ -22,4 +22,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 const std::filesystem::path& DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
 
+/// How many runs of refused writes have begun where the data folder is kept, when that is not the folder itself: the
+/// browser holds the folder in memory and stores it in its own storage, which may refuse when it is full. A run ends
+/// with the next write that is stored. None on the desktop, whose writes fail as they are made.
+int StoreRefusals();
+
 }  // namespace vf

@@ -1,6 +1,7 @@
 #include "progress/save/save_notice.h"
 
 #include "platform/scene/describe.h"
+#include "platform/storage/files.h"
 #include "progress/save/save_manager.h"
 
 namespace vf {
@@ -15,8 +16,10 @@ void SaveNotice::OnWake() {
 }
 
 void SaveNotice::OnUpdate() {
-    if (toldRuns == SaveManager::failedRuns) return;
-    toldRuns = SaveManager::failedRuns;
+    // The browser stores the data folder after the game has written it, so its refusals come apart from the saves'.
+    const int runs = SaveManager::failedRuns + StoreRefusals();
+    if (toldRuns == runs) return;
+    toldRuns = runs;
     popup->SetActive(true);
 }
 

@@ -17,7 +17,7 @@ private:
     static inline Ref<SaveNotice> instance;
 
     Ref<Object> popup;
-    int toldRuns = 0;  ///< Of `SaveManager::failedRuns`.
+    int toldRuns = 0;  ///< Of `SaveManager::failedRuns` and the store's refusals.
 };
 
 }  // namespace vf

@@ -1,0 +1,7 @@
+#include "platform/storage/files.h"
+
+namespace vf {
+
+int StoreRefusals() { return 0; }
+
+}  // namespace vf
