@@ -80,13 +80,16 @@ endif()
 target_link_options(versefall PRIVATE -Wl,--undefined=VersefallProbe)
 include(cmake/web_page.cmake)
 
-# The page's side of the engine layer: the player's files in the browser's storage, and links in the page's address.
+# The page's side of the engine layer: the player's files in the browser's storage, links in the page's address,
+# and the element that a phone's keyboard types into.
 target_link_options(platform INTERFACE -lidbfs.js
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/src/platform/storage/data_folder_web.js"
-    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js")
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js"
+    "SHELL:--js-library ${PROJECT_SOURCE_DIR}/src/platform/input/text_entry_web.js")
 set_property(TARGET platform APPEND PROPERTY INTERFACE_LINK_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/platform/storage/data_folder_web.js
-    ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js)
+    ${PROJECT_SOURCE_DIR}/src/platform/services/app_links_web.js
+    ${PROJECT_SOURCE_DIR}/src/platform/input/text_entry_web.js)
 
 # The page that tests/web/storage_test.py drives in a browser.
 add_executable(versefall-storage-page tests/web/storage_page_web.cpp)

@@ -16,17 +16,31 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "host/connection_table.h"
+#include "platform/base/file_descriptor.h"
 
 namespace vf::host {
 
 using HttpSocket = boost::asio::generic::stream_protocol::socket;
 using HttpHead = boost::beast::http::request_header<>;
 
+/// A file that a reply sends as its body, read from the disk as the client takes it, so that a slow client costs only
+/// its socket's buffer.
+struct FileBody {
+    FileDescriptor file;
+    uint64_t size = 0;
+};
+
 struct HttpReply {
     int status;
     std::string body;
     std::string headers;    ///< Lines that go before the ones that every reply has, each with its "\r\n".
     bool headOnly = false;  ///< Sends the head that the body would have, without the body, as HEAD asks.
+    /// In place of `body`: bytes that every reply of them sends from one copy, such as a compressed module.
+    std::shared_ptr<const std::string> sharedBody;
+    /// In place of `body`: an open file.
+    std::optional<FileBody> file;
+
+    uint64_t BodySize() const;
 };
 
 /// What a host makes of its requests.
@@ -67,29 +81,61 @@ public:
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+    using Clock = std::chrono::steady_clock;
     enum class Phase { Head, Body, Answer, Reply, Finish };
+
+    /// The bytes that a body or a reply has moved since it began, to tell a client that keeps up from one that stalls.
+    struct Pace {
+        Clock::time_point start;
+        uint64_t bytes = 0;
+
+        /// When the transfer falls behind the given rate, in bytes a second, after the grace.
+        Clock::time_point Behind(Clock::duration grace, uint64_t rate) const;
+    };
 
     void ReadHead();
     void OnHead(boost::beast::error_code error);
     void ReadBody();
+    void ReadSomeBody();
+    void KeepPace();
     void Answer();
-    void Reply(const HttpReply& reply);
-    void Compose(const HttpReply& reply);
+    void Respond();
+    void Reply(HttpReply reply);
+    void Compose(HttpReply reply);
     void Send(size_t sent);
+    void Transmit();
+    void TransmitFile();
+    void Moved(size_t bytes);
+    std::string_view Unsent() const;
     void Sent();
     void Finish();
     void Drain();
-    void Enter(Phase next, std::optional<std::chrono::steady_clock::duration> allowed);
+    void Enter(Phase next, std::optional<Clock::duration> allowed);
+    void AwaitDeadline();
+    void Sit();
+    void Stand();
     void Close();
+    void Drop();
 
     HttpSocket socket;
     HttpServices services;
     std::function<void()> closed;
     std::optional<ConnectionTable::Seat> seat;
+    bool idle = true;  ///< Whether the seat may be taken: before a request, and while a body lags.
     boost::asio::steady_timer deadline;
+    Clock::time_point due;  ///< When the current step's time is up; the timer follows it when it moves on.
+    boost::asio::steady_timer pacer;
+    Pace pace;
     boost::beast::flat_buffer buffer;
     std::optional<Parser> parser;
+
+    // The reply as it goes: its head and own body, then a shared body or a file.
     std::string outgoing;
+    std::shared_ptr<const std::string> shared;
+    std::optional<FileBody> file;
+    uint64_t written = 0;  ///< Of the head and the body in memory.
+    uint64_t fileSent = 0;
+
     bool keepOpen = false;
     Phase phase = Phase::Head;
 };

@@ -21,6 +21,7 @@ struct Options {
     int port = 0;
     std::string database;
     SiteFolders site;
+    double addressShare = kDefaultAddressShare;
 };
 
 Database DatabaseAt(const std::string& location) {
@@ -39,7 +40,7 @@ void ServeUntilStopped(const Options& options) {
 
     Store store(DatabaseAt(options.database));
     const auto site = options.site.page.empty() ? nullptr : std::make_unique<Site>(options.site);
-    WebHost host(store, site.get());
+    WebHost host(store, site.get(), options.addressShare);
     fmt::print("listening on http://{}:{}\n", options.address, host.Listen(options.address, options.port));
     std::fflush(stdout);
 
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     arguments.add_option("--database", options.database, "An SQLite file, or mysql://user@host[:port]/database")
         ->required();
     arguments.add_option("--listen", options.address, "The address to listen on")->capture_default_str();
+    arguments
+        .add_option("--address-share", options.addressShare,
+                    "The share of the connections that one client address may hold, from 0 to 1")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
     const auto assets = arguments.add_option("--assets", options.site.assets, "The content build's assets folder");
     const auto content = arguments.add_option("--content", options.site.content, "The checkout's content folder");
     arguments.add_option("--web", options.site.page, "Also serve the game for the web, its page from this folder")

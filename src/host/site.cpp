@@ -1,15 +1,15 @@
 #include "host/site.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <ctime>
-#include <fstream>
 #include <future>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +34,8 @@ constexpr std::string_view kFileList = "files.json";
 constexpr std::string_view kAssetsPrefix = "assets/", kContentPrefix = "content/";
 /// A compressed copy is sent only when it saves at least this share of the bytes.
 constexpr double kWorthwhileRatio = 0.9;
+/// A larger file goes as it is: compressing it would hold it whole in memory, twice over.
+constexpr uint64_t kMostCompressedBytes = 64 << 20;
 /// The browser keeps every file, and asks whether it changed before it uses it again.
 constexpr std::string_view kCaching = "Cache-Control: no-cache\r\nVary: Accept-Encoding\r\nAccept-Ranges: none\r\n";
 
@@ -135,30 +137,50 @@ std::optional<time_t> ParsedHttpDate(std::string_view text) {
 bool ModifiedSince(const HttpHead& head, std::optional<time_t> modified) {
     if (head.count(http::field::if_none_match) || !modified) return true;
     const auto since = ParsedHttpDate(View(head[http::field::if_modified_since]));
-    return !since || *modified > *since;
+    // A date still to come says nothing of what the client holds: its clock, or the one that wrote the date, is wrong.
+    return !since || *modified > *since || *since > std::time(nullptr);
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+/// The bytes of an open file of this size, read from its start.
+std::optional<std::string> ReadWhole(const FileDescriptor& file, size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t done = 0; done < size;) {
+        const ssize_t read = pread(file.Get(), bytes.data() + done, size - done, static_cast<off_t>(done));
+        if (read <= 0) return std::nullopt;
+        done += static_cast<size_t>(read);
+    }
+    return bytes;
 }
 
+/// The regular file at the path, opened, and what it is now; none when it cannot be read.
+std::optional<std::pair<FileDescriptor, struct stat>> Opened(const fs::path& path) {
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!file || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return std::pair{std::move(file), info};
+}
+
+/// Whether a name is hidden, as a dot in front makes it: such files hold a tool's state or a secret, never the game.
+bool IsHidden(const fs::path& name) { return name.native().starts_with('.'); }
+
+/// Whether the file lies inside the root, and not within a hidden folder of it nor hidden itself.
 bool IsWithin(const fs::path& file, const fs::path& root) {
     const auto [rootEnd, fileEnd] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    return rootEnd == root.end() && fileEnd != file.end();
+    return rootEnd == root.end() && fileEnd != file.end() && std::none_of(fileEnd, file.end(), IsHidden);
 }
 
-/// The folder's regular files that do not lead out of it, by their paths relative to it.
+/// The folder's regular files that are not hidden and do not lead out of it, by their paths relative to it.
 std::vector<std::pair<std::string, uintmax_t>> FilesWithin(const fs::path& root) {
     std::vector<std::pair<std::string, uintmax_t>> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (IsHidden(entry->path().filename())) {
+            entry.disable_recursion_pending();
+            continue;
+        }
         std::error_code error;
-        const fs::path real = fs::canonical(entry.path(), error);
+        const fs::path real = fs::canonical(entry->path(), error);
         if (error || !IsWithin(real, root) || !fs::is_regular_file(real, error)) continue;
-        files.emplace_back(entry.path().lexically_relative(root).generic_string(), fs::file_size(real, error));
+        files.emplace_back(entry->path().lexically_relative(root).generic_string(), fs::file_size(real, error));
     }
     std::ranges::sort(files);
     return files;
@@ -225,7 +247,7 @@ std::optional<std::string> DecodedPath(std::string_view path) {
     for (size_t start = 0; start <= decoded.size();) {
         const size_t end = std::min(decoded.find('/', start), decoded.size());
         const std::string_view part = std::string_view(decoded).substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        if (part.empty() || part.starts_with('.')) return std::nullopt;
         start = end + 1;
     }
     return decoded;
@@ -233,16 +255,17 @@ std::optional<std::string> DecodedPath(std::string_view path) {
 
 Site::Site(const SiteFolders& given)
     : folders{CanonicalFolder(given.page), CanonicalFolder(given.assets), CanonicalFolder(given.content)},
-      fileList(ListOf(folders)) {
+      fileList(std::make_shared<const std::string>(ListOf(folders))) {
     // Compressing a module takes a moment, which the first page to load should not wait for.
     std::vector<std::future<void>> compressing;
     for (const auto& [path, size] : FilesWithin(folders.page)) {
         const fs::path file = folders.page / path;
         if (!TypeOf(file.extension()).compressible) continue;
         compressing.push_back(std::async(std::launch::async, [this, file] {
-            struct stat info {};
-            if (stat(file.c_str(), &info) != 0) return;
-            if (const auto bytes = ReadWhole(file)) CompressedCopy(file, TagOf(info), *bytes);
+            if (const auto opened = Opened(file)) {
+                const struct stat& info = opened->second;
+                CompressedCopy(file, TagOf(info), [&] { return ReadWhole(opened->first, info.st_size); });
+            }
         }));
     }
     for (auto& done : compressing) done.get();
@@ -261,14 +284,16 @@ std::optional<fs::path> Site::Locate(std::string_view path) const {
 }
 
 std::shared_ptr<const Site::Compressed> Site::CompressedCopy(const fs::path& file, const std::string& tag,
-                                                             const std::string& bytes) {
+                                                             const std::function<std::optional<std::string>()>& read) {
     {
         const std::lock_guard hold(compressedLock);
         const auto known = compressed.find(file);
         if (known != compressed.end() && known->second->tag == tag) return known->second;
     }
-    std::string smaller = Gzip(bytes);
-    if (smaller.size() > kWorthwhileRatio * bytes.size()) smaller.clear();
+    const auto bytes = read();
+    if (!bytes) return nullptr;
+    std::string smaller = Gzip(*bytes);
+    if (smaller.size() > kWorthwhileRatio * bytes->size()) smaller.clear();
     auto copy = std::make_shared<const Compressed>(Compressed{tag, std::move(smaller)});
     const std::lock_guard hold(compressedLock);
     return compressed[file] = std::move(copy);
@@ -282,32 +307,41 @@ HttpReply Site::Answer(std::string_view target, const HttpHead& head) {
     if (!file) return {kNotFound};
 
     std::optional<time_t> modified;
-    std::string tag = fmt::format("\"list-{:x}\"", std::hash<std::string>()(fileList));
+    std::string tag = fmt::format("\"list-{:x}\"", std::hash<std::string>()(*fileList));
+    std::optional<FileBody> body;
     if (!listing) {
-        struct stat info {};
-        if (stat(file->c_str(), &info) != 0) return {kNotFound};
+        // The head describes the very file that is sent, even if it is replaced meanwhile.
+        auto opened = Opened(*file);
+        if (!opened) return {kNotFound};
+        const struct stat& info = opened->second;
         modified = info.st_mtim.tv_sec;
         tag = TagOf(info);
+        body = FileBody{std::move(opened->first), static_cast<uint64_t>(info.st_size)};
     }
     const FileType& type = TypeOf(file->extension());
     HttpReply reply{kOk, "", fmt::format("Content-Type: {}\r\n{}", type.mime, kCaching)};
     if (modified) reply.headers += fmt::format("Last-Modified: {}\r\n", HttpDate(*modified));
 
-    const bool gzip = type.compressible && AcceptsGzip(head);
+    const bool gzip = type.compressible && AcceptsGzip(head) && (!body || body->size <= kMostCompressedBytes);
     const std::string gzipTag = tag.substr(0, tag.size() - 1) + "-gz\"";
     if (HoldsVersion(head, tag) || !ModifiedSince(head, modified)) {
         reply.status = kNotModified;
         reply.headers += fmt::format("ETag: {}\r\n", gzip ? gzipTag : tag);
         return reply;
     }
-    auto bytes = listing ? std::optional(fileList) : ReadWhole(*file);
-    if (!bytes) return {kNotFound};
-    if (const auto copy = gzip ? CompressedCopy(*file, tag, *bytes) : nullptr; copy && !copy->bytes.empty()) {
-        reply.body = copy->bytes;
+    const auto read = [&]() -> std::optional<std::string> {
+        return body ? ReadWhole(body->file, body->size) : std::optional(*fileList);
+    };
+    if (const auto copy = gzip ? CompressedCopy(*file, tag, read) : nullptr; copy && !copy->bytes.empty()) {
+        reply.sharedBody = std::shared_ptr<const std::string>(copy, &copy->bytes);
         reply.headers += fmt::format("Content-Encoding: gzip\r\nETag: {}\r\n", gzipTag);
+        return reply;
+    }
+    reply.headers += fmt::format("ETag: {}\r\n", tag);
+    if (body) {
+        reply.file = std::move(body);
     } else {
-        reply.body = std::move(*bytes);
-        reply.headers += fmt::format("ETag: {}\r\n", tag);
+        reply.sharedBody = fileList;
     }
     return reply;
 }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -126,8 +127,11 @@ size_t ConnectionCapacity() {
 
 class WebHost::Server : public RequestHandler {
 public:
-    Server(Store& store, Site* site) : store(store), site(site), table(ConnectionCapacity()) {
-        for (NetworkThread& share : network) share.thread = std::thread([&share] { share.io.run(); });
+    Server(Store& store, Site* site, size_t capacity, double addressShare)
+        : store(store),
+          site(site),
+          table(capacity, std::max<size_t>(1, static_cast<size_t>(static_cast<double>(capacity) * addressShare))) {
+        for (NetworkThread& share : network) share.thread = std::thread([&share] { Run(share.io); });
     }
 
     ~Server() override {
@@ -186,6 +190,19 @@ private:
         std::thread thread;
     };
 
+    /// Runs a thread's connections until the host stops. A failure in one of them, such as memory running out, ends
+    /// that connection only: its handler let go of it.
+    static void Run(asio::io_context& io) {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "A connection failed: {}\n", error.what());
+            }
+        }
+    }
+
     HttpServices Services(asio::io_context& io) {
         return {.network = io, .handler = *this, .table = table, .workers = workers};
     }
@@ -200,7 +217,12 @@ private:
                     if (!cancelled) Accept(share);
                 });
             }
-            if (!error) std::make_shared<HttpConnection>(HttpSocket(std::move(client)), Services(share.io))->Start();
+            try {
+                if (!error)
+                    std::make_shared<HttpConnection>(HttpSocket(std::move(client)), Services(share.io))->Start();
+            } catch (const std::bad_alloc&) {
+                // The client goes unanswered, and the next may find memory enough.
+            }
             Accept(share);
         });
     }
@@ -260,7 +282,8 @@ private:
     ConnectionTable table;
 };
 
-WebHost::WebHost(Store& store, Site* site) : server(std::make_unique<Server>(store, site)) {}
+WebHost::WebHost(Store& store, Site* site, double addressShare)
+    : server(std::make_unique<Server>(store, site, ConnectionCapacity(), addressShare)) {}
 WebHost::~WebHost() = default;
 
 int WebHost::Listen(const std::string& address, int port) { return server->Listen(address, port); }

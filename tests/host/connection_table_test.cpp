@@ -12,8 +12,9 @@ namespace {
 using testing::ElementsAre;
 
 struct Table {
-    std::optional<ConnectionTable::Seat> Seat(const std::string& name) {
-        return table.Admit([this, name] { closed.push_back(name); });
+    /// A connection from the address.
+    std::optional<ConnectionTable::Seat> Seat(const std::string& name, const std::string& address = "one") {
+        return table.Admit(address, [this, name] { closed.push_back(name); });
     }
 
     ConnectionTable table;
@@ -21,7 +22,7 @@ struct Table {
 };
 
 TEST(ConnectionTable, MakesRoomByClosingTheConnectionThatWaitedLongest) {
-    Table full{ConnectionTable(2)};
+    Table full{ConnectionTable(2, 2)};
     auto a = full.Seat("a"), b = full.Seat("b");
     a->Stand();
     auto c = full.Seat("c");
@@ -44,8 +45,35 @@ TEST(ConnectionTable, MakesRoomByClosingTheConnectionThatWaitedLongest) {
     EXPECT_THAT(full.closed, ElementsAre("b", "c"));
 }
 
+TEST(ConnectionTable, KeepsEachAddressToItsShare) {
+    Table shared{ConnectionTable(5, 2)};
+    auto a = shared.Seat("a", "greedy"), b = shared.Seat("b", "greedy"), x = shared.Seat("x", "other");
+    a->Stand();
+    // Past its share, an address makes room from its own idle connections, though the table has seats to spare.
+    auto c = shared.Seat("c", "greedy");
+    EXPECT_THAT(shared.closed, ElementsAre("b"));
+    b.reset();
+    c->Stand();
+    EXPECT_FALSE(shared.Seat("d", "greedy"));
+    EXPECT_EQ(shared.table.Open(), 3u);
+
+    // The others still have their seats; a connection that sits again is the newest idle one.
+    auto y = shared.Seat("y", "other"), z = shared.Seat("z", "third");
+    x->Stand();
+    x->Sit();
+    auto w = shared.Seat("w", "fourth");
+    EXPECT_THAT(shared.closed, ElementsAre("b", "y"));
+    // An address that has gone leaves no trace: its share is whole again.
+    a.reset();
+    c.reset();
+    y.reset();
+    auto e = shared.Seat("e", "greedy"), f = shared.Seat("f", "greedy");
+    EXPECT_TRUE(e && f);
+    EXPECT_THAT(shared.closed, ElementsAre("b", "y"));
+}
+
 TEST(ConnectionTable, ClosesOnlyTheWaitingWhenTheHostStops) {
-    Table open{ConnectionTable(8)};
+    Table open{ConnectionTable(8, 8)};
     auto a = open.Seat("a"), b = open.Seat("b"), c = open.Seat("c");
     b->Stand();
     open.table.CloseWaiting();
@@ -55,7 +83,7 @@ TEST(ConnectionTable, ClosesOnlyTheWaitingWhenTheHostStops) {
     c.reset();
     EXPECT_EQ(open.table.Open(), 0u);
 
-    Table none{ConnectionTable(0)};
+    Table none{ConnectionTable(0, 1)};
     EXPECT_FALSE(none.Seat("a"));
 }
 

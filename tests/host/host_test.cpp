@@ -84,10 +84,10 @@ std::string ReadCopy(const std::string& id) { return fmt::format("SELECT * FROM 
 
 /// The real program, spoken to as the game does.
 struct RunningHost {
-    /// `openFiles` limits the files that the host may open, when it is not empty.
+    /// `openFiles` limits the files that the host may open, when it is not empty; `options` go after the others.
     explicit RunningHost(const std::string& database, const std::string& password = "",
-                         const std::string& openFiles = "")
-        : process(Command(database, password, openFiles)) {
+                         const std::string& openFiles = "", const std::vector<std::string>& options = {})
+        : process(Command(database, password, openFiles, options)) {
         const std::string greeting = process.ReadLine();
         EXPECT_THAT(greeting, StartsWith("listening on http://127.0.0.1:"));
         port = std::stoi(greeting.substr(greeting.rfind(':') + 1));
@@ -108,9 +108,10 @@ struct RunningHost {
     }
 
     static std::vector<std::string> Command(const std::string& database, const std::string& password,
-                                            const std::string& openFiles) {
+                                            const std::string& openFiles, const std::vector<std::string>& options) {
         std::vector<std::string> command = {
             "env", "VERSEFALL_DB_PASSWORD=" + password, kProgram, "--port", "0", "--database", database};
+        command.insert(command.end(), options.begin(), options.end());
         if (!openFiles.empty()) command.insert(command.begin(), {"prlimit", "--nofile=" + openFiles});
         return command;
     }
@@ -262,9 +263,13 @@ TEST(HostRequests, OutOfBoundsAreRefusedWithAnEmptyBody) {
         {"GET /sql/ahethe6.php?not-base64 HTTP/1.1\r\n\r\n", 400},
         {"GET /sql/ahethe6.php?" + std::string(9000, 'A') + " HTTP/1.1\r\n\r\n", 414},
         {"GET /sql/ahethe6.php?" + std::string(17 << 10, 'A') + " HTTP/1.1\r\n\r\n", 414},
-        {"GET /sql/ahethe6.php HTTP/1.1\r\n" + Replace(std::string(9000, '@'), "@", "A: b\r\n"), 400},
+        {"GET /sql/ahethe6.php HTTP/1.1\r\n" + Replace(std::string(9000, '@'), "@", "A: b\r\n"), 431},
+        {"GET /sql/ahethe6.php HTTP/1.1\r\nA: " + std::string(17 << 10, 'b') + "\r\n\r\n", 431},
         {form + "Content-Length: 99999999999\r\n\r\n", 413},
-        {form + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n" + part + std::string(3 << 20, 'A'), 400},
+        {form + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n" + part + std::string(3 << 20, 'A'), 413},
+        {form + "Transfer-Encoding: chunked\r\n\r\n" +
+             Replace(std::string(48, '@'), "@", "FFFF\r\n" + std::string(0xFFFF, 'A') + "\r\n"),
+         413},
         {form + fmt::format("Content-Encoding: deflate\r\nContent-Length: {}\r\n\r\n", bomb.size()) + bomb, 415},
     };
     for (const auto& [request, status] : requests)
@@ -294,13 +299,28 @@ TEST(HostRequests, KeepTheConnectionForTheNextOnlyOnceReadToTheirEnd) {
     EXPECT_THAT(ExchangeBytes(host.port, read + "Connection: close\r\n\r\n"), HasSubstr("\r\n\r\nAnn,Star,5,"));
 }
 
-/// A connection to the host that sends `bytes` and then nothing, until the test closes it.
-FileDescriptor Connected(uint16_t port, std::string_view bytes) {
+/// A connection to the host that sends `bytes` and then nothing, until the test closes it. It comes from the given
+/// loopback address, which stands for another client.
+FileDescriptor Connected(uint16_t port, std::string_view bytes, const char* from = "127.0.0.1") {
     FileDescriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from, &source.sin_addr);
+    EXPECT_EQ(bind(link.Get(), reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(link.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     send(link.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     return link;
+}
+
+/// The status of the reply to a board read from another client than the test's others.
+int ReadFromElsewhere(uint16_t port) {
+    const std::string read =
+        "GET /sql/ahethe6.php?" + EncodeBase64(ReadMain("poler")) + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const FileDescriptor link = Connected(port, read, "127.0.0.2");
+    pollfd ready{.fd = link.Get(), .events = POLLIN};
+    std::string reply(12, '\0');
+    if (poll(&ready, 1, 5000) != 1 || recv(link.Get(), reply.data(), reply.size(), MSG_WAITALL) != 12) return 0;
+    return std::stoi(reply.substr(9, 3));
 }
 
 TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
@@ -342,8 +362,8 @@ TEST(HostConnections, SilentAndDrippingClientsDelayNoOtherAndAreDroppedInTime) {
 
 TEST(HostConnections, ANewcomerTakesTheSeatOfTheLongestSilentWhenAllAreTaken) {
     const TempFolder folder;
-    // Within 300 open files the host keeps 150 connections.
-    const RunningHost host(folder.path / "db", "", "300");
+    // Within 300 open files the host keeps 150 connections, all of which one address may hold here.
+    const RunningHost host(folder.path / "db", "", "300", {"--address-share", "1"});
     constexpr size_t kSeats = 150, kSilent = 200;
     std::vector<FileDescriptor> silent;
     silent.reserve(kSilent);
@@ -362,6 +382,33 @@ TEST(HostConnections, ANewcomerTakesTheSeatOfTheLongestSilentWhenAllAreTaken) {
     // the oldest give or take a few.
     EXPECT_EQ(std::ranges::count(closed, true), kSilent + 1 - kSeats);
     EXPECT_EQ(std::count(closed.end() - 50, closed.end(), true), 0);
+}
+
+TEST(HostConnections, StalledUploadsAndACrowdFromOneAddressLeaveRoomForOthers) {
+    const TempFolder folder;
+    // 150 connections within 300 open files, a third of them for any one address.
+    const RunningHost host(folder.path / "db", "", "300", {"--address-share", "0.34"});
+    const std::string stalled =
+        "POST /sql/lkjlkjh.php HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: "
+        "2000000\r\n\r\n--b\r\n";
+    constexpr size_t kSeats = 150;
+
+    // One address's crowd of uploads that are just beginning, and so count as work, still leaves seats.
+    std::vector<FileDescriptor> crowd;
+    crowd.reserve(kSeats);
+    for (size_t i = 0; i < kSeats; ++i) crowd.push_back(Connected(host.port, stalled));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ReadFromElsewhere(host.port), 200);
+    crowd.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // Uploads from many addresses fill every seat; once they have stalled for a while, they give up their seats.
+    std::vector<FileDescriptor> spread;
+    spread.reserve(kSeats);
+    for (size_t i = 0; i < kSeats; ++i)
+        spread.push_back(Connected(host.port, stalled, fmt::format("127.0.1.{}", 1 + i % 3).c_str()));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(ReadFromElsewhere(host.port), 200);
 }
 
 TEST(HostStart, FailsWithoutItsPortOrDatabase) {

@@ -1,3 +1,6 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -6,6 +9,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -75,7 +79,12 @@ struct SiteHost {
         Write(root / "assets/music/a b.ogg", "OGG");
         Write(root / "content/settings.yaml", "web_origin: \"\"\n");
         Write(root / "secret.txt", "secret");
+        Write(root / "page/.git/config", "secret");
+        Write(root / "assets/.cache/art/a.png", "secret");
+        Write(root / "content/.env", "secret");
+        Write(root / "assets/art/.a.png", "secret");
         fs::create_symlink(root / "secret.txt", root / "assets/out.txt");
+        fs::create_symlink(root / "content/.env", root / "assets/art/env.txt");
         fs::create_symlink(root / "assets/art/a.png", root / "assets/in.png");
         fs::create_symlink(root / "content/settings.yaml", root / "assets/across.yaml");
         fs::create_directory_symlink(root, root / "content/up");
@@ -132,11 +141,29 @@ TEST(Site, ServesEachFolderIsolatedAndTyped) {
 
 TEST(Site, ReadsNothingOutsideItsFolders) {
     const SiteHost host;
-    for (const std::string& target :
-         {"/../secret.txt", "/%2e%2e/secret.txt", "/assets/%2E%2E/secret.txt", "/assets/..%2fsecret.txt",
-          "/assets/..%2Fsecret.txt", "/content/.%2e/secret.txt", "/assets/out.txt", "/content/up/secret.txt",
-          "/assets/across.yaml", "/assets/a.png%00.html", "/assets/%zz", "/assets/%2", "//secret.txt",
-          "/assets/./art/a.png", "/assets/art", "/assets/", "secret.txt"})
+    for (const std::string& target : {"/../secret.txt",
+                                      "/%2e%2e/secret.txt",
+                                      "/assets/%2E%2E/secret.txt",
+                                      "/assets/..%2fsecret.txt",
+                                      "/assets/..%2Fsecret.txt",
+                                      "/content/.%2e/secret.txt",
+                                      "/assets/out.txt",
+                                      "/content/up/secret.txt",
+                                      "/assets/across.yaml",
+                                      "/assets/a.png%00.html",
+                                      "/assets/%zz",
+                                      "/assets/%2",
+                                      "//secret.txt",
+                                      "/assets/./art/a.png",
+                                      "/assets/art",
+                                      "/assets/",
+                                      "secret.txt",
+                                      "/.git/config",
+                                      "/%2egit/config",
+                                      "/assets/.cache/art/a.png",
+                                      "/content/.env",
+                                      "/assets/art/.a.png",
+                                      "/assets/art/env.txt"})
         EXPECT_EQ(host.Ask(target).status, 404) << target;
 }
 
@@ -168,7 +195,10 @@ TEST(Site, LetsTheBrowserKeepFilesUntilTheyChange) {
         EXPECT_EQ(again.body, "") << condition;
     }
     EXPECT_EQ(host.Ask("/threads/versefall.js", "If-None-Match: \"other\"\r\n").status, 200);
-    EXPECT_EQ(host.Ask("/threads/versefall.js", "If-Modified-Since: Mon, 01 Jan 2001 00:00:00 GMT\r\n").status, 200);
+    // A date before the file's, or one still to come, says the client's copy may be out of date.
+    for (const char* date : {"Mon, 01 Jan 2001 00:00:00 GMT", "Fri, 01 Jan 2100 00:00:00 GMT"})
+        EXPECT_EQ(host.Ask("/threads/versefall.js", fmt::format("If-Modified-Since: {}\r\n", date)).status, 200)
+            << date;
 
     Write(host.root / "page/threads/versefall.js", "changed");
     const Reply changed = host.Ask("/threads/versefall.js", "If-None-Match: " + tag + "\r\n");
@@ -201,6 +231,80 @@ TEST(Site, CompressesTheCodeForClientsThatTakeIt) {
     EXPECT_EQ(head.body, "");
     EXPECT_EQ(head.Header("Content-Length"), std::to_string(code.body.size()));
     EXPECT_EQ(head.Header("ETag"), code.Header("ETag"));
+}
+
+/// The memory that a process holds, in bytes.
+size_t ResidentBytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) << 10;
+    return 0;
+}
+
+/// A client that asks for the target and reads nothing of the reply, with room for little of it.
+FileDescriptor NeverReading(uint16_t port, const std::string& target) {
+    FileDescriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    constexpr int kRoom = 4096;
+    setsockopt(link.Get(), SOL_SOCKET, SO_RCVBUF, &kRoom, sizeof kRoom);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(link.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string request = fmt::format("GET {} HTTP/1.1\r\n\r\n", target);
+    send(link.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    return link;
+}
+
+TEST(Site, SendsALargeFileWithoutHoldingItForClientsThatDoNotRead) {
+    using Clock = std::chrono::steady_clock;
+    const SiteHost host;
+    constexpr size_t kSize = 24 << 20, kReaders = 8;
+    // A start that shows each byte in its place, and after it a hole that reads as zeros.
+    std::string start(1 << 20, '\0');
+    for (size_t i = 0; i < start.size(); ++i) start[i] = static_cast<char>(i * 7 % 251);
+    const fs::path video = host.root / "assets/video/big.mp4";
+    Write(video, start);
+    fs::resize_file(video, kSize);
+
+    const Reply whole = host.Ask("/assets/video/big.mp4");
+    EXPECT_EQ(whole.Header("Content-Length"), std::to_string(kSize));
+    ASSERT_EQ(whole.body.size(), kSize);
+    EXPECT_TRUE(whole.body.starts_with(start));
+    EXPECT_EQ(whole.body.find_first_not_of('\0', start.size()), std::string::npos);
+    const Reply head = host.Ask("/assets/video/big.mp4", "", "HEAD");
+    EXPECT_EQ(head.Header("Content-Length"), std::to_string(kSize));
+    EXPECT_EQ(head.body, "");
+
+    // Together, the clients that do not read cost the host less than one copy of the file.
+    const size_t before = ResidentBytes(host.process->Id());
+    std::vector<FileDescriptor> stalled;
+    stalled.reserve(kReaders);
+    for (size_t i = 0; i < kReaders; ++i) stalled.push_back(NeverReading(host.port, "/assets/video/big.mp4"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(ResidentBytes(host.process->Id()), before + kSize);
+
+    // Stalled, each is dropped before the file could have gone at the slowest pace that a reply may keep.
+    std::vector<pollfd> links;
+    links.reserve(kReaders);
+    for (const FileDescriptor& link : stalled) links.push_back({.fd = link.Get()});
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    size_t dropped = 0;
+    while (dropped < kReaders && Clock::now() < deadline) {
+        poll(links.data(), links.size(), 200);
+        dropped = std::ranges::count_if(links, [](const pollfd& link) { return link.revents & (POLLERR | POLLHUP); });
+    }
+    EXPECT_EQ(dropped, kReaders);
+}
+
+TEST(Site, AnswersForAFileFarLargerThanItsMemory) {
+    const SiteHost host;
+    // A terabyte of sound that takes no room on the disk; compressing it would need it all in memory.
+    const fs::path sound = host.root / "assets/sounds/huge.wav";
+    Write(sound, "RIFF");
+    fs::resize_file(sound, uintmax_t{1} << 40);
+    const Reply head = host.Ask("/assets/sounds/huge.wav", "Accept-Encoding: gzip\r\n", "HEAD");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.Header("Content-Length"), std::to_string(uintmax_t{1} << 40));
+    EXPECT_EQ(head.Header("Content-Encoding"), "");
+    EXPECT_EQ(host.Ask("/assets/art/a.png").body, "PNG");
 }
 
 TEST(Site, TellsTheTimeInMillisecondsSince1900) {

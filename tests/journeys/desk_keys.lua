@@ -7,8 +7,16 @@ local wheel = require("support.song_select")
 
 local function lesson_up() return get("GameState.TutorialMessage") end
 
--- In the story, Space goes on to the next line as a tap does, once: the line then shows itself as usual.
+-- The title's prompt speaks of a touch to a touch screen and of a click or a key at a desk.
 menus.skip_opening()
+expect.equal(text("Artwork/Prompt"), "TOUCH TO START")
+key("LeftShift")
+wait(0.1)
+expect.equal(text("Artwork/Prompt"), "CLICK OR PRESS ENTER")
+menus.screenshots("title")
+set("Engine.locale", "en")
+
+-- In the story, Space goes on to the next line as a tap does, once: the line then shows itself as usual.
 tap("Start")
 story.arrive()
 story.read_until(function() return story.line() ~= "" and get("RevealableTextPrinterPanel.RevealProgress") == 1 end)
@@ -38,6 +46,48 @@ scroll(0.5)
 scroll(0.5)
 wheel.settle()
 expect.equal(wheel.song(), first, "the song after two half notches up")
+-- The wardrobe's tooltip, while the wardrobe is still closed, leaves the wheel free to turn.
+local railroad_outfit = get("SaveManager.save.RailroadOutfit")
+set("SaveManager.save.RailroadOutfit", 0)
+tap("WardrobeButton")
+expect.shown("Help/HelpPopup")
+scroll(-1, 340, 690)
+wheel.settle()
+expect.equal(wheel.song(), next_song, "the song a notch down under the tooltip")
+tap("Help/HelpPopup")
+expect.hidden("Help/HelpPopup")
+set("SaveManager.save.RailroadOutfit", railroad_outfit)
+
+-- The guidance's bubbles at the wardrobe's place leave the wheel free to turn and stay up; help mode holds the wheel
+-- still and keeps its bubble.
+local function with_guidance(railroad, outfit)
+    set("SaveManager.save.Railroad", railroad)
+    set("SaveManager.save.RailroadOutfit", outfit)
+    call("SaveManager.SaveData")
+    wheel.open("Sera")
+end
+local guidance = {get("SaveManager.save.Railroad"), get("SaveManager.save.RailroadOutfit")}
+for _, case in ipairs({
+    {what = "the story's bubble in the wardrobe's place", railroad = 2, outfit = 4, bubble = "StoryButton/StoryGuide",
+     turns = true},
+    {what = "the bubble of a second outfit", railroad = 3, outfit = 3, bubble = "WardrobeButton/OutfitsGuide",
+     turns = true},
+    {what = "help mode's wardrobe topic", railroad = 3, outfit = 4, bubble = "Help/HelpPopup", turns = false,
+     open = function()
+         tap("HelpButton")
+         tap("WardrobeButton")
+     end},
+}) do
+    with_guidance(case.railroad, case.outfit)
+    if case.open then case.open() end
+    expect.shown(case.bubble)
+    local before = wheel.song()
+    scroll(-1, 340, 690)
+    wheel.settle()
+    expect.equal(wheel.song() ~= before, case.turns, "whether a notch turns the wheel under " .. case.what)
+    expect.shown(case.bubble)
+end
+with_guidance(guidance[1], guidance[2])
 
 -- Escape closes the popup in front and only that; then it leaves the screen.
 tap("LeaderboardButton")
@@ -54,9 +104,11 @@ menus.arrive("FolderSelect")
 tap("Tutorial")
 wait_until(lesson_up, 60)
 expect.hidden("DeskHints/Lessons")
+expect.equal(text("NoteContinueButton/Prompt"), "Tap the note to begin")
 key("Return")
 assert(lesson_up(), "a lesson was dismissed unread")
 expect.shown("DeskHints/Lessons/Lesson0")
+expect.equal(text("NoteContinueButton/Prompt"), "Click the note to begin")
 expect.hidden("DeskHints/Lessons/Lesson1")
 menus.screenshots("notes")
 wait(1.2)

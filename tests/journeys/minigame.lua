@@ -65,6 +65,17 @@ for level, landed in pairs({ [1] = true, [3] = false }) do
     expect.equal(get("Mawaru.fishPosition") >= 0.99, landed, "the fish landed on " .. stage.LEVELS[level])
 end
 
+-- The song's last slash note rides on the cat in every frame, and does not trail it by one.
+stage.start(LEVEL)
+stage.jump(1028)
+stage.till(1032)
+for _ = 1, 10 do
+    wait(1 / 60)
+    local cat = call("Engine.ScreenPosition", "FinalCat")
+    local note = call("Engine.ScreenPosition", get("FinalCatSection.finalSlashNote"))
+    expect.near(note[1], cat[1], 1e-3, "the note's place across the screen")
+end
+
 -- Other songs do not load the stage.
 call("GameState.Reset")
 set("GameState.CurrentSongData", "poler")

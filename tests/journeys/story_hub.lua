@@ -13,6 +13,14 @@ set("SaveManager.save.exSettings.ModelLite", false)
 story.begin_with {Locale = "en", Railroad = 2, RailroadOutfit = 4, Chapter0Progress = 4, Chapter1Progress = 1}
 expect.shown("StoryButton/Guide")
 screenshot("hub.png")
+-- The guide speaks of a click to a player at a desk, who went on with a key, and of a tap once they touch the screen.
+expect.equal(text("StoryButton/Guide/Text"), "Click here to go on with the story.")
+menus.screenshots("hub_desk")
+set("Engine.locale", "en")
+press(0, 90, 300)
+release(0)
+wait(0.1)
+expect.equal(text("StoryButton/Guide/Text"), "Tap here to go on with the story.")
 
 -- A locked part shows which of its levels are still to be reached.
 story.open_map()

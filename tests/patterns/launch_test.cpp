@@ -151,6 +151,18 @@ TEST_F(Launch, ALaserHurtsOnlyOnceItHasWidenedAndTurnsTheShortWay) {
     EXPECT_FALSE(FirstLaser().active);
 }
 
+TEST_F(Launch, ALaserComesOnInTheFrameItsWarningEnds) {
+    // 32/15 beats at 128 BPM is one second, 60 frames, though sixty of them do not sum to 1 in single precision.
+    Play(R"(self.shotfromxy_gameobject(-8, 2, 6, 0, 0, obj_red_bullet_go)
+            self.shortlaser(-8, obj_red_bullet_go, 0, 10, 75, true, "a") self.laseron(-7.5, 32 / 15, "a"))");
+    RunTo(-7.5f);
+    constexpr int kWarningFrames = 60;
+    scene.Frames(kWarningFrames - 1);
+    EXPECT_FALSE(FirstLaser().damageable);
+    scene.Frames();
+    EXPECT_TRUE(FirstLaser().damageable);
+}
+
 TEST_F(Launch, ALaserFreedWithItsBulletStaysOffAndOnlyAPlainLaserSetsItsLength) {
     Play(R"(self.shotfromxy_gameobject(-8, 2, 6, 0, 0, obj_red_bullet_go)
             self.shortlaser(-8, obj_red_bullet_go, 0, 10, 75, true, "a")

@@ -92,13 +92,13 @@ TEST_F(PatternScripts, AnUpdateThatOverspendsItsFrameOrItsSpanIsStoppedAndTheSon
         int framesDone;
     };
     // A loop takes an instruction a turn, so 2e5 turns fit one frame but not sixty in a row. The library calls do
-    // their work in a few instructions: a sort or a join pays before it starts, and a long text once it is made.
-    // `list` holds 50,000 numbers.
+    // their work in a few instructions: a sort or a join pays before it starts, and a text longer than a string may
+    // be is never made. `list` holds 50,000 numbers.
     const Case cases[] = {
         {"for i = 1, 6e5 do end", "too much in one frame", 0},
         {"for i = 1, 2e5 do end", "too much in the last 60 frames", 45},
         {"table.sort(list)", "too much in one frame", 0},
-        {"local text = ('x'):rep(5e6)", "too much in one frame", 1},
+        {"local text = ('x'):rep(5e6)", "longer than 4 KB", 0},
         {"local text = table.concat(list, ',')", "too much in one frame", 0},
         {"for i = 1, 4e4 do end", "", 120},
     };

@@ -197,7 +197,12 @@ TEST_F(ScriptPlay, TheViewpointCardTurnsFromItsBackAndHidesItself) {
     EXPECT_EQ(Get("Card/Image.sprite").AsText(), "viewpoints/card_back");
     Wait(0.2);
     EXPECT_EQ(Get("Card/Image.sprite").AsText(), "viewpoints/card_2");
-    Wait(1.3);
+    // Its fade out is a quarter of a second, 15 frames, even where the steps' rounding leaves a trace of alpha.
+    constexpr int kFadingOut = 3, kFadeFrames = 15;
+    while (Get("ViewpointCardUI.animationState").AsInt() != kFadingOut) TestScene::Frames();
+    TestScene::Frames(kFadeFrames - 1);
+    EXPECT_TRUE(Get("ViewpointCardUI/NovelUI.visible").AsBool());
+    TestScene::Frames();
     EXPECT_FALSE(Get("ViewpointCardUI/NovelUI.visible").AsBool());
 
     const Ref<Renderer> badge = World::Find("Captions/Viewpoint")->Get<Renderer>();

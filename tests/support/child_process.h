@@ -22,6 +22,8 @@ public:
     int Wait();
     int Stop(int signal);
 
+    pid_t Id() const { return id; }
+
 private:
     pid_t id = 0;
     FileDescriptor output;

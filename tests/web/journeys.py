@@ -437,4 +437,60 @@ def story_battle(game):
         raise Failure(f"the battle was not heard: {seconds:.1f} s of it, {share:.0%} loud")
 
 
-ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save, story_battle)}
+# Whether the page's focus is on something that takes typing, as a phone's keyboard needs.
+EDITABLE = """(element => !!element && (element.isContentEditable || ['INPUT', 'TEXTAREA'].includes(element.tagName)))
+    (document.activeElement)"""
+
+
+def naming(game):
+    """A new player names themself on the phone's keyboard, by touch alone: a tap on the name field focuses an editable
+    element of the page, which is what opens the keyboard, and what the keyboard types, erases and composes through its
+    input method reaches the field; OK then takes the name, the keyboard goes, and the story goes on with it."""
+    boot(game)
+    skip_opening(game)
+    game.tap("Start")
+    game.arrive(STORY)
+    read_story_until(game, lambda: game.get("VariableInputPanel.visible"), 120, "the name prompt")
+    game.wait_until(lambda: game.get("VariableInputUI/Group.alpha") == 1, 5, "the name prompt to show")
+    game.tap("NameField")
+    game.wait_until(lambda: game.tab.evaluate(EDITABLE), 5, "an editable element in the page to have the focus")
+
+    # A key's press and release come in frames of their own, which are few a second in this browser.
+    def field_reads(wanted, what):
+        with contextlib.suppress(Failure):
+            return game.wait_until(lambda: game.get("NameField/TextField.text") == wanted, 20, what)
+        raise Failure(f"the field reads {game.get('NameField/TextField.text')!r} {what}, not {wanted!r}")
+
+    game.tab.send("Input.insertText", {"text": "Mika"})
+    field_reads("Mika", "once typed")
+    expect(game.get("Submit/Button.interactable"), True, "OK for a name")
+    backspace = {"key": "Backspace", "code": "Backspace", "windowsVirtualKeyCode": 8}
+    for _ in range(2):
+        game.tab.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", **backspace})
+        game.tab.send("Input.dispatchKeyEvent", {"type": "keyUp", **backspace})
+    field_reads("Mi", "after two erasures")
+    game.tab.send("Input.insertText", {"text": "ka Sun"})
+    field_reads("Mika Sun", "after a paste")
+    for _ in range(8):
+        game.tab.send("Input.dispatchKeyEvent", {"type": "rawKeyDown", **backspace})
+        game.tab.send("Input.dispatchKeyEvent", {"type": "keyUp", **backspace})
+    field_reads("", "erased")
+
+    # Kana, then the kanji that the input method offers for them, then committed.
+    game.tab.send("Input.imeSetComposition", {"text": "みか", "selectionStart": 2, "selectionEnd": 2})
+    field_reads("みか", "while composing")
+    game.tab.send("Input.imeSetComposition", {"text": "美香", "selectionStart": 2, "selectionEnd": 2})
+    field_reads("美香", "with the kanji chosen")
+    game.tab.send("Input.insertText", {"text": "美香"})
+    field_reads("美香", "committed")
+    game.look("named.png")
+
+    game.tap("Submit")
+    game.wait_until(lambda: not game.get("VariableInputPanel.visible"), 5, "the prompt to close")
+    expect(game.get("SaveManager.save.Username"), "美香", "the name kept")
+    game.wait_until(lambda: not game.tab.evaluate(EDITABLE), 5, "the page's element to let the keyboard go")
+    game.wait_until(lambda: "美香" in (story_line(game) or ""), 20, "the story to go on with the name")
+    game.look("story_on.png")
+
+
+ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save, story_battle, naming)}

@@ -10,7 +10,7 @@ from collections import namedtuple
 # bar with a dark star, a red bullet a ring round a white core.
 Ink = namedtuple("Ink", "rim body core")
 RED = Ink("#3a0418", "#ff3d62", "#fff1f3")
-BLUE = Ink("#070a4a", "#4a5cff", "#eef0ff")
+BLUE = Ink("#070a4a", "#4050ff", "#eef0ff")
 MAGENTA = Ink("#3a0232", "#ff47d1", "#fff0fb")
 VOID = Ink("#12021f", "#c14dff", "#f8e8ff")
 # Warning signs are not bullets, and keep the game's warning amber.

@@ -30,8 +30,10 @@ constexpr float kQuickSlide = 0.2f, kSlowSlide = 0.4f;
 constexpr float kLeadIn = 0.2f;
 constexpr float kLogoScale = 30, kLogoShowTime = 0.2f, kLogoHideTime = 0.3f;
 constexpr float kSpinnyFadeTime = 0.4f;
-/// The veil behind the panels darkens the scene in a few frames as they start to close, and clears as they open.
-constexpr float kVeilCloseTime = 0.06f, kVeilOpenTime = 0.3f;
+/// The veil behind the panels darkens the scene in a few frames as they start to close, and clears once the logo has
+/// gone as they open, so that the logo is never drawn over the scene itself.
+constexpr float kVeilCloseTime = 0.06f, kVeilOpenTime = 0.1f;
+constexpr float kVeilOpenDelay = kLeadIn + kLogoHideTime;
 
 /// One move of a panel. The gates ignore the tween clock, which a pause has stopped when they close on a paused song.
 struct Slide {
@@ -152,7 +154,10 @@ void TransitionGates::SlidePanels(bool closing) {
     const Slide right = closing ? Slide{rightOpen, rightClosed, 0, kSlowSlide, kWhite, gateFade}
                                 : Slide{rightClosed, rightOpen, kLeadIn, kQuickSlide, gateFade, kWhite};
     Tweens::Kill(veil);
-    Tween(veil).Unscaled().Wait(closing ? 0 : kLeadIn).Alpha(closing ? 1 : 0, closing ? kVeilCloseTime : kVeilOpenTime);
+    Tween(veil)
+        .Unscaled()
+        .Wait(closing ? 0 : kVeilOpenDelay)
+        .Alpha(closing ? 1 : 0, closing ? kVeilCloseTime : kVeilOpenTime);
     top.Play(*topGate);
     top.Opposite().Play(*bottomGate);
     right.Play(*rightGate);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kSlashBeat = 1035, kSlashWindow = 0.6f;
 constexpr float kReach = 0.4f;
+/// Towards the viewer, so that the note is drawn over the cat.
+constexpr float kNoteAhead = 0.1f;
 
 }  // namespace
 
@@ -30,12 +32,15 @@ void FinalCatSection::FinaleCat() {
 
 void FinalCatSection::FinalCatUpdate() {
     if (!finalSlashNote) finalSlashNote = PlayScreen::WaitingSlashNote(kSlashBeat);
-    if (finalSlashNote) finalSlashNote->SetPosition(Owner().Position() - Vec3(0, 0, 0.1f));
     if (finalCatHit) return;
 
     Trot(finalCat->Owner(), SongBeat());
     const float distance = glm::distance(Vec2(PlayScreen::Avatar().Position()), Vec2(Owner().Position()));
     if (std::abs(SongBeat() - kSlashBeat) < kSlashWindow && distance < kReach) KnockAway();
+}
+
+void FinalCatSection::PinSlashNote() {
+    if (finalSlashNote) finalSlashNote->SetPosition(Owner().Position() - Vec3(0, 0, kNoteAhead));
 }
 
 void FinalCatSection::KnockAway() {

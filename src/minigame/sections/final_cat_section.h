@@ -12,6 +12,8 @@ public:
 
     void FinaleCat();
     void FinalCatUpdate();
+    /// In the frame's late step, once the cat's tween has moved it.
+    void PinSlashNote();
 
 private:
     void KnockAway();

@@ -174,6 +174,7 @@ void Planner::AddWindows() const {
     stage.During(942, Do(&FogSection::FogUpdate), 978);
     stage.During(974, Do(&Finale2Section::Finale2Update), 1006);
     stage.During(1006, Do(&FinalCatSection::FinalCatUpdate), 1046);
+    stage.DuringLate(1006, Do(&FinalCatSection::PinSlashNote), 1046);
 }
 
 void Planner::AddScenery() const {

@@ -25,6 +25,11 @@ constexpr double kOpeningTime = 1;
 constexpr size_t kLongestMessage = 1000;
 constexpr const char* kOutOfTime = "the script ran for too long and was stopped";
 constexpr const char* kOutOfMemory = "the script used too much memory and was stopped";
+constexpr const char* kTooLongString = "the script made a string longer than 4 KB and was stopped";
+/// Far longer than a step of a library loop takes, such as `next` finding an item among a few empty slots.
+constexpr std::chrono::microseconds kLongUncountedStep{10};
+/// Lua's header of a string and its closing NUL take less than this.
+constexpr size_t kStringHeader = 32;
 
 /// Unlike the time of day, it does not count a busy machine against the script.
 double ProcessorTime() {
@@ -61,20 +66,35 @@ LuaSandbox& LuaSandbox::Of(lua_State* lua) {
     return *static_cast<LuaSandbox*>(sandbox);
 }
 
-void* LuaSandbox::Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize) {
-    size_t& used = static_cast<LuaSandbox*>(sandbox)->memoryUsed;
+const char* LuaSandbox::Refusal(bool isString, size_t oldSize, size_t newSize) const {
+    if (stopReason) return stopReason;
+    if (isString && newSize > kLongestString + kStringHeader) return kTooLongString;
+    return newSize > kLargestBlock || memoryUsed + newSize - oldSize > kMemoryLimit ? kOutOfMemory : nullptr;
+}
+
+void* LuaSandbox::Allocate(void* sandboxAddress, void* block, size_t oldSize, size_t newSize) {
+    LuaSandbox& sandbox = *static_cast<LuaSandbox*>(sandboxAddress);
+    // For a new block, Lua passes the type of what it makes as the old size.
+    const bool isString = !block && oldSize == LUA_TSTRING;
     if (!block) oldSize = 0;
     if (newSize == 0) {
-        used -= oldSize;
+        sandbox.memoryUsed -= oldSize;
         std::free(block);
         return nullptr;
     }
-    if (newSize > oldSize && (newSize > kLargestBlock || used + newSize - oldSize > kMemoryLimit)) return nullptr;
+    if (const char* refusal = newSize > oldSize ? sandbox.Refusal(isString, oldSize, newSize) : nullptr) {
+        // Stopped for good, as the watch will say: an allocator must not raise errors. Lua collects all garbage
+        // before it gives up on a block, which takes a full heap 50 ms, and a script that caught the error could
+        // make it do that again and again.
+        sandbox.stopReason = refusal;
+        lua_gc(sandbox.state, LUA_GCSTOP, 0);
+        return nullptr;
+    }
     void* resized = std::realloc(block, newSize);
     if (!resized) return nullptr;
-    used += newSize - oldSize;
-    // Counted here and checked by the watch, as an allocator must not raise errors.
-    if (newSize > oldSize) static_cast<LuaSandbox*>(sandbox)->spent += 2 * (newSize - oldSize) / kBytesPerInstruction;
+    sandbox.memoryUsed += newSize - oldSize;
+    // Counted here and checked by the watch.
+    if (newSize > oldSize) sandbox.spent += 2 * (newSize - oldSize) / kBytesPerInstruction;
     return resized;
 }
 
@@ -101,6 +121,11 @@ void LuaSandbox::Spend(lua_State* lua, double instructions) {
     // Not a number only when a script made a length of one, and then the work has no bound.
     Of(lua).spent += std::isnan(instructions) ? kUnlimited : std::max(instructions, 0.0);
     Check(lua);
+}
+
+void LuaSandbox::SpendTimeSince(lua_State* lua, std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    if (taken > kLongUncountedStep) Spend(lua, taken.count() * kInstructionsPerSecond);
 }
 
 LuaSandbox::Cost LuaSandbox::LastCost() const { return {spent, ProcessorTime() - started}; }
@@ -140,10 +165,13 @@ LuaSandbox::Outcome LuaSandbox::Protect(const std::function<void(lua_State*)>& w
     lua_pushlightuserdata(state, const_cast<void*>(static_cast<const void*>(&work)));
     const int status = lua_pcall(state, 1, 0, 1);
 
-    if (status == LUA_ERRMEM) stopReason = kOutOfMemory;
+    if (status == LUA_ERRMEM && !stopReason) stopReason = kOutOfMemory;
     if (status == LUA_OK || status == LUA_ERRMEM) return stopReason ? Outcome({stopReason}) : std::nullopt;
     if (lua_type(state, -1) != LUA_TSTRING) return Failure{"the script raised an error without a message"};
-    return Failure{std::string(std::string_view(lua_tostring(state, -1)).substr(0, kLongestMessage))};
+    const std::string_view message = lua_tostring(state, -1);
+    // A refused block reads as Lua's own "not enough memory", whatever the reason, where the parser raises it again.
+    if (stopReason && message.find(stopReason) == std::string_view::npos) return Failure{stopReason};
+    return Failure{std::string(message.substr(0, kLongestMessage))};
 }
 
 LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& name, Allowance allowance) {
@@ -157,7 +185,8 @@ LuaSandbox::Outcome LuaSandbox::Run(std::string_view text, const std::string& na
             lua_call(lua, 0, 0);
         },
         allowance);
-    if (outcome) outcome->isSyntax = isSyntax;
+    // Running out of time or memory while parsing is not a fault of the text.
+    if (outcome) outcome->isSyntax = isSyntax && !IsStopped();
     return outcome;
 }
 

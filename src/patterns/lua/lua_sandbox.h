@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -20,15 +21,24 @@ namespace vf {
 class LuaSandbox {
 public:
     static constexpr size_t kMemoryLimit = 128 << 20;
-    /// The longest string or table part. Copying or comparing one is the longest that a single instruction takes,
-    /// and at this size that is about a millisecond.
+    /// The largest table part, or buffer of a library function. Copying one takes a few milliseconds.
     static constexpr size_t kLargestBlock = 16 << 20;
+    /// The longest string, in bytes. Comparing two strings is a single instruction that the watch cannot interrupt,
+    /// and the library compares them a NUL-separated piece at a time, 8 to 11 ns a NUL byte: at this length one
+    /// comparison takes under 0.05 ms, and the 100 that can come between two checks of the clock 3 to 5 ms, twice
+    /// that with the sanitizers.
+    static constexpr size_t kLongestString = 4 << 10;
+    /// What a script runs in a second on a slow desktop, for allowances given in seconds alone.
+    static constexpr double kInstructionsPerSecond = 1e8;
     static constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
     /// What one call may use. Instructions count the same on every machine and in every build, so they are the
     /// budget; processor time is the backstop for work that no instruction counts.
     struct Allowance {
-        Allowance(double seconds, double instructions = kUnlimited, const char* overspent = nullptr)
+        /// So many instructions as the seconds would run, so that the work that a library function pays for before
+        /// it starts is refused when it would take longer than the call has left.
+        Allowance(double seconds) : Allowance(seconds, seconds * kInstructionsPerSecond) {}
+        Allowance(double seconds, double instructions, const char* overspent = nullptr)
             : seconds(seconds), instructions(instructions), overspent(overspent) {}
         double seconds, instructions;
         /// Why the script is stopped when it runs out of instructions.
@@ -67,6 +77,9 @@ public:
     /// Counts work that a library function is about to do where no instruction is counted, in instructions of about
     /// the same time; a Lua error when that is more than the call has left.
     static void Spend(lua_State* lua, double instructions);
+    /// Counts the time since `start` in instructions, when it is longer than an uncounted step should take: for the
+    /// loops whose length nothing outside them can know.
+    static void SpendTimeSince(lua_State* lua, std::chrono::steady_clock::time_point start);
     bool IsStopped() const { return stopReason != nullptr; }
     size_t MemoryUsed() const { return memoryUsed; }
 
@@ -77,6 +90,8 @@ public:
 
 private:
     static void* Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
+    /// Why a block cannot grow to `newSize`, if it cannot.
+    const char* Refusal(bool isString, size_t oldSize, size_t newSize) const;
     static int DoWork(lua_State* lua);
     static void Watch(lua_State* lua, lua_Debug*);
     /// Notes when the call has used up its allowance, and then fails the script for good.

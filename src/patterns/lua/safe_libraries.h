@@ -11,7 +11,7 @@ namespace vf {
 /// could run on where the sandbox cannot interrupt it.
 void OpenSafeLibraries(lua_State* lua);
 
-/// Compiles source text, and never byte code. A Lua error when it is malformed.
+/// Compiles source text, and never byte code, paying for the parser's work first. A Lua error when it is malformed.
 void PushChunk(lua_State* lua, std::string_view text, const std::string& name);
 
 }  // namespace vf

@@ -92,9 +92,10 @@ void Laser::OnContactStay(Collider& other) {
 }
 
 Routine Laser::OverBeats(float time, std::function<bool(float)> step) {
-    for (float seconds = 0; seconds < time / GameState::CurrentBPS; seconds += Time::Delta()) {
+    // Summed in single precision, sixty frames of 1/60 s come to less than a second, and the end would wait a frame.
+    for (double seconds = 0; seconds < time / GameState::CurrentBPS; seconds += Time::Delta()) {
         co_await Until([] { return !GameState::paused; });
-        if (!step(Clamp01(seconds * GameState::CurrentBPS / time))) break;
+        if (!step(Clamp01(static_cast<float>(seconds) * GameState::CurrentBPS / time))) break;
         co_await NextFrame();
     }
 }

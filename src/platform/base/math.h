@@ -31,8 +31,13 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 /// Wraps `value` into [0, length).
 inline float Repeat(float value, float length) { return value - std::floor(value / length) * length; }
 
+/// A run of equal steps sums with a rounding of a few units in the last place, and would take a whole frame more to
+/// cover the few millionths it leaves: a step that comes this close, as a share of the values' size, arrives.
+constexpr float kArrivalSlack = 1e-6f;
+
 inline float MoveTowards(float from, float to, float step) {
-    return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);
+    const float slack = kArrivalSlack * std::max({1.f, std::abs(from), std::abs(to)});
+    return std::abs(to - from) <= step + slack ? to : from + std::copysign(step, to - from);
 }
 
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {

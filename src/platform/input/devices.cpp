@@ -106,8 +106,4 @@ bool Devices::Poll() {
     return !quitting;
 }
 
-void Devices::SetTextEntry(bool on) {
-    if (Window::IsOpen()) on ? SDL_StartTextInput() : SDL_StopTextInput();
-}
-
 }  // namespace vf

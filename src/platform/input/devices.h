@@ -8,9 +8,6 @@ public:
     /// Feeds `Input` with what has happened, each event with its moment, and tells the scene when the window loses or
     /// regains the player. False once the player has asked to quit.
     static bool Poll();
-
-    /// While on, keys produce text, through the system's input method if there is one.
-    static void SetTextEntry(bool on);
 };
 
 }  // namespace vf

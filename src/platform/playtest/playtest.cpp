@@ -47,8 +47,10 @@ void Tap(const Value& path) {
     RunFrames(2);
 }
 
-void Strike(const Value& name) {
-    const Key key = FromValue<Key>(name);
+/// A key pressed and let go, or with `down` only pressed or let go, as a typist's keys overlap.
+void Strike(Arguments a) {
+    const Key key = FromValue<Key>(a[0]);
+    if (a.size() >= 2) return Input::SetKey(key, a[1].AsBool()), RunFrames(1);
     Input::SetKey(key, true);
     Input::SetKey(key, false);
     RunFrames(2);
@@ -90,7 +92,7 @@ constexpr Call kCalls[] = {
     {"move", 3, [](Arguments a) { return Input::Move(FingerId(a[0]), PointOf(a)), Value(); }},
     {"release", 1, [](Arguments a) { return Input::Release(FingerId(a[0])), Value(); }},
     {"tap", 1, [](Arguments a) { return Tap(a[0]), Value(); }},
-    {"key", 1, [](Arguments a) { return Strike(a[0]), Value(); }},
+    {"key", 1, [](Arguments a) { return Strike(a), Value(); }},
     {"scroll", 1, [](Arguments a) { return Scroll(a), Value(); }},
     {"enter", 1, [](Arguments a) { return Enter(a[0]), Value(); }},
     {"get", 1, [](Arguments a) { return Member(a[0], nullptr).Get(); }},

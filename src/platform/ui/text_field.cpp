@@ -1,8 +1,9 @@
 #include "platform/ui/text_field.h"
 
 #include "platform/base/strings.h"
-#include "platform/input/devices.h"
 #include "platform/input/input.h"
+#include "platform/input/text_entry.h"
+#include "platform/render/draw_queue.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/time/time.h"
@@ -46,44 +47,63 @@ void TextField::Focus() {
     heldAtFocus.clear();
     for (int key = 0; key < static_cast<int>(Key::Count); ++key)
         if (Input::IsHeld(static_cast<Key>(key))) heldAtFocus.push_back(static_cast<Key>(key));
-    Devices::SetTextEntry(true);
+    TextEntry::Start();
+    // What was typed in the frame that opened it, as a box opens after the frame's steps, is its own as well.
+    TakeTyping();
     Show();
 }
 
 void TextField::DropFocus() {
     if (!IsFocused()) return;
     focused = nullptr;
-    Devices::SetTextEntry(false);
+    TextEntry::Stop();
     Show();
 }
 
-bool TextField::HeldFromBefore() {
-    std::erase_if(heldAtFocus, [](Key key) { return !Input::IsHeld(key); });
-    return Time::Frame() == focusFrame || !heldAtFocus.empty();
-}
+bool TextField::HeldFromBefore(Key key) const { return std::ranges::find(heldAtFocus, key) != heldAtFocus.end(); }
 
 void TextField::OnUpdate() {
+    OfferToTouch();
     if (!IsFocused()) return;
-    const bool before = HeldFromBefore();
-    if (!before) TakeTyping();
-    const bool submitted = !before && Input::WasPressed(Key::Return);
-    const bool touchedElsewhere = std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
-    });
-    if (!submitted && !touchedElsewhere && (before || !Input::WasPressed(Key::Escape))) return;
+    std::erase_if(heldAtFocus, [](Key key) { return !Input::IsHeld(key); });
+    TakeTyping();
+    TextEntry::Show(text);
+    // The system's keyboard put away ends the edit as Escape does.
+    const bool closed = TextEntry::TakeClosed();
+    const auto pressed = [this](Key key) { return Input::WasPressed(key) && !HeldFromBefore(key); };
+    // The touch that gave it the keyboard, through another control, is not one elsewhere.
+    const bool touchedElsewhere =
+        Time::Frame() != focusFrame && std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+            return touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() != this;
+        });
+    const bool submitted = pressed(Key::Return);
+    if (!submitted && !touchedElsewhere && !closed && !pressed(Key::Escape)) return;
     DropFocus();
     onEndEdit(text);
     if (submitted) onSubmit(text);
 }
 
 void TextField::TakeTyping() {
+    if (std::exchange(typingTakenIn, Time::Frame()) == Time::Frame()) return;
     std::u32string characters = DecodeUtf8(text);
-    if (Input::WasPressed(Key::Backspace) && !characters.empty()) characters.pop_back();
-    for (const char32_t typed : DecodeUtf8(Input::TypedText()))
-        if (typed >= U' ' && std::ssize(characters) < maxLength) characters += typed;
+    if (Input::WasPressed(Key::Backspace) && !HeldFromBefore(Key::Backspace) && !characters.empty())
+        characters.pop_back();
+    const bool spaceFromBefore = HeldFromBefore(Key::Space);
+    for (const char32_t typed : DecodeUtf8(Input::TypedText())) {
+        if (typed == TextEntry::kErase && !characters.empty()) characters.pop_back();
+        if (typed >= U' ' && !(typed == U' ' && spaceFromBefore) && std::ssize(characters) < maxLength)
+            characters += typed;
+    }
     if (EncodeUtf8(characters) == text) return;
     SetText(EncodeUtf8(characters));
     onChanged(text);
+}
+
+void TextField::OfferToTouch() const {
+    const Affine toScreen = ToScreen(Owner());
+    const Rect area = Area();
+    if (!interactable || Pointers::ControlAt(toScreen * area.Center()).Get() != this) return;
+    TextEntry::Offer({toScreen * area.min, toScreen * area.max});
 }
 
 void TextField::Show() {

@@ -12,8 +12,9 @@ namespace vf {
 class Label;
 
 /// A line of text to type into. A touch gives it the keyboard; Return, Escape or a touch elsewhere ends the edit.
-/// What was pressed before it took the keyboard is not its own: neither that frame's typing nor a key still held
-/// since then (whose repeats would type on) reaches it, until every such key has been let go.
+/// A key still held from before it took the keyboard (the Return or Space that went on to it) is not its own until it
+/// has been let go: it neither ends the edit nor erases, and its repeats type no spaces. Every other key types at
+/// once, as a quick typist's first letters come while that key is still down.
 class TextField final : public Control {
 public:
     static void Describe(Schema<TextField>& s);
@@ -38,8 +39,10 @@ private:
     void OnPress(Vec2) override { Focus(); }
     void OnUpdate() override;
     void OnDisable() override { DropFocus(); }
-    bool HeldFromBefore();
+    bool HeldFromBefore(Key key) const;
     void TakeTyping();
+    /// Tells the system where a touch would give it the keyboard.
+    void OfferToTouch() const;
     void DropFocus();
     void Show();
 
@@ -49,6 +52,8 @@ private:
     Ref<Object> caret, placeholder;
     std::vector<Key> heldAtFocus;
     long focusFrame = -1;
+    /// The frame whose typing it has taken, which it takes once.
+    long typingTakenIn = -1;
 };
 
 }  // namespace vf

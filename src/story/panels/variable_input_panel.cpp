@@ -3,9 +3,11 @@
 #include "core/state/game_state.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/locale/locale.h"
 #include "platform/novel/novel.h"
 #include "platform/novel/script/script_player.h"
 #include "platform/scene/describe.h"
+#include "platform/text/label.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_field.h"
 #include "progress/save/save_manager.h"
@@ -61,6 +63,7 @@ void VariableInputPanel::Describe(Schema<VariableInputPanel>& s) {
     s.Field("submitOnInput", &VariableInputPanel::submitOnInput);
     s.Field("summaryContainer", &VariableInputPanel::summaryContainer);
     s.Field("onSummaryChanged", &VariableInputPanel::onSummaryChanged);
+    s.Field("refusal", &VariableInputPanel::refusal);
     s.Field("Summary", &VariableInputPanel::Summary);
     s.Field("variableName", &VariableInputPanel::variableName);
     s.Field("playOnSubmit", &VariableInputPanel::playOnSubmit);
@@ -82,6 +85,7 @@ void VariableInputPanel::OnWake() {
         // Return has ended the edit, but a name that was refused has to be changed.
         if (IsVisible()) inputField->Focus();
     });
+    Locale::changed.Listen(this, [this] { ShowRefusal(false); });
 }
 
 /// A field that is switched off lets go of the keyboard.
@@ -103,6 +107,7 @@ void VariableInputPanel::DeserializeState(const State& state) {
     playOnSubmit = state.PlayOnSubmit;
     SetSummary(state.SummaryText);
     inputField->SetText(state.InputFieldText);
+    blankTried = false;
     HandleInputChanged(state.InputFieldText);
 }
 
@@ -114,11 +119,23 @@ void VariableInputPanel::SetSummary(const std::string& value) {
 
 void VariableInputPanel::HandleInputChanged(const std::string& text) {
     submitButton->interactable = IsAcceptable(text);
+    ShowRefusal(false);
+}
+
+void VariableInputPanel::ShowRefusal(bool tried) {
+    if (!refusal) return;
+    const std::string answer = WithoutEndBlanks(inputField->Text());
+    blankTried = answer.empty() && (tried || blankTried);
+    if (!answer.empty() && GameState::IsBannedName(answer))
+        refusal->SetText(Locale::Format("story.nameTaken", answer));
+    else
+        refusal->SetText(blankTried ? Locale::Text("story.nameBlank") : "");
 }
 
 void VariableInputPanel::HandleSubmit() {
     const std::string text = WithoutEndBlanks(inputField->Text());
-    if (!IsVisible() || !IsAcceptable(text)) return;
+    if (!IsVisible()) return;
+    if (!IsAcceptable(text)) return ShowRefusal(true);
     Novel::Variables().Set(variableName, text);
     if (variableName == "Joker") StorePlayerName(text);
     SetVisible(false);

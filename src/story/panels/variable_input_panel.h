@@ -8,6 +8,7 @@
 namespace vf {
 
 class Button;
+class Label;
 class TextField;
 
 /// Asks the player for a story variable's value. The answer for `Joker` is their name, which goes into the save.
@@ -36,6 +37,8 @@ private:
     void HandleVisibilityChanged(bool nowVisible) override;
     void SetSummary(const std::string& value);
     void HandleInputChanged(const std::string& text);
+    /// Says beside OK why it is refused: a cast member's name at once, a blank answer once the player has tried it.
+    void ShowRefusal(bool tried);
 
     Ref<TextField> inputField;
     Ref<Button> submitButton;
@@ -45,6 +48,9 @@ private:
     /// Optional; shown only with a prompt.
     Ref<Object> summaryContainer;
     Event<std::string> onSummaryChanged;
+    /// Optional; where the reason for a refusal shows.
+    Ref<Label> refusal;
+    bool blankTried = false;
 
     std::string variableName, Summary;
     bool playOnSubmit = false;

@@ -4,6 +4,8 @@
 
 #include "core/gates/scene_change.h"
 #include "core/state/game_state.h"
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "support/fresh_game.h"
 #include "support/test_scene.h"
 
@@ -40,6 +42,23 @@ TEST_F(Gates, ClosingDuringTheOpeningKeepsThemClosed) {
     TestScene::Frames(60);
     EXPECT_TRUE(GameState::GatesClosed);
     EXPECT_FALSE(GameState::UseTitleOnGates) << "there is no title to show";
+}
+
+TEST_F(Gates, ShowTheLogoOnlyOverTheVeil) {
+    const TestScene scene;
+    GameState::GatesClosed = true;
+    TestScene::Add("{use: ui/gates}");
+    const auto alpha = [](const char* path) { return World::Find(path)->Get<Image>()->color.a; };
+    // Opening, then closing again; the veil is clear in between.
+    constexpr int kOpenedBy = 40, kClosedBy = 30;
+    for (const auto& [closing, frames] : {std::pair{false, kOpenedBy}, {true, kClosedBy}}) {
+        if (closing) GameState::Gates->CloseTheGates(false);
+        for (int frame = 0; frame < frames; ++frame) {
+            TestScene::Frames();
+            if (alpha("Gates/Logo") > 0) EXPECT_EQ(alpha("Gates/Veil"), 1) << "closing " << closing << ", " << frame;
+        }
+        EXPECT_EQ(alpha("Gates/Veil"), closing ? 1 : 0) << closing;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,23 @@ protected:
     }
 };
 
+TEST_F(Lessons, TheFirstLessonComesAfterTheGatesHaveOpenedThoughTheFirstFramesStall) {
+    // In a window the frames that put the scene together and first draw it take long; a clock counts a third of a
+    // second of each at most, and the gates, on the same clocks, open well before the lesson's check.
+    constexpr int kStalledFrames = 4, kRestOfTheWait = 120;
+    for (const double stall : {TestScene::kFrame, 0.2, 2.0}) {
+        Scenes::Unload();
+        GameState::Reset();
+        GameState::Tutorial = GameState::GatesClosed = true;
+        GameState::SetCurrentSongData(std::make_shared<SongData>(*SongData::Find("tutorial")));
+        Scenes::Load("RhythmGame");
+        for (int frame = 0; frame < kStalledFrames; ++frame) Engine::Step(stall);
+        scene.Frames(kRestOfTheWait);
+        EXPECT_TRUE(GameState::TutorialMessage) << stall;
+        EXPECT_FALSE(GameState::GatesClosed) << stall;
+    }
+}
+
 TEST_F(Lessons, TheFirstVerseIsReplayedFromTheTopAndThenAllowsOneHitMore) {
     Begin();
     TakeHits(2);

@@ -187,34 +187,49 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersUntilATouchElsewhere) {
     EXPECT_THAT(edits, testing::ElementsAre("a歌"));
 }
 
-TEST_F(Controls, AKeyHeldFromBeforeTheFocusNeitherTypesNorEndsTheEdit) {
+TEST_F(Controls, AKeyHeldFromBeforeTheFocusNeitherTypesNorEndsTheEditWhileOtherKeysType) {
     Add("{Canvas: {}, children: [{use: ui/text_field}]}");
     const Ref<TextField> field = World::First<TextField>();
     int submits = 0;
     field->onSubmit.Listen(field, [&](const std::string&) { ++submits; });
 
-    // The player was reading on with Space and Return: both are down as the field opens, and the one repeats.
+    // The player was reading on with Space and Return: both are down as the field opens, in the frame that they went
+    // down in, and the one repeats, while a quick typist's first letters come before either is let go.
     Input::SetKey(Key::Space, true);
     Input::SetKey(Key::Return, true);
+    Input::Type(" S");
     Frames();
-    Input::Type(" ");
     field->Focus();
     Frames();
-    Input::Type("  ");
+    Input::Type(" e ");
     Frames();
     Input::SetKey(Key::Return, false);
-    Input::Type(" ");
+    Input::Type(" r");
     Frames();
-    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(field->Text(), "Ser");
     EXPECT_TRUE(field->IsFocused());
 
     Input::SetKey(Key::Space, false);
     Frames();
-    Input::Type("Mary Ann");
+    Input::Type("a Ann");
     Input::SetKey(Key::Return, true);
     Frames();
-    EXPECT_EQ(field->Text(), "Mary Ann");
+    EXPECT_EQ(field->Text(), "Sera Ann");
     EXPECT_EQ(submits, 1);
+}
+
+TEST_F(Controls, ATextFieldTakesThePagesErasuresInTheirPlaceAmongTheLetters) {
+    Add("{Canvas: {}, children: [{use: ui/text_field, with: {maxLength: 3}}]}");
+    const Ref<TextField> field = World::First<TextField>();
+    field->Focus();
+    Frames();
+    // A word that the input method writes over, then one that goes past the field's length.
+    Input::Type("みか\b\b美香");
+    Frames();
+    EXPECT_EQ(field->Text(), "美香");
+    Input::Type("\b子さん");
+    Frames();
+    EXPECT_EQ(field->Text(), "美子さ");
 }
 
 }  // namespace

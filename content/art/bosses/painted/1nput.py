@@ -1,6 +1,6 @@
 """A typewriter with ribbon spools for eyes and a mouthful of keys."""
 from ...cast.pen import WHITE, cel, cord, fill, flat, line, outline, oval, place, symmetric
-from .kit import GOLD, STEEL, around, eyes, glove, lettering, mirrored, part, row, shine, slab, square
+from .kit import GOLD, SALMON, STEEL, around, eyes, glove, lettering, mirrored, part, row, shine, slab, square
 
 ENAMEL, IVORY, CARBON = "#e2574c", "#fff3d8", "#2c2444"
 
@@ -39,5 +39,5 @@ def parts():
     yield "body", part(_body())
     yield "carriage", part(_carriage(), (-134, -86, 124, 26))
     yield "hand", part(place(glove(), angle=200, scale=1.2), square(58))
-    yield "key", part(flat(oval(0, 0, 11), "#ffb13d", 2) + fill(oval(0, 0, 8), WHITE)
+    yield "key", part(flat(oval(0, 0, 11), SALMON, 2) + fill(oval(0, 0, 8), WHITE)
                       + lettering("A", 0, 4, 12, CARBON), square(16), edge=None)

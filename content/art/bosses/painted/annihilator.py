@@ -1,6 +1,6 @@
 """A wrecking ball in a hard hat. It weeps through the ballad, and then goes to work."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, light, line, outline, oval, place, symmetric
-from .kit import GOLD, STEEL, around, blush, bullet, eyes, mirrored, part, polar, row, shine, slab, square
+from .kit import CORAL, GOLD, STEEL, around, blush, bullet, eyes, mirrored, part, polar, row, shine, slab, square
 
 IRON, HAT = "#565a80", "#ffc226"
 
@@ -39,4 +39,4 @@ def parts():
     brick = cel(slab(0, 0, 34, 18, 2), "#d8603a", row((-9, 0, 9), lambda x: fill(oval(x, 0, 2.6), "#7a2a20")), 3)
     yield "rubble", part(place(brick, 0, -30, 24) + place(brick, 14, 14, -35, 0.8) + place(brick, -12, 44, 60, 0.55),
                          (-32, -54, 38, 64))
-    yield "brick", bullet(slab(0, 0, 26, 15, 2), "#ff8a4a")
+    yield "brick", bullet(slab(0, 0, 26, 15, 2), CORAL)

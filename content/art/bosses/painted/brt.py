@@ -1,6 +1,6 @@
 """An amplifier stack with speakers for eyes, turned all the way up."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, shade
-from .kit import GOLD, STEEL, bullet, grin, lettering, mirrored, part, row, shine, slab, square
+from .kit import GOLD, PEACH, STEEL, bullet, grin, lettering, mirrored, part, row, shine, slab, square
 
 TOLEX, CLOTH, CREAM, VOLT = "#f0622e", "#43304f", "#ffe9c4", "#ffe23d"
 BOLT = outline("8,-34! -14,4! -2,4! -8,34! 16,-8! 3,-8!")
@@ -38,4 +38,4 @@ def parts():
     yield "speaker", part(_speaker(), square(42), edge=None)
     yield "lead", part(_lead(), (-10, -110, 70, 30))
     yield "spark", part(glow(0, 0, 36, VOLT, 0.5) + flat(BOLT, VOLT), square(40), edge=None)
-    yield "bolt", bullet(outline("17,-3! -2,9! -2,3! -17,4! 2,-9! 2,-3!"), VOLT, 20, 3)
+    yield "bolt", bullet(outline("17,-3! -2,9! -2,3! -17,4! 2,-9! 2,-3!"), PEACH, 20, 3)

@@ -1,6 +1,6 @@
 """Two microphones on one stand, each sure that the other is flat."""
 from ...cast.pen import WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, star, symmetric
-from .kit import GOLD, STEEL, bullet, eyes, grin, mirrored, part, row, shine, slab, square
+from .kit import AQUA, GOLD, STEEL, bullet, eyes, grin, mirrored, part, row, shine, slab, square
 
 PINK, TEAL, CASE = "#ff4f9a", "#2fd8c8", "#38305e"
 
@@ -37,4 +37,4 @@ def parts():
     yield "bunches", part(_singer(TEAL, bunch + place(bunch, -2, -26, -16, 0.8, -1), "#3a8cf0"), box)
     bolt = outline("8,-36! -16,4! -2,4! -10,36! 17,-8! 3,-8!")
     yield "feedback", part(glow(0, 0, 40, GOLD, 0.6) + flat(bolt, "#ffe65a"), square(42), edge=None)
-    yield "pick", bullet(outline("14,0! -4,-11 -12,0 -4,11"), TEAL)
+    yield "pick", bullet(outline("14,0! -4,-11 -12,0 -4,11"), AQUA)

@@ -3,7 +3,7 @@ from ...cast.figure import figure
 from ...cast.outfits import LOOKS
 from ...cast.pen import cel, cord, curve, fade, flat, light, line, outline, picture, place, rim, star
 from ...cast.people import PEOPLE, Pose
-from .kit import GOLD, bullet, flame, mirrored, part, row, slab
+from .kit import CORAL, GOLD, bullet, flame, mirrored, part, row, slab
 
 FIRES = {"Zadadu": ("#ff4a3a", "#ffd05a"), "Hitori": ("#9a5cff", "#f0c8ff")}
 POSES = {"Zadadu": Pose("cheer", "offer", "wide", "bold", 3, 5),
@@ -32,4 +32,4 @@ def parts():
         fire = row(((-40, -32, 62), (40, 32, 62), (-18, -12, 74), (20, 14, 70), (0, 0, 56)),
                    lambda tongue: place(flame(tongue[2], *colours), tongue[0] * 0.7, -abs(tongue[0]) * 0.2, tongue[1]))
         yield f"{name.lower()}_fire", part(fire, (-92, -86, 92, 24), edge=None)
-    yield "ember", bullet(outline("-16,0! -4,-5! -6,-10! 7,-8 13,0 7,8 -6,10! -4,5!"), "#ff9a2e")
+    yield "ember", bullet(outline("-16,0! -4,-5! -6,-10! 7,-8 13,0 7,8 -6,10! -4,5!"), CORAL)

@@ -1,6 +1,6 @@
 """A pair of compasses in a powdered wig, before its protractor."""
 from ...cast.pen import INK, WHITE, cel, cord, fill, flat, ink, line, outline, oval, place, star, symmetric
-from .kit import ROSE, STEEL, bullet, eye, mirrored, part, row, slab, square
+from .kit import ROSE, ROYAL, STEEL, bullet, eye, mirrored, part, row, slab, square
 
 BRASS, CHALK = "#e8b04a", "#9fe4ff"
 
@@ -36,4 +36,4 @@ def parts():
     yield "protractor", part(_protractor(), (-130, -130, 130, 20), edge=None)
     yield "triangle", part(cord(star(0, 0, 22, 3, 0.5), ROSE, 5), square(32))
     yield "square", part(cord(slab(0, 0, 30, 30, 1), "#6cf08a", 5), square(32))
-    yield "arrow", bullet("M14,0L-9,-11V11Z", CHALK)
+    yield "arrow", bullet("M14,0L-9,-11V11Z", ROYAL)

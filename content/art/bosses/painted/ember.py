@@ -1,6 +1,6 @@
 """The bonfire in the square, risen as a dancer with a fan."""
 from ...cast.pen import WHITE, cel, cord, curve, fill, flat, line, outline, oval, place, symmetric
-from .kit import GOLD, around, blush, bullet, eyes, flame, mirrored, part, row, shine
+from .kit import CORAL, GOLD, around, blush, bullet, eyes, flame, mirrored, part, row, shine
 
 SKIN, DRESS, SOOT = "#ffc46b", "#e02a3c", "#3b1a35"
 
@@ -43,4 +43,4 @@ def parts():
     yield "skirt", part(_skirt(), (-128, -12, 128, 98))
     yield "hair", part(hair, (-100, -96, 100, 26), edge=None)
     yield "fan", part(_fan(), (-56, -66, 66, 14))
-    yield "spark", bullet(outline("12,0 4,-9 -8,-7 -16,-9! -11,-2! -18,3! -7,7 4,9"), "#ff9a2e", 21)
+    yield "spark", bullet(outline("12,0 4,-9 -8,-7 -16,-9! -11,-2! -18,3! -7,7 4,9"), CORAL, 21)

@@ -1,6 +1,6 @@
 """A paper boat, half asleep, with a music box's key in its stern."""
 from ...cast.pen import INK, WHITE, cel, cord, fill, flat, glow, ink, line, outline, oval, star, symmetric
-from .kit import GOLD, blush, bullet, mirrored, part, row, slab, square
+from .kit import GOLD, PEACH, blush, bullet, mirrored, part, row, slab, square
 
 PAPER, SEA, MOON = "#f6f1e4", "#4f9be0", "#ffe58a"
 
@@ -32,4 +32,4 @@ def parts():
     yield "swell", part(_wave("#3563b8"), (-142, -24, 142, 50))
     yield "key", part(key, (-8, -32, 56, 32))
     yield "moon", part(moon, square(48), edge=None)
-    yield "star", bullet(star(0, 0, 13, 5, 0.52), MOON)
+    yield "star", bullet(star(0, 0, 13, 5, 0.52), PEACH)

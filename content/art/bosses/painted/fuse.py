@@ -1,6 +1,6 @@
 """Three sticks of dynamite, and the bomb they have asked to dance."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, star, symmetric
-from .kit import GOLD, STEEL, bullet, eyes, glove, grin, mirrored, part, polar, row, shine, slab, square
+from .kit import GOLD, SCARLET, STEEL, bullet, eyes, glove, grin, mirrored, part, polar, row, shine, slab, square
 
 RED, BLACK = "#e83a3a", "#34305a"
 
@@ -46,4 +46,4 @@ def parts():
     yield "lady", part(_lady(), (-66, -68, 66, 114))
     yield "spark", part(glow(0, 0, 26, "#ff9a2e", 0.9) + fill(star(0, 0, 20, 8, 0.35), "#ffe65a")
                         + fill(oval(0, 0, 5), WHITE), square(28), edge=None)
-    yield "stick", bullet(slab(0, 0, 30, 12, 4), "#ff5a3a", 20)
+    yield "stick", bullet(slab(0, 0, 30, 12, 4), SCARLET, 20)

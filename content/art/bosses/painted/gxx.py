@@ -1,6 +1,6 @@
 """Professor Comet, quizmaster, with the one question that is left."""
 from ...cast.pen import WHITE, cel, cord, fill, flat, glow, light, line, outline, oval, place, star, symmetric
-from .kit import GOLD, bullet, eye, glove, grin, lettering, mirrored, part, row, slab, square
+from .kit import GOLD, PEACH, bullet, eye, glove, grin, lettering, mirrored, part, row, slab, square
 
 ICE, GOWN = "#8fe0ff", "#3a2c8a"
 
@@ -31,4 +31,4 @@ def parts():
     planet = (cel(oval(0, 0, 19), "#ff8a5a", line("M-20,-7H20M-20,5H20", "#ffd0a0", 4), 6)
               + cord("M-19,-5C-58,12 58,12 19,-5", "#ffe9a8", 3))
     yield "planet", part(place(planet, angle=-18), square(42))
-    yield "star", bullet(star(0, 0, 14, 5, 0.55), "#ffd84a")
+    yield "star", bullet(star(0, 0, 14, 5, 0.55), PEACH)

@@ -1,6 +1,6 @@
 """A pumpkin count in a domino mask, with his late guests."""
 from ...cast.pen import INK, WHITE, cel, fill, flat, glow, ink, line, outline, oval, place, symmetric
-from .kit import GOLD, blush, bullet, mirrored, part, row, slab, square
+from .kit import CORAL, GOLD, blush, bullet, mirrored, part, row, slab, square
 
 RIND, VELVET, CANDLE = "#ff8a24", "#5b2a8c", "#ffe98a"
 
@@ -38,4 +38,4 @@ def parts():
     yield "body", part(_body())
     yield "wing", part(cel(wing, VELVET, line("M84,-52L20,-4L88,-4M20,-4L62,30", ink(VELVET), 2)), (-8, -62, 98, 56))
     yield "guest", part(_ghost(), square(40))
-    yield "bat", bullet(outline("9,0 4,-6! 8,-17! -5,-14! -3,-8! -10,0! -3,8! -5,14! 8,17! 4,6!"), "#ffa23d", 21)
+    yield "bat", bullet(outline("9,0 4,-6! 8,-17! -5,-14! -3,-8! -10,0! -3,8! -5,14! 8,17! 4,6!"), CORAL, 21)

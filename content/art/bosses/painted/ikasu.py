@@ -1,6 +1,6 @@
 """A squid from the press, surfing in on its own ink with a few questions."""
 from ...cast.pen import INK, WHITE, both, cel, cord, curve, fill, flat, line, outline, oval, place, symmetric
-from .kit import STEEL, bullet, eye, lettering, part, row, shine, slab, square
+from .kit import AQUA, STEEL, bullet, eye, lettering, part, row, shine, slab, square
 
 SKIN, SPOT, SEA = "#ff8a9a", "#e0507a", "#2a3a9a"
 
@@ -38,4 +38,4 @@ def parts():
     columns = (line("M42,-96H78", INK, 6) + line("M42,-85H57M42,-79H57M42,-73H57M42,-67H78", "#6a6a90", 2)
                + fill(slab(71, -79, 16, 14, 1), "#6a6a90"))
     yield "newspaper", part(_tentacle(cel(slab(60, -80, 50, 54, 2), "#f4f0e0", columns, 4)), (-12, -114, 94, 24))
-    yield "ink", bullet(outline("-16,0! 3,-9 13,0 3,9"), "#3ad8e0")
+    yield "ink", bullet(outline("-16,0! 3,-9 13,0 3,9"), AQUA)

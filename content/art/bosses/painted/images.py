@@ -1,7 +1,7 @@
 """A bellows camera that cannot bear to let a moment go."""
 from ...cast.pen import (INK, WHITE, cel, cord, fill, flat, glow, ink, line, mix, outline, oval, place, star, stroke,
                          symmetric)
-from .kit import STEEL, around, bullet, eye, mirrored, part, row, slab, square
+from .kit import PEACH, STEEL, around, bullet, eye, mirrored, part, row, slab, square
 
 WALNUT, LEATHER, BRASS = "#a8643c", "#4a2c4f", "#e8b04a"
 
@@ -37,4 +37,4 @@ def parts():
     yield "flash", part(_flash(), (-8, -88, 70, 10))
     yield "dusk", part(_photo("#f08a7a"), square(34))
     yield "noon", part(_photo("#6cc4f0"), square(34))
-    yield "glint", bullet(star(0, 0, 15, 4, 0.42), "#ffe9a0")
+    yield "glint", bullet(star(0, 0, 15, 4, 0.42), PEACH)

@@ -1,6 +1,6 @@
 """Fermata, the other half of the mask, with its arm still up. In its second look the morning has come."""
 from ...cast.pen import INK, WHITE, cel, cord, fill, flat, glow, line, outline, oval, place, star, stroke, symmetric
-from .kit import GOLD, around, bullet, glove, mirrored, part, row, slab, square
+from .kit import GOLD, PEACH, around, bullet, glove, mirrored, part, row, slab, square
 
 STARLIGHT = "#e6e0ff"
 
@@ -50,4 +50,4 @@ def parts():
     yield "arm", part(_arm("#2f2a86"), (-16, -146, 102, 16))
     yield "clock", part(_clock(), square(140), edge=None)
     yield "sun", part(sun, square(150), edge=None)
-    yield "star", bullet(star(0, 0, 14, 4, 0.48), GOLD)
+    yield "star", bullet(star(0, 0, 14, 4, 0.48), PEACH)

@@ -7,6 +7,12 @@ from ...cast.pen import (INK, WHITE, arc, band, both, cel, clip, cord, curve, fi
 
 GOLD, STEEL, ROSE = "#ffc93a", "#aab4d4", "#ff5fa8"
 
+# The colours of the bosses' own bullets. No bullet wears a note's colour: the notes are cyan, green, amber, pale
+# lavender and lime, so a golden thing is thrown in peach or salmon, an orange one in coral or scarlet, a green one in
+# leaf green, and a cyan or blue one in aqua or royal blue. tests/tools/bullet_colours_test.py measures it.
+PEACH, SALMON, CORAL, SCARLET = "#ffb4a0", "#ff9a8a", "#ff8080", "#ff3a48"
+GREEN, AQUA, ROYAL = "#50ff40", "#14fff5", "#4050ff"
+
 
 def part(content, box=(-135, -135, 135, 135), edge="#cfcaff"):
     """A sprite that reaches to the left, top, right and bottom of `box`, with a bright `edge` against the stage."""

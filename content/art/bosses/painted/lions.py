@@ -1,6 +1,6 @@
 """A ringmaster lion whose mane is the whole brass section."""
 from ...cast.pen import WHITE, cel, cord, fill, flat, line, outline, oval, place, star, stroke, symmetric
-from .kit import GOLD, around, bullet, eyes, flame, grin, mirrored, part, row, square
+from .kit import GOLD, SALMON, around, bullet, eyes, flame, grin, mirrored, part, row, square
 
 FUR, MANE, MUZZLE, COAT = "#ffbe5a", "#c8502a", "#fff0d4", "#e0304a"
 
@@ -34,4 +34,4 @@ def parts():
     yield "mane", part(_mane(), square(128))
     yield "hoop", part(around(8, lambda _: place(flame(24), 0, -27)) + cord(oval(0, 0, 27), COAT, 5), square(58),
                        edge=None)
-    yield "pin", bullet(outline("-16,-3! -2,-3 8,-8 16,0 8,8 -2,3 -16,3!"), "#ffd84a", 20)
+    yield "pin", bullet(outline("-16,-3! -2,-3 8,-8 16,0 8,8 -2,3 -16,3!"), SALMON, 20)

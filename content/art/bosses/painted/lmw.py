@@ -1,6 +1,6 @@
 """A sloth at the mixing desk, who will get to your channel shortly."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, line, outline, oval, symmetric
-from .kit import GOLD, ROSE, blush, bullet, lettering, mirrored, part, row, slab, square
+from .kit import GOLD, ROSE, SALMON, blush, bullet, lettering, mirrored, part, row, slab, square
 
 FUR, MASK, FACE, DESK, HOODIE = "#a8825e", "#5a3c30", "#f5e2c0", "#3a4070", "#e8a03a"
 
@@ -38,4 +38,4 @@ def parts():
     yield "monitor", part(cel(slab(0, 0, 52, 84, 7), "#2c2c54") + cones, (-32, -48, 32, 48))
     yield "snore", part(lettering("z", -12, 14, 20, "#b9e8ff") + lettering("Z", 8, -2, 30, "#b9e8ff"), square(30),
                         edge=None)
-    yield "knob", bullet(slab(0, 0, 24, 14, 4), "#ffc65a")
+    yield "knob", bullet(slab(0, 0, 24, 14, 4), SALMON)

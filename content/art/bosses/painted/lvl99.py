@@ -1,6 +1,6 @@
 """A knight of few pixels, who has run out of levels."""
 from ...cast.pen import INK, WHITE, fill, flat, place, shade
-from .kit import part, square
+from .kit import PEACH, part, square
 
 PALETTE = {"w": "#f4f6ff", "s": "#aab8e8", "d": "#626cb0", "k": "#1c1233", "y": "#ffd84a", "o": "#d88a1c",
            "r": "#ff4a5a", "m": "#a82048", "c": "#5af0ff", "b": "#3a6ae8"}
@@ -34,4 +34,4 @@ def parts():
     yield "body", part(_pixels(KNIGHT), edge=None)
     yield "sword", part(place(_pixels(SWORD), 0, -54), (-40, -138, 40, 30), edge=None)
     yield "shield", part(_pixels(SHIELD), square(52), edge=None)
-    yield "block", part(flat("M-7,-7H7V7H-7Z", "#ffd84a", 1.6) + fill("M-4,-4H3V3H-4Z", WHITE), square(12), edge=None)
+    yield "block", part(flat("M-7,-7H7V7H-7Z", PEACH, 1.6) + fill("M-4,-4H3V3H-4Z", WHITE), square(12), edge=None)

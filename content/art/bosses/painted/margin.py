@@ -1,6 +1,6 @@
 """A fountain pen in a boater, who has second thoughts about everything."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, ink, light, line, outline, oval, place, symmetric
-from .kit import GOLD, STEEL, bullet, eyes, glove, mirrored, part, row, shine, slab
+from .kit import GOLD, ROYAL, STEEL, bullet, eyes, glove, mirrored, part, row, shine, slab
 
 BARREL, BLOT, STRAW = "#1f7a6a", "#4a5ae8", "#f5dc9a"
 
@@ -33,4 +33,4 @@ def parts():
     yield "body", part(_body())
     yield "flourish", part(_flourish(), (-130, -60, 138, 22))
     yield "cane", part(cane, (-20, -74, 36, 50))
-    yield "drop", bullet(outline("11,0 3,-9 -16,0! 3,9"), "#7f95ff", 20)
+    yield "drop", bullet(outline("11,0 3,-9 -16,0! 3,9"), ROYAL, 20)

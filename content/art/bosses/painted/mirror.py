@@ -1,6 +1,6 @@
 """A looking-glass that looks back, between two swans, or one swan twice."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, star
-from .kit import STEEL, bullet, eye, mirrored, part, polar, row, square
+from .kit import AQUA, STEEL, bullet, eye, mirrored, part, polar, row, square
 
 FRAME, GLASS = "#c3b8ee", "#3f6fc4"
 
@@ -28,4 +28,4 @@ def parts():
     shard = cel(outline("0,-30! 13,-4! 4,28! -12,6!"), "#9fe4ff", fill("M0,-30L4,28L-12,6Z", WHITE, 0.6), 3)
     yield "body", part(_body())
     yield "shard", part(shard, square(36))
-    yield "sliver", bullet("M17,0L0,-8L-17,0L0,8Z", "#c8f0ff", 21)
+    yield "sliver", bullet("M17,0L0,-8L-17,0L0,8Z", AQUA, 21)

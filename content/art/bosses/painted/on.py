@@ -1,6 +1,6 @@
 """A mirror ball in star glasses, pointing at the ceiling."""
 from ...cast.pen import WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, polygon, star, symmetric
-from .kit import GOLD, ROSE, STEEL, around, bullet, grin, mirrored, part, polar, row, shine, slab, square
+from .kit import GOLD, PEACH, ROSE, STEEL, around, bullet, grin, mirrored, part, polar, row, shine, slab, square
 
 SUIT, SILVER = "#f6f0ff", "#9fb4ee"
 TINTS = ("#eef4ff", "#b9caf7", "#8497dc", "#d7c2ff", "#a9ecff", "#ffc4e8", "#96a8e8")
@@ -43,4 +43,4 @@ def parts():
                    + glow(0, -146, 17, WHITE, 0.7))
     yield "beams", part(beams, square(165), edge=None)
     yield "glint", part(glow(0, 0, 22, WHITE, 0.7) + fill(star(0, 0, 24, 4, 0.16), WHITE), square(26), edge=None)
-    yield "sequin", bullet(star(0, 0, 14, 4, 0.5), "#ffd84a")
+    yield "sequin", bullet(star(0, 0, 14, 4, 0.5), PEACH)

@@ -1,6 +1,6 @@
 """A very large, very good dog, who has caught the sun."""
 from ...cast.pen import INK, WHITE, cel, fill, flat, glow, ink, line, outline, oval, shade, star, symmetric
-from .kit import blush, bullet, eyes, grin, lettering, mirrored, part, row, slab, square
+from .kit import PEACH, blush, bullet, eyes, grin, lettering, mirrored, part, row, slab, square
 
 FUR, CREAM, SUN = "#e8a04c", "#fff1d6", "#ffd23d"
 
@@ -32,4 +32,4 @@ def parts():
     yield "tail", part(cel(outline("0,8! 0,-12! 24,-30 30,-72! 50,-50 56,-24! 50,-24! 44,-2 24,10"), FUR,
                            fill(oval(38, -68, 26), CREAM)), (-8, -82, 66, 22))
     yield "sun", part(sun, square(58), edge=None)
-    yield "bone", bullet(slab(0, 0, 22, 8, 2) + row((-11, 11), lambda x: oval(x, -4, 5) + oval(x, 4, 5)), CREAM, 20, 2)
+    yield "bone", bullet(slab(0, 0, 22, 8, 2) + row((-11, 11), lambda x: oval(x, -4, 5) + oval(x, 4, 5)), PEACH, 20, 2)

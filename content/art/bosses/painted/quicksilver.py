@@ -1,7 +1,7 @@
 """The safety curtain: a serpent of melted mirrors. Its second look is red hot."""
 from ...cast.pen import (INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, star, stroke,
                          symmetric)
-from .kit import bullet, flame, mirrored, part, row, shine, square, taper
+from .kit import ROYAL, bullet, flame, mirrored, part, row, shine, square, taper
 
 
 def _serpent(metal, deep, gem):
@@ -37,4 +37,4 @@ def parts():
     yield "molten", part(_serpent("#ffd08a", "#d8452e", "#fff36a"))
     yield "bead", part(_bead("#c4cde6"), square(30))
     yield "flame", part(flame(64), (-42, -72, 42, 16), edge=None)
-    yield "drop", bullet(outline("11,0 3,-9 -16,0! 3,9"), "#c4cde6", 20)
+    yield "drop", bullet(outline("11,0 3,-9 -16,0! 3,9"), ROYAL, 20)

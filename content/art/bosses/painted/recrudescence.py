@@ -1,6 +1,6 @@
 """An iron rose that grows back however often it is cut."""
 from ...cast.pen import INK, cel, cord, fill, flat, light, line, mix, outline, oval, place, symmetric
-from .kit import STEEL, around, bullet, eye, mirrored, part, row, taper
+from .kit import GREEN, STEEL, around, bullet, eye, mirrored, part, row, taper
 
 PETAL, IRON, SAP = "#c9284d", "#5d6484", "#d4ff4f"
 
@@ -37,4 +37,4 @@ def parts():
     yield "body", part(_body())
     yield "gear", part(_gear(), edge="#8f8ac8")
     yield "briar", part(_briar(), (-10, -102, 116, 42))
-    yield "thorn", bullet(outline("18,0! -12,-8! -7,0! -12,8!"), SAP, 22, 3)
+    yield "thorn", bullet(outline("18,0! -12,-8! -7,0! -12,8!"), GREEN, 22, 3)

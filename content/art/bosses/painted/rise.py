@@ -1,6 +1,6 @@
 """A freight lift with wings and a bellhop's cap. Something inside says "going up"."""
 from ...cast.pen import INK, cel, cord, curve, fill, flat, glow, line, outline, oval, place
-from .kit import GOLD, STEEL, bullet, flame, mirrored, part, polar, row, slab, square
+from .kit import AQUA, GOLD, STEEL, bullet, flame, mirrored, part, polar, row, slab, square
 
 BRASS, CAR, SKY = "#f0b84a", "#3a6ab8", "#7fe8ff"
 
@@ -40,4 +40,4 @@ def parts():
                        (-14, -106, 96, 40))
     yield "thrust", part(row((-44, 0, 44), lambda x: place(flame(46 - abs(x) // 4, "#3aa8ff", "#c8f6ff"), x, 0, 180)),
                          (-72, -12, 72, 52), edge=None)
-    yield "arrow", bullet("M14,0L-3,-11V-5H-12V5H-3V11Z", "#7fe8ff")
+    yield "arrow", bullet("M14,0L-3,-11V-5H-12V5H-3V11Z", AQUA)

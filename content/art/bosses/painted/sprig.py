@@ -1,6 +1,6 @@
 """A fiddle that was left in a flowerpot and took root."""
 from ...cast.pen import WHITE, both, cel, cord, curve, flat, glow, ink, light, line, outline, oval, place, symmetric
-from .kit import GOLD, around, blush, bullet, eyes, grin, part, row, shine, slab, square
+from .kit import GOLD, GREEN, around, blush, bullet, eyes, grin, part, row, shine, slab, square
 
 WOOD, LEAF, CLAY = "#e08a3a", "#4fcf6a", "#c9563a"
 
@@ -40,5 +40,5 @@ def parts():
     yield "vine", part(_vine() + _blossom(74, -62, "#ff9ac8", 1.2), (-10, -94, 106, 50))
     stick = line("M30,-122L94,4", "#fff3d8", 3) + cord("M30,-122L40,-120L102,0L94,4", "#7a4224", 3.5)
     yield "bow", part(stick + _vine(), (-10, -130, 112, 50))
-    yield "leaf", bullet(outline("-14,0! -2,-9 15,0! -2,9"), "#8fe84a")
+    yield "leaf", bullet(outline("-14,0! -2,-9 15,0! -2,9"), GREEN)
     yield "petal", bullet(outline("-12,0! 4,-9 13,-4! 9,0! 13,4! 4,9"), "#ff8ac0")

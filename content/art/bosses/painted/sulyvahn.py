@@ -1,7 +1,7 @@
 """A cathedral organ with a face of run wax, and keys for teeth."""
 from ...cast.pen import (INK, WHITE, cel, cord, curve, fill, flat, glow, line, outline, oval, place, star, stroke,
                          symmetric)
-from .kit import GOLD, bullet, flame, mirrored, part, row, shine, slab, square
+from .kit import GOLD, PEACH, bullet, flame, mirrored, part, row, shine, slab, square
 
 PIPE, OAK, WAX, GHOST = "#c9b06a", "#4a2440", "#f4e6cf", "#5ad8ff"
 
@@ -39,4 +39,4 @@ def parts():
     yield "candles", part(branch + _candle(-26, 8) + _candle(26, 8) + _candle(0, -8), square(62))
     yield "flames", part(place(flame(28), -26, -24) + place(flame(28), 26, -24) + place(flame(32), 0, -40),
                          (-50, -80, 50, 0), edge=None)
-    yield "wax", bullet(outline("-16,0! 4,-8 13,0 4,8"), "#ffd07a")
+    yield "wax", bullet(outline("-16,0! 4,-8 13,0 4,8"), PEACH)

@@ -1,6 +1,6 @@
 """A cassette that has played its first side eleven thousand times. Its second look is the other side."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, line, oval, shade, symmetric
-from .kit import STEEL, around, bullet, grin, lettering, mirrored, part, row, shine, slab, square
+from .kit import SALMON, STEEL, around, bullet, grin, lettering, mirrored, part, row, shine, slab, square
 
 RIBBON = "#8a5238"
 
@@ -29,4 +29,4 @@ def parts():
     yield "flipped", part(_cassette("#8c3fd1", "#ffd9ec", "B", grin(0, 49, 72, 24) + brows))
     yield "reel", part(_reel(), square(26), edge=None)
     yield "ribbon", part(cord(tangle, RIBBON, 7) + line(tangle, "#d99a6c", 1.6), (-10, -74, 116, 72))
-    yield "cue", bullet("M-14,-10L0,-2V-10L16,0L0,10V2L-14,10Z", "#ffb13d", 20, 3)
+    yield "cue", bullet("M-14,-10L0,-2V-10L16,0L0,10V2L-14,10Z", SALMON, 20, 3)

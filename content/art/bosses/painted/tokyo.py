@@ -1,6 +1,6 @@
 """The last tram, half asleep, with its bell and its lanterns."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, glow, line, oval, star, symmetric
-from .kit import GOLD, ROSE, STEEL, blush, bullet, eyes, lettering, mirrored, part, shine, slab, square
+from .kit import GOLD, ROSE, SALMON, STEEL, blush, bullet, eyes, lettering, mirrored, part, shine, slab, square
 
 PAINT, CREAM, GLASS = "#1fb5a8", "#fff0d0", "#ffd98a"
 
@@ -28,4 +28,4 @@ def parts():
                + cel(oval(0, 48, 20, 24), "#ff5d4a", ribs, 5))
     yield "lantern", part(cord("M-22,0H2", STEEL, 3) + lantern, (-42, -8, 42, 90))
     yield "spark", part(glow(0, 0, 26, "#7fe2ff", 0.9) + fill(star(0, 0, 20, 6, 0.25), WHITE), square(28), edge=None)
-    yield "ticket", bullet("M-14,-8H14V-3A3,3 0 0 0 14,3V8H-14V3A3,3 0 0 0 -14,-3Z", "#ffb84a")
+    yield "ticket", bullet("M-14,-8H14V-3A3,3 0 0 0 14,3V8H-14V3A3,3 0 0 0 -14,-3Z", SALMON)

@@ -1,6 +1,6 @@
 """The understudy, behind a mask that laughs on one side and weeps on the other. Its second look has dropped it."""
 from ...cast.pen import INK, WHITE, cel, fill, flat, line, outline, place, shade, star, stroke, symmetric
-from .kit import GOLD, ROSE, blush, bullet, eyes, grin, part, row, shine, taper
+from .kit import AQUA, GOLD, ROSE, blush, bullet, eyes, grin, part, row, shine, taper
 
 PORCELAIN, NIGHT, NEON = "#fff4ec", "#3a2a8c", "#3de0ff"
 HALF = outline("0,-74! 36,-72 66,-84! 70,-24 54,34 24,70 0,78!")
@@ -45,4 +45,4 @@ def parts():
     yield "weeping", part(_half(False), (-8, -94, 80, 88))
     yield "plumes", part(_plumes(), (-122, -122, 122, 30))
     yield "ribbon", part(cel(taper("0,0 46,30 40,92", 8, 20), ROSE, depth=4), (-12, -12, 66, 104))
-    yield "chevron", bullet("M14,0L-2,-12H-12L-3,0L-12,12H-2Z", NEON, 19, 3)
+    yield "chevron", bullet("M14,0L-2,-12H-12L-3,0L-12,12H-2Z", AQUA, 19, 3)

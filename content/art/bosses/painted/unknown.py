@@ -1,7 +1,7 @@
 """A hooded shade whose name tag is blank, until the song has been sung to its real end."""
 from ...cast.pen import (INK, WHITE, cel, cord, curve, fill, flat, glow, ink, line, outline, oval, place, shade, stroke,
                          symmetric)
-from .kit import GOLD, STEEL, blush, bullet, eyes, grin, mirrored, part, shine, slab, square
+from .kit import AQUA, GOLD, STEEL, blush, bullet, eyes, grin, mirrored, part, shine, slab, square
 
 MIST = "#9ff0e6"
 
@@ -29,4 +29,4 @@ def parts():
     yield "named", part(_shade("#a77be8", child,
                                line(curve("-26,10 -18,-2 -16,12 -6,3 0,11 8,1 13,11 26,5"), INK, 2.5)))
     yield "query", part(glow(0, 0, 32, MIST, 0.35) + query, square(34), edge=None)
-    yield "wisp", bullet(outline("11,0 2,-9 -8,-4 -18,-5! -10,5 2,9"), MIST, 21)
+    yield "wisp", bullet(outline("11,0 2,-9 -8,-4 -18,-5! -10,5 2,9"), AQUA, 21)

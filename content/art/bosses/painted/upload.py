@@ -1,6 +1,6 @@
 """A cloud that has been holding in the last one percent for years."""
 from ...cast.pen import INK, WHITE, cel, cord, curve, fill, flat, line, outline, oval, shade, stroke
-from .kit import around, blush, eyes, grin, lettering, mirrored, part, row, shine, slab, square
+from .kit import GREEN, around, blush, eyes, grin, lettering, mirrored, part, row, shine, slab, square
 
 VAPOUR, LINK = "#dceaff", "#3ae8b0"
 CLOUD = outline("-78,44! -112,24 -112,-16 -84,-32! -74,-68 -38,-76! -4,-104 44,-92 60,-58! 92,-50 100,-20! "
@@ -31,4 +31,4 @@ def parts():
     yield "spinner", part(around(10, lambda i: fill(slab(0, -126, 11, 24, 5), LINK, (i + 1) / 11)), square(142),
                           edge=None)
     yield "arrow", part(cel("M0,-24L20,0H8V22H-8V0H-20Z", LINK, depth=4), square(30))
-    yield "packet", part(flat(slab(0, 0, 22, 16, 2), LINK, 2) + fill("M-9,-6H9L0,4Z", WHITE), square(17), edge=None)
+    yield "packet", part(flat(slab(0, 0, 22, 16, 2), GREEN, 2) + fill("M-9,-6H9L0,4Z", WHITE), square(17), edge=None)

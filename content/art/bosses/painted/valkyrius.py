@@ -1,6 +1,6 @@
 """The winged knight who keeps the gallery."""
 from ...cast.pen import WHITE, cel, cord, fill, flat, glow, line, outline, oval, place, shade, star, symmetric
-from .kit import GOLD, STEEL, bullet, mirrored, part, row
+from .kit import GOLD, GREEN, STEEL, bullet, mirrored, part, row
 
 PLATE, CAPE, AURORA = "#cdd8f2", "#2f56c4", "#6dffd2"
 
@@ -40,4 +40,4 @@ def _body():
 def parts():
     yield "body", part(_body())
     yield "wing", part(_wing(), (-10, -124, 134, 70))
-    yield "feather", bullet(outline("18,0! 2,-7 -12,-5! -9,-1! -18,0! -9,2! -12,6! 2,7"), AURORA, 22, 3)
+    yield "feather", bullet(outline("18,0! 2,-7 -12,-5! -9,-1! -18,0! -9,2! -12,6! 2,7"), GREEN, 22, 3)

@@ -1,7 +1,7 @@
 """An alley cat in a dustbin, who was nowhere near the fish."""
 from ...cast.pen import (INK, WHITE, cel, cord, curve, fill, flat, light, line, outline, oval, place, shade, stroke,
                          symmetric)
-from .kit import GOLD, bullet, eyes, mirrored, part, shine, slab, square
+from .kit import AQUA, GOLD, bullet, eyes, mirrored, part, shine, slab, square
 
 FUR, STRIPE, BIB, TIN = "#f5a04a", "#c8622a", "#fff0dc", "#8f9cc0"
 
@@ -38,4 +38,4 @@ def parts():
             + cel(outline("-42,-3! 18,-4 46,-20! 46,20! 18,4 -42,3!"), GOLD, depth=3)
             + cel(oval(47, 0, 6, 20), "#b8721c"))
     yield "trumpet", part(place(horn, angle=-62), square(66))
-    yield "fish", bullet(outline("16,0! 4,-8 -7,-2! -15,-8! -15,8! -7,2! 4,8"), "#7fe2ff", 20)
+    yield "fish", bullet(outline("16,0! 4,-8 -7,-2! -15,-8! -15,8! -7,2! 4,8"), AQUA, 20)

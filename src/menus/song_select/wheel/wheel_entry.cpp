@@ -31,12 +31,13 @@ constexpr int kFullOffset = 500;
 constexpr float kOffsetPerSecond = 1500;
 
 /// How far the title rises and the artist drops once they have fully parted, in the entry's units. A title on two
-/// lines takes most of the entry's height: it rises only so far that the space left over is shared evenly between
-/// the lock tag above it and the artist, which passes under it.
+/// lines takes most of the entry's height: it rises only a little, and the artist passes under it.
 struct Parting {
     float titleRise, artistDrop;
 };
 constexpr Parting kOneLine{5, 5}, kTwoLines{1.75f, 11};
+
+const Parting& PartingOf(const Label& title) { return title.Layout().lines.size() > 1 ? kTwoLines : kOneLine; }
 
 }  // namespace
 
@@ -60,6 +61,7 @@ void WheelEntry::Describe(Schema<WheelEntry>& s) {
     s.Field("bestGrade", &WheelEntry::bestGrade);
     s.Field("selection", &WheelEntry::selection);
     s.Field("locked", &WheelEntry::locked);
+    s.Field("lockLine", &WheelEntry::lockLine);
     s.Field("crown", &WheelEntry::crown);
     s.Operation("Tap", &WheelEntry::Tap);
 }
@@ -74,7 +76,12 @@ void WheelEntry::MoveTo(Vec2 position) {
 void WheelEntry::ShowSong(const OfferedSong& offered) {
     ShowTitle(offered.song->title);
     artist->SetText(offered.song->artist);
-    locked->SetActive(IsLockedByStory(offered.data->SongCode));
+    // The lock's words lie inside the song's own plate, where its artist would be, so that no one takes them for the
+    // next song's. The title of a locked song therefore stays parted from them.
+    const bool isLocked = IsLockedByStory(offered.data->SongCode);
+    locked->SetActive(isLocked);
+    artist->Owner().SetActive(!isLocked);
+    lockLine->SetLocalPosition(Vec2(lockLine->LocalPosition().x, -PartingOf(*shownTitle).artistDrop));
     crown->SetActive(IsCrowned(offered.data->SongCode));
     ShowChart(offered);
 }
@@ -96,7 +103,8 @@ void WheelEntry::ShowChart(const OfferedSong& offered) {
     rating->SetText(WheelRatingText(offered.song->ChartFor(GameState::CurrentDifficulty)->chartrating));
     const SongRecord* record = SaveManager::save.FindRecord(offered.data->SongCode, GameState::CurrentDifficulty);
     bestGrade->sprite = SmallGradeSprite(record ? record->Grade : Grade::NONE);
-    bestGrade->Owner().SetActive(static_cast<bool>(bestGrade->sprite));
+    // The lock's words reach into the grade's corner; a song that the story still locks has hardly been played.
+    bestGrade->Owner().SetActive(bestGrade->sprite && !locked->IsActive());
 }
 
 void WheelEntry::SetHighlighted(bool on) {
@@ -112,8 +120,8 @@ void WheelEntry::StepLabels(bool parting) {
     SetState({state.slot, state.song, state.cycle, offset});
 
     const float share = static_cast<float>(offset) / kFullOffset;
-    const Parting& apart = shownTitle->Layout().lines.size() > 1 ? kTwoLines : kOneLine;
-    shownTitle->Owner().SetLocalPosition(Vec2(0, share * apart.titleRise));
+    const Parting& apart = PartingOf(*shownTitle);
+    shownTitle->Owner().SetLocalPosition(Vec2(0, (locked->IsActive() ? 1 : share) * apart.titleRise));
     artist->Owner().SetLocalPosition(Vec2(0, -share * apart.artistDrop));
     artist->SetAlpha(share);
     bestGrade->SetAlpha(Lerp(kFaintGradeAlpha, 1.f, share));

@@ -56,7 +56,8 @@ private:
     std::vector<Ref<Label>> titles;
     Ref<Label> shownTitle, artist, rating;
     Ref<Image> bestGrade, selection;
-    Ref<Object> locked, crown;
+    /// `lockLine` is the lock's words, which a locked song shows in its artist's place.
+    Ref<Object> locked, lockLine, crown;
     State state{.slot = -1};
 };
 
