@@ -41,7 +41,25 @@ expect.equal(get("GameState.CurrentBeat"), beat)
 avatar.wait_beats(1)
 assert(get("Player.docked"))
 
-avatar.pause()
+-- A player called away, mid-song or mid-countdown, comes back to the pause screen, and the song waits where it was.
+for _, counting_down in ipairs({false, true}) do
+    if counting_down then
+        avatar.pause()
+        tap("Pause/Fade/Right")
+        wait(0.5)
+    end
+    local time = get("GameState.CurrentTime")
+    call("Engine.Pause", true)
+    expect.equal(get("GameState.paused"), true, "play once the player is away")
+    expect.equal(get("GameManager.music.isPlaying"), false, "the music once the player is away")
+    wait(1)
+    call("Engine.Pause", false)
+    wait(0.5)
+    expect.shown("Pause/Fade")
+    expect.equal(get("GameState.unpausing"), false, "the countdown after the player is back")
+    expect.equal(get("GameState.CurrentTime"), time, "the clock after the player is back")
+end
+
 tap("Pause/Fade/Center")
 wait(0.7)
 avatar.wait_for_gates()

@@ -276,6 +276,22 @@ class Tab:
         self.press(finger, x, y)
         self.release(finger)
 
+    # A phone put away: another tab in front hides the page, and a lock then freezes it, running none of its script,
+    # until it is woken and shown again.
+    def hide(self):
+        self._in_front = self.browser.send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.browser.send("Target.activateTarget", {"targetId": self._in_front})
+        self.wait_until(lambda: self.evaluate("document.visibilityState") == "hidden", 5, "the page to be hidden")
+
+    def freeze(self):
+        self.send("Page.setWebLifecycleState", {"state": "frozen"})
+
+    def show(self):
+        self.send("Page.setWebLifecycleState", {"state": "active"})
+        self.send("Page.bringToFront")
+        self.browser.send("Target.closeTarget", {"targetId": self._in_front})
+        self.wait_until(lambda: self.evaluate("document.visibilityState") == "visible", 5, "the page to show")
+
     def report(self):
         """What the page's console said, for a failure's message, and any command that failed unwatched."""
         lines = ["the page's console:", *("    " + line for line in self.console[-200:])]

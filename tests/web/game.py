@@ -66,13 +66,6 @@ SOUND_TAP = r"""(() => {
 })()"""
 
 
-# How long after a finger touched the page took the touch, which is as long as the frame that it was busy with: the
-# game counts a touch from when the page takes it.
-TOUCH_DELAYS = """globalThis.versefallTouchDelays = [];
-addEventListener("touchstart", (event) => versefallTouchDelays.push(performance.now() - event.timeStamp),
-                 {capture: true, passive: true});"""
-
-
 def _round(value):
     """Halves away from zero, as the game rounds its letterbox."""
     return math.floor(value + 0.5)
@@ -166,11 +159,6 @@ class Game:
 
     def release(self, finger):
         self.tab.release(finger, wait=False)
-
-    def touch_delay(self):
-        """How late the page takes a touch, in seconds: the middle of the last few."""
-        delays = self.tab.evaluate("versefallTouchDelays.slice(-5)")
-        return sorted(delays)[len(delays) // 2] / 1000 if delays else 0
 
     def screenshot(self, name):
         path = os.path.join(self.output, name)

@@ -16,7 +16,7 @@ import sys
 import traceback
 
 from browser import Chromium, Failure
-from game import SOUND_TAP, TOUCH_DELAYS, Game
+from game import SOUND_TAP, Game
 from host import serving
 import journeys
 import phone
@@ -45,7 +45,6 @@ def main():
         with serving(arguments.build, arguments.site, arguments.content, host_log) as address, Chromium() as browser:
             tab = browser.open_tab()
             tab.add_script(SOUND_TAP)
-            tab.add_script(TOUCH_DELAYS)
             try:
                 JOURNEYS[arguments.name](Game(tab, output, f"{address}/?test"))
             except Exception:

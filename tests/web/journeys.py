@@ -2,6 +2,7 @@
 answers to are those of the playtest scripts (tests/journeys), whose steps these follow; here the game runs in real
 time, so each step waits for what it needs."""
 
+import collections
 import contextlib
 import time
 
@@ -17,6 +18,8 @@ PUMP, MINE, WRONG_ANSWER = 8, 9, 0
 FRAME = 1 / 60
 MISS = "0"
 LESSON_TRIES = 3
+# A song's clock that has not moved for this long stands.
+STANDING_SECONDS = 0.5
 
 
 def highway_x(column):
@@ -122,21 +125,28 @@ def note_gestures(notes):
 
 
 def play_notes_until(game, is_over, timeout):
-    """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game counts a
-    touch from when the page takes it, which is late by the frame that the page is drawing, long in this browser; so
-    each touch leads by as much as the last few were late, as a player on a slow phone learns to."""
+    """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game judges a
+    touch at the moment that the finger came down, however late the page takes it. The clock that a journey reads is
+    the last frame's, which may be long gone in this browser, so the song's time now is found from how far ahead of
+    the journey's own clock the song's has been at most over the last second, as each new value of it was first seen:
+    a player hears the song as it is, not as the last frame drew it. A clock that stands (a countdown) is taken as it
+    stands."""
     gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     started = game.get("GameState.CurrentTime")
     done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= started), len(gestures))
     end, down = time.monotonic() + timeout, set()
-    lead, leads, measured = game.touch_delay(), [], time.monotonic()
+    aheads, song, changed = collections.deque(), None, time.monotonic()
     while not is_over():
         if time.monotonic() > end:
             raise Failure(f"the notes were not over after {timeout} s")
-        if time.monotonic() - measured > 0.5:
-            lead, measured = game.touch_delay(), time.monotonic()
-            leads.append(lead)
-        now = game.get("GameState.CurrentTime") + lead
+        read, seen = game.get("GameState.CurrentTime"), time.monotonic()
+        if read != song:
+            song, changed = read, seen
+            aheads.append((seen, song - seen))
+        while aheads and seen - aheads[0][0] > 1:
+            aheads.popleft()
+        standing = seen - changed > STANDING_SECONDS
+        now = song if standing or not aheads else seen + max(ahead for _, ahead in aheads)
         while done < len(gestures) and gestures[done][0] <= now:
             _, action, finger, point = gestures[done]
             if action == "press" and finger not in down:
@@ -151,8 +161,6 @@ def play_notes_until(game, is_over, timeout):
         time.sleep(0.004)
     for finger in list(down):
         game.release(finger)
-    if leads:
-        print(f"touches led by {min(leads) * 1000:.0f} to {max(leads) * 1000:.0f} ms", flush=True)
 
 
 def judgments(game):
@@ -235,6 +243,59 @@ def song(game):
         raise Failure(f"the song was not heard: {seconds:.1f} s, peak {heard['peak']:.3f}, {share:.0%} loud")
     # Notes play themselves only within the best window, which a long frame of this browser's drawing may step over.
     print("the song's judgments:", judgments(game), flush=True)
+
+
+def battle_state(game):
+    """What moves in a battle: the song's clock, the judgments and the bullets."""
+    return (game.get("GameState.CurrentTime"), judgments(game), game.get("DanmakuManager.bulletPositions"))
+
+
+# A locked phone suspends the page's sound, as the page's own script sees it.
+SUSPEND_SOUND = "Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state)"
+LOCKED_SECONDS = 10
+
+
+def lock(game):
+    """A phone locked in the middle of a battle for ten seconds: while the page is hidden, the song's clock, its notes
+    and its bullets stand still, and the player comes back to the pause screen, from which the song goes on where it
+    was, the music with it."""
+    boot(game)
+    skip_opening(game)
+    enter_free_play(game)
+    game.set("GameState.Folder", "Grace")
+    game.call("Engine.LoadScene", "FancySongSelect")
+    game.arrive("FancySongSelect")
+    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
+                    "the wheel to settle")
+    game.tap("NORMAL")
+    game.tap("Play")
+    game.set("GameState.autoplay", True)
+    game.set("GameState.invuln", True)
+    game.arrive("RhythmGame")
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > 15 and game.get("DanmakuManager.bulletCount"), 60,
+                    "bullets in flight fifteen seconds into the song")
+
+    game.tab.hide()
+    expect(game.get("GameState.paused"), True, "the battle once the page is hidden")
+    hidden = battle_state(game)
+    expect(game.tab.evaluate(SUSPEND_SOUND), "suspended", "the sound of a locked phone")
+    time.sleep(2)  # the page's timers still run while it is hidden, but no frame does
+    expect(battle_state(game), hidden, "the battle while the page is hidden")
+    game.tab.freeze()
+    time.sleep(LOCKED_SECONDS)
+    game.tab.show()
+
+    game.wait_until(lambda: game.get("PauseScreen.shown"), 5, "the pause screen after the page shows again")
+    game.wait_until(lambda: game.tab.evaluate("Module.SDL2.audioContext.state") == "running", 5, "the sound to resume")
+    time.sleep(1)
+    expect(battle_state(game), hidden, "the battle back from the lock")
+    game.look("back.png")
+    game.tap("Pause/Fade/Right")
+    clock = hidden[0]
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > clock + 1, 20, "the song to go on")
+    now, music = game.get("GameState.CurrentTime"), game.get("GameManager.music.time")
+    if now > clock + 3 or abs(music - now) > 0.25:
+        raise Failure(f"the song went on from {clock:.2f} s at {now:.2f} s, its music at {music:.2f} s")
 
 
 def save(game):
@@ -493,4 +554,4 @@ def naming(game):
     game.look("story_on.png")
 
 
-ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, save, story_battle, naming)}
+ALL = {journey.__name__: journey for journey in (title, story, tutorial, song, lock, save, story_battle, naming)}

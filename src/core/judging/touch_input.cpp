@@ -7,7 +7,6 @@
 #include "core/feedback/note_column.h"
 #include "core/field/note_field.h"
 #include "core/judging/note_judge.h"
-#include "core/judging/press_time.h"
 #include "core/state/game_state.h"
 #include "platform/base/log.h"
 #include "platform/input/desk_fingers.h"
@@ -38,14 +37,15 @@ void TouchInput::OnWake() {
 
 void TouchInput::Reset() {
     fingers = {};
-    lastFrameTime.reset();
+    pressClock.Clear();
     columnSlideCache = {};
     judge->holds = HoldBindings(GameState::CurrentChart->noteData.size());
     trails->Clear();
 }
 
 void TouchInput::UpdateInput() {
-    const float previousTime = std::exchange(lastFrameTime, GameState::CurrentTime).value_or(GameState::CurrentTime);
+    // A frame that keeps time of its own (playtest's) has presses at its own moment, whatever the clock of them.
+    pressClock.Frame(GameState::CurrentTime, Input::FrameMoment().value_or(Time::Real()));
     fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), GameState::BarLine(), Time::Delta());
     if (GameState::paused) return;
     KeepUpHolds();
@@ -54,7 +54,7 @@ void TouchInput::UpdateInput() {
 
     windows = TimingWindows::InForce();
     SweepSlashNotes();
-    for (int column = 0; column < kColumnCount; ++column) PlayColumn(column, previousTime);
+    for (int column = 0; column < kColumnCount; ++column) PlayColumn(column);
 }
 
 void TouchInput::KeepUpHolds() {
@@ -89,7 +89,7 @@ void TouchInput::LetGo(int finger) {
 }
 
 /// A press is judged at the moment it came, and everything else that fingers do, as a state, at the frame's.
-void TouchInput::PlayColumn(int column, float previousTime) {
+void TouchInput::PlayColumn(int column) {
     field->Column(column).SetHeld(fingers.touchColumnsHeld[column]);
     const bool keyed = Input::WasPressed(kDeskKeys[column]);
     const bool touched = fingers.touchColumnsPressed[column] && fingers.AnyOn(column);
@@ -97,7 +97,7 @@ void TouchInput::PlayColumn(int column, float previousTime) {
         // Of a key and a finger in the same frame, the earlier presses the column.
         const float lateness =
             std::max(keyed ? Input::PressLateness(kDeskKeys[column]) : 0, touched ? fingers.pressLateness[column] : 0);
-        JudgePress(column, PressTime(GameState::CurrentTime, previousTime, lateness, GameState::MusicRate));
+        JudgePress(column, pressClock.At(lateness, GameState::MusicRate));
     }
 
     const auto pass = [&](NoteKind kind, void (TouchInput::*examine)(Note&)) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/judging/fingers.h"
+#include "core/judging/press_clock.h"
 #include "core/judging/timing_windows.h"
 #include "platform/scene/component.h"
 
@@ -42,7 +43,7 @@ private:
     void KeepUpHolds();
     void HandOverHold();
     void LetGo(int finger);
-    void PlayColumn(int column, float previousTime);
+    void PlayColumn(int column);
 
     // The judging passes (hit_detection.cpp)
     void SweepSlashNotes();
@@ -59,7 +60,7 @@ private:
     Ref<DeskFingers> desk;
 
     Fingers fingers;
-    std::optional<float> lastFrameTime;  ///< The song time as of the last frame's input step.
+    PressClock pressClock;
     SlideCache columnSlideCache;
     TimingWindows windows;
 };

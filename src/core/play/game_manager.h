@@ -157,6 +157,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnApplicationPause(bool away) override;
 
     void MirrorView();
     /// False when the song has nothing to play.

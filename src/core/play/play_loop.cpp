@@ -3,6 +3,7 @@
 
 #include "avatar/player.h"
 #include "core/field/note_field.h"
+#include "core/gates/scene_change.h"
 #include "core/hud/ticker.h"
 #include "core/judging/note_judge.h"
 #include "core/judging/touch_input.h"
@@ -40,6 +41,16 @@ void GameManager::OnUpdate() {
         StepPlaying();
     CheckEndOfMusic();
     touchInput->UpdateInput();
+}
+
+/// A player called away (a locked phone, another tab or window) comes back to the pause screen, to get ready before
+/// the countdown. A page in the background gets no frames, so what the paused frame would stop stops here at once.
+void GameManager::OnApplicationPause(bool away) {
+    if (!away || !HasSong() || goToEval || SceneChange::IsUnderWay()) return;
+    if (GameState::paused && !GameState::unpausing) return;
+    GameState::Pause();
+    danmakuManager->paused = true;
+    if (music->IsPlaying()) music->Pause();
 }
 
 void GameManager::StepPaused() {

@@ -36,6 +36,8 @@ void Audio::SetBufferSize(int samples) {
 
 int Audio::BufferSize() { return bufferSize; }
 
+void Audio::Hold(bool on) { AudioOutput::Get().Hold(on); }
+
 void Audio::Record(const std::string& path) { AudioOutput::Get().Record(path); }
 
 void Audio::Advance(double seconds) { AudioOutput::Get().Advance(seconds); }

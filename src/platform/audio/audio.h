@@ -22,6 +22,10 @@ public:
     /// What `Open` was last given, whether or not there was a sound card.
     static Output Opened();
 
+    /// Stops every sound where it is, and the clock that they play by, as while the game is in the background; or lets
+    /// them go on. Without a sound card the clock is the frames' anyway.
+    static void Hold(bool on);
+
     /// Samples that the sound card asks for at a time: 256, 512 or 1024. What is playing plays on through a change.
     static void SetBufferSize(int samples);
     static int BufferSize();

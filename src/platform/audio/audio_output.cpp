@@ -29,12 +29,29 @@ AudioOutput& AudioOutput::Get() {
 void AudioOutput::OpenCard(int bufferSamples) {
     CloseCard();
     cardOpened = std::chrono::steady_clock::now();
+    if (heldSince) heldSince = cardOpened;
     try {
         card.emplace(bufferSamples, [this, pacer = DevicePacer()](std::span<StereoSample> buffer) mutable {
             mixer.Mix(buffer, pacer.Next(ToSeconds(clockSamples) + CardSeconds(), buffer.size()));
         });
     } catch (const std::runtime_error& error) {
         Log::Warn("No sound device, so the game is silent: {}", error.what());
+    }
+    if (card && heldSince) card->Pause(true);
+}
+
+// The card's thread reads the clock only while the card plays, and pausing it or letting it go on hands the clock
+// between the threads.
+void AudioOutput::Hold(bool on) {
+    if (heldSince.has_value() == on) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (on) {
+        if (card) card->Pause(true);
+        heldSince = now;
+    } else {
+        cardOpened += now - *heldSince;
+        heldSince.reset();
+        if (card) card->Pause(false);
     }
 }
 
@@ -45,7 +62,7 @@ void AudioOutput::CloseCard() {
 }
 
 double AudioOutput::CardSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - cardOpened).count();
+    return std::chrono::duration<double>(heldSince.value_or(std::chrono::steady_clock::now()) - cardOpened).count();
 }
 
 double AudioOutput::Now() const { return ToSeconds(clockSamples) + (card ? CardSeconds() : 0); }

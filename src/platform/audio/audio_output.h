@@ -27,6 +27,8 @@ public:
     void OpenCard(int bufferSamples);
     void CloseCard();
     bool HasCard() const { return card.has_value(); }
+    /// While held, the card plays silence and the audio clock stands, so that every sound goes on from where it was.
+    void Hold(bool on);
     void Silence() { mixer.Clear(); }
     void StopStreaming() { streamer.Stop(); }
 
@@ -57,6 +59,8 @@ private:
     double unmixedSamples = 0;      ///< The fraction of a sample that `Advance` carries over.
     double frameBegan = 0;          ///< The audio clock at the latest `Advance`.
     std::chrono::steady_clock::time_point cardOpened;
+    /// While the output is held, since when. Letting it go moves `cardOpened` on by the time held.
+    std::optional<std::chrono::steady_clock::time_point> heldSince;
     std::optional<SoundCard> card;  ///< Last, so that its thread ends before what it uses.
 };
 

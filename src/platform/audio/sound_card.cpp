@@ -47,6 +47,8 @@ SoundCard::SoundCard(int bufferSamples, Fill fill) : fill(std::move(fill)) {
     SDL_PauseAudioDevice(device, 0);
 }
 
+void SoundCard::Pause(bool paused) { SDL_PauseAudioDevice(device, paused ? 1 : 0); }
+
 SoundCard::~SoundCard() {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -19,6 +19,9 @@ public:
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
 
+    /// While paused the card plays silence and `fill` is not called. Pausing waits for a call under way to end.
+    void Pause(bool paused);
+
 private:
     Fill fill;
     std::uint32_t device = 0;

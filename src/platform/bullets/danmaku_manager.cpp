@@ -13,6 +13,7 @@ void DanmakuManager::Describe(Schema<DanmakuManager>& s) {
     s.Field("bounds", &DanmakuManager::bounds);
     s.Field("paused", &DanmakuManager::paused);
     s.Property("bulletCount", &DanmakuManager::BulletCount);
+    s.Property("bulletPositions", &DanmakuManager::BulletPositions);
 }
 
 std::shared_ptr<BulletSet> DanmakuManager::CreateSet(const BulletType& type) {
@@ -25,6 +26,13 @@ int DanmakuManager::BulletCount() const {
     size_t count = 0;
     for (const auto& set : sets) count += set->Bullets().size();
     return static_cast<int>(count);
+}
+
+std::vector<Vec2> DanmakuManager::BulletPositions() const {
+    std::vector<Vec2> positions;
+    for (const auto& set : sets)
+        for (const Bullet& bullet : set->Bullets()) positions.push_back(bullet.position);
+    return positions;
 }
 
 void DanmakuManager::OnUpdate() {

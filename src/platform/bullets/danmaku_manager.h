@@ -20,6 +20,8 @@ public:
     std::shared_ptr<BulletSet> CreateSet(const BulletType& type);
     const std::vector<std::shared_ptr<BulletSet>>& Sets() const { return sets; }
     int BulletCount() const;
+    /// Where each bullet is, set by set.
+    std::vector<Vec2> BulletPositions() const;
 
     void Advance(float seconds);
     void Draw(DrawList& list) override;

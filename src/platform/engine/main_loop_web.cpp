@@ -1,4 +1,5 @@
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_cost.h"
 #include "platform/input/devices.h"
@@ -64,6 +66,21 @@ void Frame() {
     }
 }
 
+/// A page in the background gets no frames, and a locked phone suspends its sound. The whole game stops with it, as
+/// it is hidden: the player is away, which pauses a battle, and the sound and its clock stand. Once it shows again it
+/// goes on from where it was, the time that it was hidden counted by no clock.
+EM_BOOL OnVisibilityChange(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*data*/) {
+    if (event->hidden) {
+        Devices::SetAway(true);
+        Audio::Hold(true);
+    } else {
+        previous = Input::Now();
+        Audio::Hold(false);
+        Devices::SetAway(false);
+    }
+    return EM_FALSE;
+}
+
 }  // namespace
 
 /// The browser owns the loop: it calls `Frame` from its event loop at the display's rate, and presents what was drawn
@@ -73,6 +90,7 @@ void Frame() {
 /// keeps lives in statics. Nothing between `main` and here catches everything.
 void Engine::Run() {
     previous = Input::Now();
+    emscripten_set_visibilitychange_callback(nullptr, false, OnVisibilityChange);
     emscripten_set_main_loop(Frame, 0, true);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/input/devices.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 
@@ -8,6 +11,7 @@
 #include "platform/input/desk_fingers.h"
 #include "platform/input/event_stamps.h"
 #include "platform/input/input_source.h"
+#include "platform/input/press_moments.h"
 #include "platform/input/virtual_finger.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
@@ -19,7 +23,7 @@ std::map<std::pair<SDL_TouchID, SDL_FingerID>, VirtualFinger> screenFingers;
 VirtualFinger leftButton, rightButton;
 bool away = false, quitting = false;
 /// When the event being handled happened.
-Moment eventMoment;
+double eventMoment = 0;
 EventStamps stamps;
 
 void OnFinger(const SDL_TouchFingerEvent& event) {
@@ -27,7 +31,11 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
     InputSource::SetAtDesk(false);
     const Vec2 position = Window::ToCanvas({event.x, event.y});
     VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
-    event.type == SDL_FINGERDOWN ? finger.Press(position, eventMoment) : finger.Move(position);
+    if (event.type == SDL_FINGERDOWN) {
+        finger.Press(position, PressMoments::OfFinger(event.fingerId, eventMoment));
+    } else {
+        finger.Move(position);
+    }
     if (event.type != SDL_FINGERUP) return;
     finger.Release();
     screenFingers.erase({event.touchId, event.fingerId});
@@ -44,10 +52,10 @@ void OnButton(const SDL_MouseButtonEvent& event) {
     InputSource::SetAtDesk(true);
     MoveMouse(event.windowID, event.x, event.y);
     const bool down = event.state == SDL_PRESSED;
-    if (event.button == SDL_BUTTON_LEFT)
-        down ? leftButton.Press(Input::MousePosition(), eventMoment) : leftButton.Release();
+    const double moment = down ? PressMoments::OfButton(event.button, eventMoment) : eventMoment;
+    if (event.button == SDL_BUTTON_LEFT) down ? leftButton.Press(Input::MousePosition(), moment) : leftButton.Release();
     if (event.button == SDL_BUTTON_RIGHT)
-        down ? rightButton.Press(DeskFingers::SecondFingerPlace(), eventMoment) : rightButton.Release();
+        down ? rightButton.Press(DeskFingers::SecondFingerPlace(), moment) : rightButton.Release();
 }
 
 void OnKey(const SDL_KeyboardEvent& event) {
@@ -61,10 +69,24 @@ void OnKey(const SDL_KeyboardEvent& event) {
     if (known == names.end()) return;
     const auto key = static_cast<Key>(known->number);
     if (event.repeat && key == Key::Backspace) Input::SetKey(key, false);
-    Input::SetKey(key, down, eventMoment);
+    Input::SetKey(key, down, down && !event.repeat ? PressMoments::OfKey(key, eventMoment) : eventMoment);
 }
 
-void SetAway(bool now) {
+/// The window's events that take the player away from the game, and those that bring them back. A phone's browser may
+/// hide the page, when the phone is locked, without taking its focus.
+constexpr std::pair<Uint8, bool> kAwayEvents[] = {
+    {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_HIDDEN, true}, {SDL_WINDOWEVENT_MINIMIZED, true},
+    {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_SHOWN, false}, {SDL_WINDOWEVENT_RESTORED, false},
+};
+
+void OnWindow(const SDL_WindowEvent& event) {
+    const auto known = std::ranges::find(kAwayEvents, event.event, [](const auto& entry) { return entry.first; });
+    if (known != std::end(kAwayEvents)) Devices::SetAway(known->second);
+}
+
+}  // namespace
+
+void Devices::SetAway(bool now) {
     if (std::exchange(away, now) == now) return;
     if (away) {
         Input::CancelAll();
@@ -73,8 +95,6 @@ void SetAway(bool now) {
     }
     World::NotifyPause(away);
 }
-
-}  // namespace
 
 /// Events are stamped as they are queued, which is either as they come, where the system queues them from a thread of
 /// its own, or as they are taken here. That is why this is also called while a frame waits for its time.
@@ -94,13 +114,7 @@ bool Devices::Poll() {
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
             case SDL_TEXTINPUT: Input::Type(event.text.text); break;
-            // A phone's browser may hide the page, when the phone is locked, without taking its focus.
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    SetAway(true);
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_SHOWN)
-                    SetAway(false);
-                break;
+            case SDL_WINDOWEVENT: OnWindow(event.window); break;
         }
     }
     return !quitting;

@@ -100,6 +100,7 @@ bool Input::IsHeld(Key key) { return StateOf(key).held; }
 bool Input::WasPressed(Key key) { return StateOf(key).changed && StateOf(key).held; }
 Moment Input::PressMoment(Key key) { return WasPressed(key) ? StateOf(key).pressedAt : std::nullopt; }
 float Input::PressLateness(Key key) { return Lateness(PressMoment(key), frameMoment); }
+Moment Input::FrameMoment() { return frameMoment; }
 const std::string& Input::TypedText() { return typed.shown; }
 float Input::Wheel() { return wheel.shown; }
 Vec2 Input::MousePosition() { return mouse; }

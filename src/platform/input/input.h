@@ -66,6 +66,8 @@ public:
 
     /// The steady clock of `Moment`.
     static double Now();
+    /// When the current frame's clocks stand, or none for a frame that keeps time of its own.
+    static Moment FrameMoment();
 
     /// `moment` is when the frame's clocks stand, or none for a frame that keeps time of its own.
     static void BeginFrame(Moment moment = {});

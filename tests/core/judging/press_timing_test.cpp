@@ -1,6 +1,9 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/chart/chart.h"
+#include "core/judging/press_clock.h"
 #include "core/judging/press_time.h"
 #include "progress/wardrobe/wardrobe.h"
 #include "support/battle.h"
@@ -19,6 +22,25 @@ TEST(PressTime, TakesThePressBackWithinTheFrameThatReadIt) {
                                                Case{0.05f, 1, 9.98f}, Case{1e9f, 1, 9.98f}})
         EXPECT_FLOAT_EQ(PressTime(10, 9.98f, lateness, pitch), time) << lateness << " s late at " << pitch;
     EXPECT_EQ(PressTime(10, 12, 0.005f, 1), 10) << "after the clock was set back";
+}
+
+TEST(PressClock, CountsBackThroughTheFramesThatCameAfterThePress) {
+    // Frames 50 ms apart from the moment 100 on, the song running at song time 10 from the first of them, but for a
+    // pause over the third and fourth.
+    PressClock clock;
+    for (const auto& [songTime, moment] :
+         {std::pair{10.f, 100.0}, {10.05f, 100.05}, {10.1f, 100.1}, {10.1f, 100.15}, {10.15f, 100.2}})
+        clock.Frame(songTime, moment);
+    struct Case {
+        float lateness, pitch, time;
+    };
+    for (const auto [lateness, pitch, time] :
+         {Case{0, 1, 10.15f}, Case{0.02f, 1, 10.13f}, Case{0.06f, 1, 10.1f}, Case{0.12f, 1, 10.08f},
+          Case{0.17f, 1, 10.03f}, Case{0.17f, 2, 10.01f}, Case{5, 1, 10}})
+        EXPECT_NEAR(clock.At(lateness, pitch), time, 1e-5) << lateness << " s late at " << pitch;
+
+    for (int frame = 1; frame <= 60; ++frame) clock.Frame(10.15f + frame * 0.05f, 100.2 + frame * 0.05);
+    EXPECT_NEAR(clock.At(5, 1), 12.1f, 1e-4) << "a press older than the frames kept";
 }
 
 /// Taps at 120 BPM, played by hand under "Imperfection": with Sera's stage outfit (TEC A) its windows are 21 ms for
