@@ -8,8 +8,8 @@ import time
 
 from browser import Failure
 from game import loudness
-from journeys import (BOOT_SECONDS, FRAME, HIGHWAY_Y, STORY, expect, highway_x, in_hub, judgments, note_gestures,
-                      read_story_until, skip_opening, story_line, tap_when_shown)
+from journeys import (BOOT_SECONDS, STORY, SongClock, expect, in_hub, judgments, note_gestures, read_story_until,
+                      skip_opening, story_line, tap_when_shown)
 
 # The name each language's player gives, and how it reaches the page's text field: typed letters, or kana composed by
 # the input method and committed as kanji.
@@ -98,7 +98,7 @@ def calibrate(game):
 
 
 class Fingers:
-    """The fingers of one hand on the highway and one above the bar, led by how late the page takes a touch."""
+    """The fingers of one hand on the highway, and one above the bar that steers."""
 
     def __init__(self, game):
         self.game = game
@@ -151,9 +151,8 @@ def tutorial(game):
     bullets; a lesson failed is read again and played again, as a player does."""
     game.arrive("RhythmGame", 30)
     gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
-    fingers, shown = Fingers(game), {}
-    lead, measured, end = game.touch_delay(), time.monotonic(), time.monotonic() + 600
-    done, last_time = 0, None
+    fingers, shown, clock, pictures = Fingers(game), {}, SongClock(game), set()
+    end, done, last_time = time.monotonic() + 600, 0, None
     while game.scene() == "RhythmGame":
         if time.monotonic() > end:
             raise Failure("the tutorial did not end in 600 s")
@@ -166,27 +165,23 @@ def tutorial(game):
             close_lesson(game, lesson, shown[lesson])
             last_time = None
             continue
-        if time.monotonic() - measured > 0.5:
-            lead, measured = game.touch_delay(), time.monotonic()
-        clock, beat, bps = (game.get(name) for name in
-                            ("GameState.CurrentTime", "GameState.CurrentBeat", "GameState.CurrentBPS"))
-        if last_time is None or clock < last_time - 0.25:  # a verse begun again: its notes come again
-            done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= clock), len(gestures))
-        last_time = clock
-        now = clock + lead
+        now, read = clock.read()
+        beat, bps = game.get("GameState.CurrentBeat"), game.get("GameState.CurrentBPS")
+        if last_time is None or read < last_time - 0.25:  # a verse begun again: its notes come again
+            done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= now), len(gestures))
+        last_time = read
         while done < len(gestures) and gestures[done][0] <= now:
             fingers.play(gestures[done])
             done += 1
-        fingers.steer(steering_at(beat + lead * bps))
-        if clock > 20 and "battle.png" not in shown:
+        fingers.steer(steering_at(beat + (now - read) * bps))
+        if read > 20 and "battle" not in pictures:
             with contextlib.suppress(Failure):
                 game.look("battle.png")
-            shown["battle.png"] = 1
+            pictures.add("battle")
         time.sleep(0.004)
     fingers.lift_all()
-    lessons = [lesson for lesson in shown if isinstance(lesson, int)]
-    expect(sorted(lessons), list(range(LESSONS)), "the lessons shown")
-    print("lessons and how often each was shown:", {k: v for k, v in shown.items() if isinstance(k, int)}, flush=True)
+    expect(sorted(shown), list(range(LESSONS)), "the lessons shown")
+    print("how often each lesson was shown:", shown, flush=True)
 
 
 def new_player(game, language):
