@@ -19,13 +19,15 @@ from browser import Chromium, Failure
 from game import SOUND_TAP, Game
 from host import serving
 import journeys
+import phone
 
 SKIPPED = 77
+JOURNEYS = {**journeys.ALL, **phone.ALL}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("name", choices=sorted(journeys.ALL))
+    parser.add_argument("name", choices=sorted(JOURNEYS))
     parser.add_argument("build")
     parser.add_argument("site")
     parser.add_argument("content")
@@ -44,7 +46,7 @@ def main():
             tab = browser.open_tab()
             tab.add_script(SOUND_TAP)
             try:
-                journeys.ALL[arguments.name](Game(tab, output, f"{address}/?test"))
+                JOURNEYS[arguments.name](Game(tab, output, f"{address}/?test"))
             except Exception:
                 with contextlib.suppress(Exception):
                     tab.screenshot(os.path.join(output, "failure.png"))

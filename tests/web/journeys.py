@@ -124,29 +124,42 @@ def note_gestures(notes):
     return sorted(gestures, key=lambda gesture: gesture[0])
 
 
+class SongClock:
+    """The song's time now, as a player hears it. The clock that a journey reads is the last frame's, which may be long
+    gone in this browser, so the song's time now is found from how far ahead of the journey's own clock the song's has
+    been at most over the last second, as each new value of it was first seen: a player hears the song as it is, not
+    as the last frame drew it. A clock that stands (a countdown) is taken as it stands."""
+
+    def __init__(self, game):
+        self.game = game
+        self.aheads, self.song, self.changed = collections.deque(), None, time.monotonic()
+
+    def read(self):
+        """The song's time now, and the last frame's."""
+        read, seen = self.game.get("GameState.CurrentTime"), time.monotonic()
+        if read != self.song:
+            if self.song is not None and read < self.song - 0.25:  # begun again: what came before says nothing
+                self.aheads.clear()
+            self.song, self.changed = read, seen
+            self.aheads.append((seen, read - seen))
+        while self.aheads and seen - self.aheads[0][0] > 1:
+            self.aheads.popleft()
+        standing = seen - self.changed > STANDING_SECONDS
+        now = read if standing or not self.aheads else seen + max(ahead for _, ahead in self.aheads)
+        return now, read
+
+
 def play_notes_until(game, is_over, timeout):
     """Plays the chart's notes by touch, each when the song's clock reaches it, until is_over(). The game judges a
-    touch at the moment that the finger came down, however late the page takes it. The clock that a journey reads is
-    the last frame's, which may be long gone in this browser, so the song's time now is found from how far ahead of
-    the journey's own clock the song's has been at most over the last second, as each new value of it was first seen:
-    a player hears the song as it is, not as the last frame drew it. A clock that stands (a countdown) is taken as it
-    stands."""
+    touch at the moment that the finger came down, however late the page takes it."""
     gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     started = game.get("GameState.CurrentTime")
     done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= started), len(gestures))
-    end, down = time.monotonic() + timeout, set()
-    aheads, song, changed = collections.deque(), None, time.monotonic()
+    end, down, clock = time.monotonic() + timeout, set(), SongClock(game)
     while not is_over():
         if time.monotonic() > end:
             raise Failure(f"the notes were not over after {timeout} s")
-        read, seen = game.get("GameState.CurrentTime"), time.monotonic()
-        if read != song:
-            song, changed = read, seen
-            aheads.append((seen, song - seen))
-        while aheads and seen - aheads[0][0] > 1:
-            aheads.popleft()
-        standing = seen - changed > STANDING_SECONDS
-        now = song if standing or not aheads else seen + max(ahead for _, ahead in aheads)
+        now, _ = clock.read()
         while done < len(gestures) and gestures[done][0] <= now:
             _, action, finger, point = gestures[done]
             if action == "press" and finger not in down:

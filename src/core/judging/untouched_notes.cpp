@@ -12,6 +12,7 @@
 #include "core/state/game_state.h"
 #include "patterns/boss.h"
 #include "patterns/verix_danmaku_base.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace vf {
@@ -53,13 +54,17 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
         return;
     }
 
-    const Judgment reach = tap ? windows.GetNoteJudgment(timeLeft) : windows.GetOKJudgment(timeLeft);
-    if (autoplay && reach == best && !wrongAnswer) {
+    const auto judgmentAt = [&](float left) {
+        return tap ? windows.GetNoteJudgment(left) : windows.GetOKJudgment(left);
+    };
+    // A press that came in time may still be on its way to the game, which a busy page hands presses frames late.
+    const float stillOnItsWay = Input::HandOverDelay() * GameState::MusicRate;
+    if (autoplay && judgmentAt(timeLeft) == best && !wrongAnswer) {
         HitNote(best, note);
         field->Column(note.iCol).PressByItself();
     } else if (note.autoplayMode == Autoplay::GENERIC && !wrongAnswer) {
         HitNote(best, note);
-    } else if (reach == MISS) {
+    } else if (judgmentAt(timeLeft + stillOnItsWay) == MISS) {
         SettleLate(note);
     }
 }

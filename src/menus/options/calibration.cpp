@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/feedback/note_bursts.h"
-#include "core/judging/press_time.h"
+#include "core/judging/press_clock.h"
 #include "core/state/game_state.h"
 #include "menus/options/held_value.h"
 #include "platform/audio/audio_source.h"
@@ -102,6 +102,7 @@ void Calibration::Close() {
 
 void Calibration::RestartClock() {
     beat = lastTappedBeat = kFirstBeat;
+    pressClock.Clear();
     calibrationCombo = 0;
     calculatedOffset = kNoResult;
     touches.Clear();
@@ -111,10 +112,12 @@ void Calibration::Run() {
     infoText->SetKey(calibMessages[calibrationCombo >= kSettledBeats]);
     const float before = beat;
     beat += calibrationBPM / 60 * Time::Delta();
+    // A tap that a busy page hands over frames late is counted back through them to its beat.
+    pressClock.Frame(beat, Input::FrameMoment().value_or(Time::Real()));
     if (std::floor(beat) > std::floor(before)) SpawnNote();
     UpdateNotes();
     const auto tapAlong = [&](float lateness) {
-        const float tapped = PressTime(beat, before, lateness, calibrationBPM / 60);
+        const float tapped = pressClock.At(lateness, calibrationBPM / 60);
         if (RoundToInt(tapped) >= 0) logTouch(tapped);
     };
     for (const Touch& touch : Input::Touches())

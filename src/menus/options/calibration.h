@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/judging/press_clock.h"
 #include "menus/options/tap_log.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/locale/locale.h"
@@ -88,6 +89,7 @@ private:
 
     float beat = kFirstBeat, lastTappedBeat = kFirstBeat;
     TapLog touches;
+    PressClock pressClock;
     int calibrationCombo = 0;
     /// Runs that were well under way when the player stopped tapping.
     int calibrationResets = 0;

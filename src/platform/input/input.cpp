@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input/desk_fingers.h"
+#include "platform/input/hand_over.h"
 #include "platform/input/input_source.h"
 
 namespace vf {
@@ -81,6 +82,7 @@ Buffered<std::string> typed;
 Buffered<float> wheel;
 Vec2 mouse{0};
 Moment frameMoment;
+HandOverWatch handOver;
 
 KeyState& StateOf(Key key) { return keys.at(static_cast<size_t>(key)); }
 
@@ -100,6 +102,7 @@ bool Input::IsHeld(Key key) { return StateOf(key).held; }
 bool Input::WasPressed(Key key) { return StateOf(key).changed && StateOf(key).held; }
 Moment Input::PressMoment(Key key) { return WasPressed(key) ? StateOf(key).pressedAt : std::nullopt; }
 float Input::PressLateness(Key key) { return Lateness(PressMoment(key), frameMoment); }
+float Input::HandOverDelay() { return handOver.Delay(); }
 Moment Input::FrameMoment() { return frameMoment; }
 const std::string& Input::TypedText() { return typed.shown; }
 float Input::Wheel() { return wheel.shown; }
@@ -151,6 +154,17 @@ void Input::BeginFrame(Moment moment) {
     touches.clear();
     for (int id = 0; id < kMaxFingers; ++id)
         if (const auto touch = fingers[id].Next(id, moment)) touches.push_back(*touch);
+    WatchHandOver();
+}
+
+/// Only a frame on the clock of presses can tell how late it has them.
+void Input::WatchHandOver() {
+    if (!frameMoment) return handOver.Clear();
+    handOver.Frame(*frameMoment);
+    for (const Touch& touch : touches)
+        if (touch.phase == TouchPhase::Began) handOver.Handed(*frameMoment - touch.lateness);
+    for (const KeyState& key : keys)
+        if (key.changed && key.held && key.pressedAt) handOver.Handed(*key.pressedAt);
 }
 
 }  // namespace vf

@@ -44,6 +44,8 @@ public:
     /// For a key pressed in this frame: when, and seconds from then to the moment of this frame.
     static Moment PressMoment(Key key);
     static float PressLateness(Key key);
+    /// Real seconds by which presses have lately come frames later than the frame after them (`HandOverWatch`).
+    static float HandOverDelay();
     static const std::string& TypedText();
     /// Notches of the mouse wheel, up being positive, and where the mouse is.
     static float Wheel();
@@ -71,6 +73,9 @@ public:
 
     /// `moment` is when the frame's clocks stand, or none for a frame that keeps time of its own.
     static void BeginFrame(Moment moment = {});
+
+private:
+    static void WatchHandOver();
 };
 
 }  // namespace vf

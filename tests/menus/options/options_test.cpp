@@ -78,16 +78,18 @@ protected:
     /// A tenth of a second late on each of so many beats, as the frames read the taps, and then not at all for six. The
     /// taps themselves may have come `lateness` seconds before the frames that read them.
     void TapAndRest(int beats, float lateness = 0) {
-        constexpr double kFrameMoment = 100;
         for (int frame = 0; frame < (beats + 6) * 60; ++frame) {
+            moment += TestScene::kFrame;
             const bool taps = frame % 60 == 0 && frame < beats * 60;
-            if (taps) Input::Press(0, {270, 300}, kFrameMoment - lateness);
+            if (taps) Input::Press(0, {270, 300}, moment - lateness);
             if (frame % 60 == 5) Input::Release(0);
-            Engine::Step(TestScene::kFrame, kFrameMoment);
+            Engine::Step(TestScene::kFrame, moment);
         }
     }
 
     static constexpr int kFramesToFirstTap = 303;
+    /// The frames' moments on the clock of presses, going on from one run of taps to the next.
+    double moment = 100;
 
     TestScene scene;
     Object& ui = TestScene::Add(
