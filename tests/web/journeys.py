@@ -130,13 +130,13 @@ class SongClock:
     been at most over the last second, as each new value of it was first seen: a player hears the song as it is, not
     as the last frame drew it. A clock that stands (a countdown) is taken as it stands."""
 
-    def __init__(self, game):
-        self.game = game
+    def __init__(self, game, name="GameState.CurrentTime"):
+        self.game, self.name = game, name
         self.aheads, self.song, self.changed = collections.deque(), None, time.monotonic()
 
     def read(self):
-        """The song's time now, and the last frame's."""
-        read, seen = self.game.get("GameState.CurrentTime"), time.monotonic()
+        """The song's time now, and the last frame's: or of the clock that `name` reads, in its own units a second."""
+        read, seen = self.game.get(self.name), time.monotonic()
         if read != self.song:
             if self.song is not None and read < self.song - 0.25:  # begun again: what came before says nothing
                 self.aheads.clear()

@@ -46,7 +46,9 @@ STEERING = sorted([
     (223, RIGHT), (229, None),
 ], key=lambda step: step[0])
 LESSONS = 4
-LESSON_TRIES = 4
+# Each try of a lesson allows one more hit. The game judges a press at its own moment, but a flick when it sees the
+# finger move, which this browser hands over late: the holds-and-slides lesson may take a few tries.
+LESSON_TRIES = 8
 
 
 def steering_at(beat):
@@ -84,15 +86,16 @@ def calibrate(game):
     """Taps with the calibration's beat, as a player taps along, until it has heard enough."""
     game.wait_until(lambda: game.get("GameState.CalibrationActive"), 30, "the calibration")
     game.look("calibration.png")
-    end, tapped = time.monotonic() + 90, -1
+    end, tapped, clock = time.monotonic() + 90, -1, SongClock(game, "Calibration.beat")
     while game.get("CalibrationUI/NovelUI.visible"):
         if time.monotonic() > end:
             raise Failure(f"the calibration took no result from {tapped + 1} beats of taps")
-        beat = game.get("Calibration.beat")
-        if beat >= 0 and int(beat) > tapped and beat - int(beat) >= 0.03:
-            game.tab.tap(*game.place((270, 200)))
+        beat, _ = clock.read()  # a beat a second
+        if beat >= 0 and int(beat) > tapped:
+            game.press(0, (270, 200))
+            game.release(0)
             tapped = int(beat)
-        time.sleep(0.01)
+        time.sleep(0.004)
     print(f"the calibration took {tapped + 1} beats of taps, and set the offset to "
           f"{game.get('GameState.GlobalOffset'):.3f} s", flush=True)
 
