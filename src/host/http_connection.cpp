@@ -176,6 +176,8 @@ void HttpConnection::ReadBody() {
 }
 
 void HttpConnection::ReadSomeBody() {
+    // A body that was whole with the head (or empty) has nothing more to read, and the parser takes no more.
+    if (parser->is_done()) return Answer();
     http::async_read_some(socket, buffer, *parser, [self = shared_from_this()](error_code error, size_t bytes) {
         if (!self->socket.is_open()) return;
         if (error == http::error::body_limit) return self->Reply({kContentTooLarge});

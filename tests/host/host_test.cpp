@@ -266,6 +266,7 @@ TEST(HostRequests, OutOfBoundsAreRefusedWithAnEmptyBody) {
         {"GET /sql/ahethe6.php HTTP/1.1\r\n" + Replace(std::string(9000, '@'), "@", "A: b\r\n"), 431},
         {"GET /sql/ahethe6.php HTTP/1.1\r\nA: " + std::string(17 << 10, 'b') + "\r\n\r\n", 431},
         {form + "Content-Length: 99999999999\r\n\r\n", 413},
+        {form + "Content-Length: 0\r\n\r\n", 400},
         {form + "Transfer-Encoding: chunked\r\n\r\nFFFFFFF\r\n" + part + std::string(3 << 20, 'A'), 413},
         {form + "Transfer-Encoding: chunked\r\n\r\n" +
              Replace(std::string(48, '@'), "@", "FFFF\r\n" + std::string(0xFFFF, 'A') + "\r\n"),
