@@ -47,8 +47,8 @@ STEERING = sorted([
 ], key=lambda step: step[0])
 LESSONS = 4
 # Each try of a lesson allows one more hit. The game judges a press at its own moment, but a flick when it sees the
-# finger move, which this browser hands over late: the holds-and-slides lesson may take a few tries.
-LESSON_TRIES = 8
+# finger move, which this browser hands over late: the holds-and-slides lesson may take several tries.
+LESSON_TRIES = 12
 
 
 def steering_at(beat):
