@@ -223,8 +223,8 @@ def tutorial(game):
     read_lesson(game, 1, "dodging.png")
 
 
-def song(game):
-    """A song plays to its results, and its sound comes out of the page."""
+def open_grace_songs(game):
+    """From the page's first load to Grace's song select, its wheel at rest."""
     boot(game)
     skip_opening(game)
     enter_free_play(game)
@@ -233,6 +233,11 @@ def song(game):
     game.arrive("FancySongSelect")
     game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
                     "the wheel to settle")
+
+
+def song(game):
+    """A song plays to its results, and its sound comes out of the page."""
+    open_grace_songs(game)
     game.look("song_select.png")
     game.tap("NORMAL")
     game.tap("Play")
@@ -284,14 +289,7 @@ def lock(game):
     """A phone locked in the middle of a battle for ten seconds: while the page is hidden, the song's clock, its notes
     and its bullets stand still, and the player comes back to the pause screen, from which the song goes on where it
     was, the music with it."""
-    boot(game)
-    skip_opening(game)
-    enter_free_play(game)
-    game.set("GameState.Folder", "Grace")
-    game.call("Engine.LoadScene", "FancySongSelect")
-    game.arrive("FancySongSelect")
-    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
-                    "the wheel to settle")
+    open_grace_songs(game)
     game.tap("NORMAL")
     game.tap("Play")
     game.set("GameState.autoplay", True)
