@@ -41,7 +41,8 @@ private:
     void ScoreHit(Judgment judge, const Note& note, float timeLeft);
     void ShowHit(const Note& note);
 
-    void SettleUntouched(Note& note, const TimingWindows& windows);
+    /// `stillOnItsWay`: song seconds by which a press that came in time may yet reach the game.
+    void SettleUntouched(Note& note, const TimingWindows& windows, float stillOnItsWay);
     void SettleLate(Note& note);
     void SettleUntouched(SlashNote& note, const TimingWindows& windows);
 

@@ -26,9 +26,11 @@ bool HasLeftField(const Note& note) { return GameState::CurrentBeat > note.fBeat
 
 void NoteJudge::SettleUntouched() {
     const TimingWindows windows = TimingWindows::InForce();
+    // A press that came in time may still be on its way to the game, which a busy page hands presses frames late.
+    const float stillOnItsWay = Input::HandOverDelay() * GameState::MusicRate;
     for (const NoteKind kind : {NoteKind::Tap, NoteKind::Slide, NoteKind::HoldVert, NoteKind::HoldBound})
         for (Note& note : field->Notes(kind))
-            if (note.bSpawned) SettleUntouched(note, windows);
+            if (note.bSpawned) SettleUntouched(note, windows, stillOnItsWay);
     for (Note& mine : field->Notes(NoteKind::Mine))
         if (mine.bSpawned && HasLeftField(mine)) mine.Take();
     for (const Ref<SlashNote>& note : GameState::Boss->danmaku->slashNotes)
@@ -36,7 +38,7 @@ void NoteJudge::SettleUntouched() {
 }
 
 /// A note stays in play until its window has closed, however many beats that takes.
-void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
+void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows, float stillOnItsWay) {
     if (note.autoplayMode == Autoplay::NONE)
         if (const Autoplay burst = BurstCovering(note.fTime, false); burst != Autoplay::NONE)
             field->HandToBurst(note, burst);
@@ -57,8 +59,6 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows) {
     const auto judgmentAt = [&](float left) {
         return tap ? windows.GetNoteJudgment(left) : windows.GetOKJudgment(left);
     };
-    // A press that came in time may still be on its way to the game, which a busy page hands presses frames late.
-    const float stillOnItsWay = Input::HandOverDelay() * GameState::MusicRate;
     if (autoplay && judgmentAt(timeLeft) == best && !wrongAnswer) {
         HitNote(best, note);
         field->Column(note.iCol).PressByItself();
