@@ -21,7 +21,8 @@ Fingers::Fingers() {
     for (int id = 0; id < Input::kMaxFingers; ++id) slots[id].id = id;
 }
 
-void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds) {
+void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds,
+                    const PressClock& clock, float pitch) {
     touchColumnsHeld = {};
     for (Finger& finger : slots) finger.present = finger.began = false;
     for (int column = 0; column < kColumnCount; ++column)
@@ -36,8 +37,10 @@ void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float
         finger.column = ColumnAt(finger.x);
 
         if (touch.phase == TouchPhase::Began) Begin(finger, touch.lateness);
-        if (touch.phase == TouchPhase::Moved)
+        if (touch.phase == TouchPhase::Moved) {
             finger.delta = (touch.position - finger.position.value_or(touch.position)) * sense * seconds;
+            finger.movedAt = clock.At(touch.lateness, pitch);
+        }
         if (touch.phase != TouchPhase::Ended) Rest(finger);
         finger.position = touch.position;
         if (touch.IsOver()) finger.down = false;

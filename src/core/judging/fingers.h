@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/chart/chart.h"
+#include "core/judging/press_clock.h"
 #include "platform/input/input.h"
 
 namespace vf {
@@ -25,6 +26,7 @@ struct Finger {
     int column = 0;
     /// Its last movement, in pixels towards the field's right and top, times the length of that frame.
     Vec2 delta{0};
+    float movedAt = 0;  ///< The song time of that movement: when the finger made it, not when the game was told.
     /// Seconds for which it still counts as having just touched each column.
     std::array<float, kColumnCount> columnTouchTimers{};
     std::optional<Vec2> position;  ///< In pixels; none until this scene has seen it.
@@ -36,7 +38,9 @@ public:
     Fingers();
 
     /// Below `barLine`, in pixels, touches play notes. `toWorld` carries the mirroring of the view, if there is any.
-    void Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds);
+    /// `clock` puts a movement on the song's clock, at `pitch`.
+    void Track(std::span<const Touch> touches, const Affine& toWorld, float barLine, float seconds,
+               const PressClock& clock, float pitch);
     /// Runs the recency timers down.
     void Age(float seconds);
 

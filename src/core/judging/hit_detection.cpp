@@ -92,10 +92,14 @@ void TouchInput::JudgePress(int column, float pressTime) {
 }
 
 /// A slide that ends a hold waits for its time, and for that hold's finger. Any other is hit at the first swipe.
+/// A flick counts while the slide's window is open, at the frame's time or at the moment the finger moved, which a
+/// busy page hands over frames late.
 void TouchInput::JudgeSlide(Note& slide) {
-    if (windows.GetOKJudgment(slide.TimeLeft()) != OK) return;
+    const auto isOpenAt = [&](float songTime) { return windows.GetOKJudgment(slide.fTime - songTime) == OK; };
+    const bool open = isOpenAt(GameState::CurrentTime);
     const std::optional<int> bound = judge->holds.FingerOf(slide.id);
     for (const Finger& finger : fingers.All()) {
+        if (!open && !isOpenAt(finger.movedAt)) continue;
         std::optional<float>& lastCatch = columnSlideCache[slide.iCol][DirectionIndex(slide)][finger.id];
         const bool isFree = finger.beganInBottomArea && (!lastCatch || Time::Now() - *lastCatch >= kSlideCooldown);
         if (!(bound ? bound == finger.id : isFree) || !IsSwiping(finger, slide)) continue;
@@ -108,7 +112,7 @@ void TouchInput::JudgeSlide(Note& slide) {
         judge->holds.Bind(finger.id, -1);
         return judge->HitNote(OK, slide);
     }
-    if (!slide.flaggedOK) return;
+    if (!slide.flaggedOK || !open) return;
     SoundAhead(slide.preplayedHitsound, slide.fTime);
     if (slide.TimeLeft() <= 0) judge->HitNote(OK, slide);
 }

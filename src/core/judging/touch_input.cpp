@@ -46,7 +46,8 @@ void TouchInput::Reset() {
 void TouchInput::UpdateInput() {
     // A frame that keeps time of its own (playtest's) has presses at its own moment, whatever the clock of them.
     pressClock.Frame(GameState::CurrentTime, Input::FrameMoment().value_or(Time::Real()));
-    fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), GameState::BarLine(), Time::Delta());
+    fingers.Track(Input::Touches(), camera->ToScreen().Inverse(), GameState::BarLine(), Time::Delta(), pressClock,
+                  GameState::MusicRate);
     if (GameState::paused) return;
     KeepUpHolds();
     HandOverHold();

@@ -64,7 +64,9 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows, float 
         field->Column(note.iCol).PressByItself();
     } else if (note.autoplayMode == Autoplay::GENERIC && !wrongAnswer) {
         HitNote(best, note);
-    } else if (judgmentAt(timeLeft + stillOnItsWay) == MISS) {
+    } else if (// Of the moments at which a press still on its way may have come, the nearest to the note's.
+               const float nearest = std::min(timeLeft + stillOnItsWay, std::max(timeLeft, 0.f));
+               judgmentAt(nearest) == MISS) {
         SettleLate(note);
     }
 }

@@ -33,6 +33,8 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
     VirtualFinger& finger = screenFingers[{event.touchId, event.fingerId}];
     if (event.type == SDL_FINGERDOWN) {
         finger.Press(position, PressMoments::OfFinger(event.fingerId, eventMoment));
+    } else if (event.type == SDL_FINGERMOTION) {
+        finger.Move(position, PressMoments::OfMove(event.fingerId, eventMoment));
     } else {
         finger.Move(position);
     }

@@ -34,17 +34,21 @@ public:
         if (!down && changes.empty()) return std::nullopt;
         const Vec2 before = position;
         TouchPhase phase = TouchPhase::Moved;
-        Moment at;
+        Moment at, firstMove;
         for (; !changes.empty() && phase == TouchPhase::Moved; changes.pop_front()) {
             const Change& change = changes.front();
             phase = change.phase;
             position = change.position;
             at = change.at;
+            if (phase == TouchPhase::Moved && !firstMove) firstMove = at;
         }
         if (phase == TouchPhase::Moved && position == before) phase = TouchPhase::Stationary;
 
         const bool begins = phase == TouchPhase::Began;
-        const Touch touch{id, phase, position, begins ? Vec2(0) : position - before, begins ? Lateness(at, frame) : 0};
+        const float lateness = begins                        ? Lateness(at, frame)
+                               : phase == TouchPhase::Moved ? Lateness(firstMove, frame)
+                                                            : 0;
+        const Touch touch{id, phase, position, begins ? Vec2(0) : position - before, lateness};
         down = !touch.IsOver();
         return touch;
     }
@@ -109,7 +113,7 @@ float Input::Wheel() { return wheel.shown; }
 Vec2 Input::MousePosition() { return mouse; }
 
 void Input::Press(int id, Vec2 position, Moment at) { fingers.at(id).Feed(TouchPhase::Began, position, at); }
-void Input::Move(int id, Vec2 position) { fingers.at(id).Feed(TouchPhase::Moved, position); }
+void Input::Move(int id, Vec2 position, Moment at) { fingers.at(id).Feed(TouchPhase::Moved, position, at); }
 void Input::Release(int id) { fingers.at(id).Feed(TouchPhase::Ended); }
 
 void Input::SetKey(Key key, bool down, Moment at) {
@@ -162,7 +166,8 @@ void Input::WatchHandOver() {
     if (!frameMoment) return handOver.Clear();
     handOver.Frame(*frameMoment);
     for (const Touch& touch : touches)
-        if (touch.phase == TouchPhase::Began) handOver.Handed(*frameMoment - touch.lateness);
+        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved)
+            handOver.Handed(*frameMoment - touch.lateness);
     for (const KeyState& key : keys)
         if (key.changed && key.held && key.pressedAt) handOver.Handed(*key.pressedAt);
 }

@@ -20,7 +20,8 @@ struct Touch {
     int id;
     TouchPhase phase;
     Vec2 position, delta;
-    /// For a touch that begins: seconds from the finger coming down to the moment of this frame.
+    /// For a touch that begins, seconds from the finger coming down to the moment of this frame; for one that moves,
+    /// from the first of its movements that this frame takes in.
     float lateness = 0;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
@@ -54,7 +55,7 @@ public:
     // What devices and playtest feed in. It shows from the next frame on, and no press or release is ever skipped. A
     // key that goes down, or the wheel, puts the player at a desk; a finger may be the mouse's, so it does not say.
     static void Press(int id, Vec2 position, Moment at = {});
-    static void Move(int id, Vec2 position);
+    static void Move(int id, Vec2 position, Moment at = {});
     static void Release(int id);
     static void SetKey(Key key, bool down, Moment at = {});
     static void Type(std::string_view text);

@@ -6,7 +6,8 @@
 
 namespace vf {
 
-/// When a press was made, on the clock of `Input::Now`, where the system knows better than the stamp of SDL's event.
+/// When a press or a finger's movement was made, on the clock of `Input::Now`, where the system knows better than the
+/// stamp of SDL's event.
 ///
 /// A page takes its events only when it is free, between its frames and its other work, and SDL stamps them then,
 /// late by as long as the page was busy; the browser keeps each one's own moment. On the desktop the window stamps its
@@ -18,6 +19,8 @@ public:
     static double OfFinger(std::int64_t finger, double taken);
     static double OfButton(int button, double taken);
     static double OfKey(Key key, double taken);
+    /// Of each movement of a finger that is down, in turn.
+    static double OfMove(std::int64_t finger, double taken);
 };
 
 }  // namespace vf

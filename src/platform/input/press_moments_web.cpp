@@ -37,8 +37,9 @@ constexpr std::array<std::pair<Key, const char*>, static_cast<size_t>(Key::Count
 
 // The page keeps the moment of every press, on the clock of `performance.now()`, in milliseconds, until SDL's event of
 // it is taken: fingers by their identifier and buttons by their number, on the canvas where SDL listens for them, and
-// keys by their code. A page opened with ?test also lists each press as it is taken, with both moments, for a
-// benchmark to compare.
+// keys by their code. So too each movement of a finger, but for one to where it already was, of which SDL makes no
+// event. A page opened with ?test also lists each press as it is taken, with both moments, for a benchmark to
+// compare.
 // clang-format off
 EM_JS(void, KeepPressMoments, (), {
     const waiting = Module.pressMoments = new Map();
@@ -48,9 +49,31 @@ EM_JS(void, KeepPressMoments, (), {
     };
     const options = {capture: true, passive: true};
     const canvas = Module.canvas || window;
+    // Where each finger is, in whole pixels from the canvas's corner, as SDL is told.
+    const places = new Map();
+    const placeOf = touch => {
+        const corner = canvas.getBoundingClientRect ? canvas.getBoundingClientRect() : {left: 0, top: 0};
+        return Math.trunc(touch.clientX - (corner.left | 0)) + ' ' + Math.trunc(touch.clientY - (corner.top | 0));
+    };
     canvas.addEventListener('touchstart', event => {
-        for (const touch of event.changedTouches) keep('finger ' + touch.identifier, event.timeStamp);
+        for (const touch of event.changedTouches) {
+            keep('finger ' + touch.identifier, event.timeStamp);
+            waiting.delete('move ' + touch.identifier);
+            places.set(touch.identifier, placeOf(touch));
+        }
     }, options);
+    canvas.addEventListener('touchmove', event => {
+        for (const touch of event.changedTouches) {
+            const place = placeOf(touch);
+            if (places.get(touch.identifier) === place) continue;
+            places.set(touch.identifier, place);
+            keep('move ' + touch.identifier, event.timeStamp);
+        }
+    }, options);
+    for (const ending of ['touchend', 'touchcancel'])
+        canvas.addEventListener(ending, event => {
+            for (const touch of event.changedTouches) places.delete(touch.identifier);
+        }, options);
     canvas.addEventListener('mousedown', event => keep('button ' + event.button, event.timeStamp), options);
     addEventListener('keydown', event => {
         if (!event.repeat) keep('key ' + (event.code === 'NumpadEnter' ? 'Enter' : event.code), event.timeStamp);
@@ -92,6 +115,10 @@ double PressMoments::OfFinger(std::int64_t finger, double taken) {
 
 /// SDL numbers the buttons from 1, the browser from 0.
 double PressMoments::OfButton(int button, double taken) { return Find("button " + std::to_string(button - 1), taken); }
+
+double PressMoments::OfMove(std::int64_t finger, double taken) {
+    return Find("move " + std::to_string(finger), taken);
+}
 
 double PressMoments::OfKey(Key key, double taken) {
     const auto known = std::ranges::find(kKeyCodes, key, &std::pair<Key, const char*>::first);

@@ -16,8 +16,8 @@ public:
     void Press(Vec2 position, Moment at = {}) {
         if (!IsDown() && (id = Input::FreeId()) >= 0) Input::Press(id, position, at);
     }
-    void Move(Vec2 position) const {
-        if (IsDown()) Input::Move(id, position);
+    void Move(Vec2 position, Moment at = {}) const {
+        if (IsDown()) Input::Move(id, position, at);
     }
     void Release() {
         if (IsDown()) Input::Release(std::exchange(id, -1));

@@ -103,5 +103,81 @@ TEST_F(PressTiming, APressIsJudgedAtTheMomentItCameDown) {
     }
 }
 
+/// A page that hands presses over late, with every frame at its moment, as a page's frames are: a first finger comes
+/// down at 1 s and is handed over at 1.3 s, which tells the game how late the page is.
+class LateHandOver : public Battle {
+protected:
+    void Enter(const std::string& notes) {
+        Wardrobe::EnsureLoaded();
+        Wardrobe::setTempOutfit("Sera", "Stage");
+        EnterChart(120, notes, false);
+        RunTo(1);
+        const double down = MomentOf(1);
+        RunTo(1.3f);
+        Input::Press(1, {72, 40}, down);
+        RunTo(1.4f);
+        Input::Release(1);
+    }
+
+    /// Runs frames until the song reaches `time`.
+    void RunTo(float time) {
+        while (GameState::CurrentTime + TestScene::kFrame / 2 < time) {
+            moment += TestScene::kFrame;
+            Engine::Step(TestScene::kFrame, moment);
+        }
+    }
+    /// The real moment at which the song is or will be at `time`.
+    double MomentOf(float time) const { return moment + (time - GameState::CurrentTime); }
+
+    static int Counted(Judgment judgment) {
+        const auto& counts = GameState::CurrentJudgmentCounts();
+        return counts.contains(judgment) ? counts.at(judgment) : 0;
+    }
+
+    /// In the second column.
+    static constexpr Vec2 kOnColumn{204, 40}, kFlicked{204, 70};
+    double moment = 1000;
+};
+
+TEST_F(LateHandOver, APressOnTimeHitsItsNoteHoweverLateItIsHandedOver) {
+    for (const float late : {0.02f, 0.2f, 0.3f}) {
+        Enter("4,1,T,0,\n");
+        const float note = GameState::CurrentChart->noteData[0].fTime;
+        RunTo(note);
+        const double pressed = MomentOf(note);
+        RunTo(note + late);
+        Input::Press(0, kOnColumn, pressed);
+        RunTo(note + 0.6f);
+        Input::Release(0);
+        EXPECT_EQ(Counted(S_RADIANT), 1) << "handed over " << late << " s late";
+        EXPECT_EQ(Counted(MISS), 0) << "handed over " << late << " s late";
+    }
+}
+
+TEST_F(LateHandOver, AFlickIsJudgedAtTheMomentTheFingerMoved) {
+    struct Case {
+        const char* what;
+        float flicked, handedOver;  ///< Seconds after the slide's time.
+        bool hit;
+    };
+    // With Sera's stage outfit the slide's window reaches 0.136 s to either side of it, and a miss may be rescued as
+    // an OK: so it is the frame that is handed the flick that must hit it.
+    for (const auto& [what, flicked, handedOver, hit] :
+         {Case{"on time, handed over at once", 0, 0.02f, true}, Case{"on time, handed over late", 0.01f, 0.3f, true},
+          Case{"late, handed over at once", 0.16f, 0.18f, false}}) {
+        Enter("4,1,^,0,\n");
+        const float slide = GameState::CurrentChart->noteData[0].fTime;
+        RunTo(slide - 0.5f);
+        Input::Press(0, kOnColumn);
+        RunTo(slide + flicked);
+        const double moved = MomentOf(slide + flicked);
+        RunTo(slide + handedOver);
+        Input::Move(0, kFlicked, moved);
+        RunTo(slide + handedOver + 2 * TestScene::kFrame);
+        EXPECT_EQ(Counted(OK), hit ? 1 : 0) << what;
+        Input::Release(0);
+    }
+}
+
 }  // namespace
 }  // namespace vf

@@ -62,5 +62,25 @@ TEST_F(Fingers, APressKeepsHowLongBeforeTheFrameItCame) {
     EXPECT_EQ(Input::PressLateness(Key::A), 0) << "no longer pressed in this frame";
 }
 
+TEST_F(Fingers, AMoveKeepsHowLongBeforeTheFrameItsFirstMovementCame) {
+    constexpr double kFrameMoment = 100;
+    Input::Press(0, {10, 0}, kFrameMoment - 0.05);
+    Input::Press(1, {20, 0});
+    Engine::Step(kFrame, kFrameMoment - 0.04);
+    Input::Move(0, {10, 10}, kFrameMoment - 0.03);
+    Input::Move(0, {10, 20}, kFrameMoment - 0.01);
+    Input::Move(1, {20, 10});
+    Engine::Step(kFrame, kFrameMoment);
+    ASSERT_EQ(Input::Touches().size(), 2u);
+    EXPECT_EQ(Input::Touches()[0].phase, Moved);
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(10, 20));
+    EXPECT_NEAR(Input::Touches()[0].lateness, 0.03, 1e-6);
+    EXPECT_EQ(Input::Touches()[1].lateness, 0) << "without a moment of its own";
+
+    Engine::Step(kFrame, kFrameMoment + 0.01);
+    EXPECT_EQ(Input::Touches()[0].phase, Stationary);
+    EXPECT_EQ(Input::Touches()[0].lateness, 0);
+}
+
 }  // namespace
 }  // namespace vf
