@@ -1,6 +1,6 @@
 -- A new player at a desk names themself with the keyboard alone: Return goes on to the name box, and a quick typist's
 -- name, typed while that Return is still down, lands in it. A cast member's name is refused, with the reason beside
--- OK in either language, even with a blank in front of it.
+-- OK in either language, even with a blank in front of it; a blank name says why too, tapped or entered.
 local expect = require("support.expect")
 local menus = require("support.menus")
 local story = require("support.story")
@@ -22,6 +22,7 @@ expect.equal(get("NameField/TextField.text"), "Sera", "what the box took")
 expect.equal(text("Refusal"), "“Sera” is one of the cast. Choose another name.", "the reason for the refusal")
 
 for _ = 1, 4 do key("Backspace") end
+expect.equal(text("Refusal"), "", "no reason before OK is tried")
 key("Return")
 expect.equal(text("Refusal"), "Type a name first.", "the reason for a blank name")
 enter(" Sera")
@@ -35,6 +36,10 @@ screenshot("refused.ja.png")
 set("Engine.locale", "en")
 
 for _ = 1, 5 do key("Backspace") end
+expect.equal(text("Refusal"), "", "no reason for a blank name before OK is tried again")
+tap("Submit")
+expect.equal(text("Refusal"), "Type a name first.", "the reason for a blank name, OK tapped while dimmed")
+tap("NameField")
 enter("Mika")
 expect.equal(text("Refusal"), "", "the reason once the name is fine")
 key("Return")

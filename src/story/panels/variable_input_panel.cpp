@@ -3,12 +3,14 @@
 #include "core/state/game_state.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/input/input.h"
 #include "platform/locale/locale.h"
 #include "platform/novel/novel.h"
 #include "platform/novel/script/script_player.h"
 #include "platform/scene/describe.h"
 #include "platform/text/label.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointers.h"
 #include "platform/ui/text_field.h"
 #include "progress/save/save_manager.h"
 
@@ -86,6 +88,14 @@ void VariableInputPanel::OnWake() {
         if (IsVisible()) inputField->Focus();
     });
     Locale::changed.Listen(this, [this] { ShowRefusal(false); });
+}
+
+/// A tap on OK while it is dimmed says why, as Return does.
+void VariableInputPanel::OnUpdate() {
+    if (!IsVisible() || submitButton->interactable) return;
+    for (const Touch& touch : Input::Touches())
+        if (touch.phase == TouchPhase::Began && Pointers::ControlAt(touch.position).Get() == submitButton.Get())
+            ShowRefusal(true);
 }
 
 /// A field that is switched off lets go of the keyboard.

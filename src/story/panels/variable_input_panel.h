@@ -34,6 +34,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnUpdate() override;
     void HandleVisibilityChanged(bool nowVisible) override;
     void SetSummary(const std::string& value);
     void HandleInputChanged(const std::string& text);
