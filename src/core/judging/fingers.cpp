@@ -36,7 +36,10 @@ void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float
         finger.x = std::clamp((toWorld * touch.position).x, -kFieldHalfWidth, kFieldHalfWidth);
         finger.column = ColumnAt(finger.x);
 
-        if (touch.phase == TouchPhase::Began) Begin(finger, touch.lateness);
+        if (touch.phase == TouchPhase::Began) {
+            Begin(finger, touch.lateness);
+            finger.movedAt = clock.At(touch.lateness, pitch);
+        }
         if (touch.phase == TouchPhase::Moved) {
             finger.delta = (touch.position - finger.position.value_or(touch.position)) * sense * seconds;
             finger.movedAt = clock.At(touch.lateness, pitch);

@@ -26,7 +26,8 @@ struct Finger {
     int column = 0;
     /// Its last movement, in pixels towards the field's right and top, times the length of that frame.
     Vec2 delta{0};
-    float movedAt = 0;  ///< The song time of that movement: when the finger made it, not when the game was told.
+    /// The song time at which it came down or made that movement: when the finger did, not when the game was told.
+    float movedAt = 0;
     /// Seconds for which it still counts as having just touched each column.
     std::array<float, kColumnCount> columnTouchTimers{};
     std::optional<Vec2> position;  ///< In pixels; none until this scene has seen it.

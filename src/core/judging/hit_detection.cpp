@@ -48,6 +48,13 @@ bool IsSwiping(const Finger& finger, const Note& slide) {
            PerSixtieth(along) >= kSlideSpeedThreshold;
 }
 
+/// Of the song times from when the finger came down or last moved to now, through which it has been where it is and
+/// moving as it last moved, the nearest to `time`. A busy page hands a movement over frames after it was made.
+float NearestSinceMoved(const Finger& finger, float time) {
+    const float now = GameState::CurrentTime;
+    return std::clamp(time, std::min(finger.movedAt, now), now);
+}
+
 int DirectionIndex(const Note& slide) { return static_cast<int>(slide.nt) - static_cast<int>(NoteType::SlideLeft); }
 
 Note* Earliest(TurnPool<Note>& pool, int column) {
@@ -92,14 +99,12 @@ void TouchInput::JudgePress(int column, float pressTime) {
 }
 
 /// A slide that ends a hold waits for its time, and for that hold's finger. Any other is hit at the first swipe.
-/// A flick counts while the slide's window is open, at the frame's time or at the moment the finger moved, which a
-/// busy page hands over frames late.
+/// A flick counts where the slide's window is open at any moment since the finger moved.
 void TouchInput::JudgeSlide(Note& slide) {
-    const auto isOpenAt = [&](float songTime) { return windows.GetOKJudgment(slide.fTime - songTime) == OK; };
-    const bool open = isOpenAt(GameState::CurrentTime);
+    const bool open = windows.GetOKJudgment(slide.TimeLeft()) == OK;
     const std::optional<int> bound = judge->holds.FingerOf(slide.id);
     for (const Finger& finger : fingers.All()) {
-        if (!open && !isOpenAt(finger.movedAt)) continue;
+        if (windows.GetOKJudgment(slide.fTime - NearestSinceMoved(finger, slide.fTime)) != OK) continue;
         std::optional<float>& lastCatch = columnSlideCache[slide.iCol][DirectionIndex(slide)][finger.id];
         const bool isFree = finger.beganInBottomArea && (!lastCatch || Time::Now() - *lastCatch >= kSlideCooldown);
         if (!(bound ? bound == finger.id : isFree) || !IsSwiping(finger, slide)) continue;
@@ -117,18 +122,23 @@ void TouchInput::JudgeSlide(Note& slide) {
     if (slide.TimeLeft() <= 0) judge->HitNote(OK, slide);
 }
 
+/// A finger holds a piece where the piece's window is open at any moment since it moved to where it is.
 void TouchInput::JudgeHoldPiece(Note& piece) {
     const Looseness looseness = Wardrobe::Outfit().TEC() < OutfitRank::AA ? Looseness::Tight : Looseness::Loose;
-    if (windows.GetOKJudgment(piece.TimeLeft(), looseness) != OK) return;
+    const auto isOpenAt = [&](float songTime) {
+        return windows.GetOKJudgment(piece.fTime - songTime, looseness) == OK;
+    };
+    bool held = isOpenAt(GameState::CurrentTime);
     const std::optional<int> bound = judge->holds.FingerOf(piece.id);
     const bool due = piece.TimeLeft() <= 0;
     for (const Finger& finger : fingers.All()) {
         if (!finger.IsOn(piece.iCol) || !(bound ? bound == finger.id : finger.beganInBottomArea)) continue;
-        piece.flaggedOK = true;
+        if (!isOpenAt(NearestSinceMoved(finger, piece.fTime))) continue;
+        held = piece.flaggedOK = true;
         if (due || piece.StartsChain()) judge->holds.Bind(finger.id, piece.next);
         if (due) break;
     }
-    if (!piece.flaggedOK) return;
+    if (!piece.flaggedOK || !held) return;
     // A held piece is not struck, so its sound can be placed by the player's offset, to be heard on the beat.
     SoundAhead(piece.preplayedHitsound, piece.fTime + GameState::GlobalOffset);
     if (due) judge->HitNote(OK, piece);

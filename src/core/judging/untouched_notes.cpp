@@ -59,14 +59,15 @@ void NoteJudge::SettleUntouched(Note& note, const TimingWindows& windows, float 
     const auto judgmentAt = [&](float left) {
         return tap ? windows.GetNoteJudgment(left) : windows.GetOKJudgment(left);
     };
+    // A press may still be on its way from any moment of the last `stillOnItsWay`: the note is missed only once the
+    // one nearest its time could not hit it.
+    const float nearestOnItsWay = std::min(timeLeft + stillOnItsWay, std::max(timeLeft, 0.f));
     if (autoplay && judgmentAt(timeLeft) == best && !wrongAnswer) {
         HitNote(best, note);
         field->Column(note.iCol).PressByItself();
     } else if (note.autoplayMode == Autoplay::GENERIC && !wrongAnswer) {
         HitNote(best, note);
-    } else if (// Of the moments at which a press still on its way may have come, the nearest to the note's.
-               const float nearest = std::min(timeLeft + stillOnItsWay, std::max(timeLeft, 0.f));
-               judgmentAt(nearest) == MISS) {
+    } else if (judgmentAt(nearestOnItsWay) == MISS) {
         SettleLate(note);
     }
 }

@@ -45,7 +45,7 @@ public:
         if (phase == TouchPhase::Moved && position == before) phase = TouchPhase::Stationary;
 
         const bool begins = phase == TouchPhase::Began;
-        const float lateness = begins                        ? Lateness(at, frame)
+        const float lateness = begins                       ? Lateness(at, frame)
                                : phase == TouchPhase::Moved ? Lateness(firstMove, frame)
                                                             : 0;
         const Touch touch{id, phase, position, begins ? Vec2(0) : position - before, lateness};

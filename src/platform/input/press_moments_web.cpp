@@ -116,9 +116,7 @@ double PressMoments::OfFinger(std::int64_t finger, double taken) {
 /// SDL numbers the buttons from 1, the browser from 0.
 double PressMoments::OfButton(int button, double taken) { return Find("button " + std::to_string(button - 1), taken); }
 
-double PressMoments::OfMove(std::int64_t finger, double taken) {
-    return Find("move " + std::to_string(finger), taken);
-}
+double PressMoments::OfMove(std::int64_t finger, double taken) { return Find("move " + std::to_string(finger), taken); }
 
 double PressMoments::OfKey(Key key, double taken) {
     const auto known = std::ranges::find(kKeyCodes, key, &std::pair<Key, const char*>::first);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -134,8 +135,8 @@ protected:
         return counts.contains(judgment) ? counts.at(judgment) : 0;
     }
 
-    /// In the second column.
-    static constexpr Vec2 kOnColumn{204, 40}, kFlicked{204, 70};
+    /// In the second column, and flicked up from there; in the third.
+    static constexpr Vec2 kOnColumn{204, 40}, kFlicked{204, 70}, kOnNextColumn{336, 40};
     double moment = 1000;
 };
 
@@ -175,6 +176,32 @@ TEST_F(LateHandOver, AFlickIsJudgedAtTheMomentTheFingerMoved) {
         Input::Move(0, kFlicked, moved);
         RunTo(slide + handedOver + 2 * TestScene::kFrame);
         EXPECT_EQ(Counted(OK), hit ? 1 : 0) << what;
+        Input::Release(0);
+    }
+}
+
+TEST_F(LateHandOver, AFingerHoldsFromTheMomentItMovedOnToTheHold) {
+    struct Case {
+        const char* what;
+        float moved, handedOver;  ///< Seconds after the hold's end.
+        bool held;
+    };
+    // A hold from the second column at 2 s to its end in the third half a second later. Its end waits 0.096 s to
+    // either side with Sera's stage outfit.
+    for (const auto& [what, moved, handedOver, held] : {Case{"in time, handed over at once", -0.25f, -0.23f, true},
+                                                        Case{"in time, handed over late", -0.25f, 0.2f, true},
+                                                        Case{"late, handed over at once", 0.2f, 0.22f, false}}) {
+        Enter("4,1,T,0,,1\n5,2,X,0,\n");
+        const float start = GameState::CurrentChart->noteData[0].fTime,
+                    end = GameState::CurrentChart->noteData[1].fTime;
+        RunTo(start);
+        Input::Press(0, kOnColumn);
+        RunTo(end + moved);
+        const double moment = MomentOf(end + moved);
+        RunTo(end + handedOver);
+        Input::Move(0, kOnNextColumn, moment);
+        RunTo(end + std::max(handedOver, 0.f) + 2 * TestScene::kFrame);
+        EXPECT_EQ(Counted(OK), held ? 1 : 0) << what;
         Input::Release(0);
     }
 }
