@@ -40,7 +40,8 @@ void Fingers::Track(std::span<const Touch> touches, const Affine& toWorld, float
             Begin(finger, touch.lateness);
             finger.movedAt = clock.At(touch.lateness, pitch);
         }
-        if (touch.phase == TouchPhase::Moved) {
+        // A finger that moves and lifts within one frame, as a page often hands them over, flicks as it lifts.
+        if (touch.phase == TouchPhase::Moved || (touch.phase == TouchPhase::Ended && touch.delta != Vec2(0))) {
             finger.delta = (touch.position - finger.position.value_or(touch.position)) * sense * seconds;
             finger.movedAt = clock.At(touch.lateness, pitch);
         }

@@ -45,10 +45,8 @@ public:
         if (phase == TouchPhase::Moved && position == before) phase = TouchPhase::Stationary;
 
         const bool begins = phase == TouchPhase::Began;
-        const float lateness = begins                       ? Lateness(at, frame)
-                               : phase == TouchPhase::Moved ? Lateness(firstMove, frame)
-                                                            : 0;
-        const Touch touch{id, phase, position, begins ? Vec2(0) : position - before, lateness};
+        const Touch touch{id, phase, position, begins ? Vec2(0) : position - before,
+                          Lateness(begins ? at : firstMove, frame)};
         down = !touch.IsOver();
         return touch;
     }

@@ -21,7 +21,7 @@ struct Touch {
     TouchPhase phase;
     Vec2 position, delta;
     /// For a touch that begins, seconds from the finger coming down to the moment of this frame; for one that moves,
-    /// from the first of its movements that this frame takes in.
+    /// or moves and ends, from the first of its movements that this frame takes in.
     float lateness = 0;
 
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }

@@ -159,13 +159,15 @@ TEST_F(LateHandOver, AFlickIsJudgedAtTheMomentTheFingerMoved) {
     struct Case {
         const char* what;
         float flicked, handedOver;  ///< Seconds after the slide's time.
-        bool hit;
+        bool liftedWithIt, hit;
     };
     // With Sera's stage outfit the slide's window reaches 0.136 s to either side of it, and a miss may be rescued as
     // an OK: so it is the frame that is handed the flick that must hit it.
-    for (const auto& [what, flicked, handedOver, hit] :
-         {Case{"on time, handed over at once", 0, 0.02f, true}, Case{"on time, handed over late", 0.01f, 0.3f, true},
-          Case{"late, handed over at once", 0.16f, 0.18f, false}}) {
+    for (const auto& [what, flicked, handedOver, liftedWithIt, hit] :
+         {Case{"on time, handed over at once", 0, 0.02f, false, true},
+          Case{"on time, handed over late", 0.01f, 0.3f, false, true},
+          Case{"on time, handed over late with the finger's lift", 0.01f, 0.3f, true, true},
+          Case{"late, handed over at once", 0.16f, 0.18f, false, false}}) {
         Enter("4,1,^,0,\n");
         const float slide = GameState::CurrentChart->noteData[0].fTime;
         RunTo(slide - 0.5f);
@@ -174,6 +176,7 @@ TEST_F(LateHandOver, AFlickIsJudgedAtTheMomentTheFingerMoved) {
         const double moved = MomentOf(slide + flicked);
         RunTo(slide + handedOver);
         Input::Move(0, kFlicked, moved);
+        if (liftedWithIt) Input::Release(0);
         RunTo(slide + handedOver + 2 * TestScene::kFrame);
         EXPECT_EQ(Counted(OK), hit ? 1 : 0) << what;
         Input::Release(0);

@@ -80,6 +80,12 @@ TEST_F(Fingers, AMoveKeepsHowLongBeforeTheFrameItsFirstMovementCame) {
     Engine::Step(kFrame, kFrameMoment + 0.01);
     EXPECT_EQ(Input::Touches()[0].phase, Stationary);
     EXPECT_EQ(Input::Touches()[0].lateness, 0);
+
+    Input::Move(0, {10, 30}, kFrameMoment + 0.012);
+    Input::Release(0);
+    Engine::Step(kFrame, kFrameMoment + 0.02);
+    EXPECT_EQ(Input::Touches()[0].phase, Ended);
+    EXPECT_NEAR(Input::Touches()[0].lateness, 0.008, 1e-6) << "moved as it lifted";
 }
 
 }  // namespace
