@@ -13,7 +13,9 @@ from game import loudness
 BOOT_SECONDS = 90
 # The highway's buttons: the middle of a column's, in canvas pixels.
 HIGHWAY_Y = 80
-SWIPES = {4: (-20, 0), 5: (20, 0), 6: (0, 20)}  # by note type, in pixels
+# A flick by note type, in canvas pixels: a thumb's short stroke that goes past the browser's touch slop (about 15 CSS
+# pixels), within which a page that is slow to take its touches is handed no movement at all.
+SWIPES = {4: (-40, 0), 5: (40, 0), 6: (0, 40)}
 PUMP, MINE, WRONG_ANSWER = 8, 9, 0
 FRAME = 1 / 60
 MISS = "0"

@@ -46,8 +46,8 @@ STEERING = sorted([
     (223, RIGHT), (229, None),
 ], key=lambda step: step[0])
 LESSONS = 4
-# Each try of a lesson allows one more hit. The game judges a press at its own moment, but a flick when it sees the
-# finger move, which this browser hands over late: the holds-and-slides lesson may take several tries.
+# Each try of a lesson allows one more hit; a lesson seldom takes more than two here, but a busy machine that holds
+# the page's frames for long may cost it more.
 LESSON_TRIES = 12
 
 
