@@ -287,19 +287,11 @@ SUSPEND_SOUND = "Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audio
 LOCKED_SECONDS = 10
 
 
-def lock(game):
-    """A phone locked in the middle of a battle for ten seconds: while the page is hidden, the song's clock, its notes
-    and its bullets stand still, and the player comes back to the pause screen, from which the song goes on where it
-    was, the music with it."""
-    open_grace_songs(game)
-    game.tap("NORMAL")
-    game.tap("Play")
-    game.set("GameState.autoplay", True)
-    game.set("GameState.invuln", True)
-    game.arrive("RhythmGame")
-    game.wait_until(lambda: game.get("GameState.CurrentTime") > 15 and game.get("DanmakuManager.bulletCount"), 60,
-                    "bullets in flight fifteen seconds into the song")
-
+def lock_phone(game):
+    """Locks the phone for ten seconds in the middle of a battle: the page hidden behind another tab, its sound
+    suspended and the page then frozen, as a locked phone has them. While it is hidden the song's clock, its judgments
+    and its bullets stand still, and once it shows again the pause screen is up over the battle as it stood. Gives the
+    song's time at the lock."""
     game.tab.hide()
     expect(game.get("GameState.paused"), True, "the battle once the page is hidden")
     hidden = battle_state(game)
@@ -314,13 +306,33 @@ def lock(game):
     game.wait_until(lambda: game.tab.evaluate("Module.SDL2.audioContext.state") == "running", 5, "the sound to resume")
     time.sleep(1)
     expect(battle_state(game), hidden, "the battle back from the lock")
-    game.look("back.png")
+    return hidden[0]
+
+
+def resume(game, clock):
+    """Resumes from the pause screen, and sees the song go on from clock, the song's time when it stopped, with its
+    music beside it."""
     game.tap("Pause/Fade/Right")
-    clock = hidden[0]
     game.wait_until(lambda: game.get("GameState.CurrentTime") > clock + 1, 20, "the song to go on")
     now, music = game.get("GameState.CurrentTime"), game.get("GameManager.music.time")
     if now > clock + 3 or abs(music - now) > 0.25:
         raise Failure(f"the song went on from {clock:.2f} s at {now:.2f} s, its music at {music:.2f} s")
+
+
+def lock(game):
+    """A phone locked in the middle of a battle for ten seconds, and unlocked: the song goes on from the pause screen
+    where it was, the music with it."""
+    open_grace_songs(game)
+    game.tap("NORMAL")
+    game.tap("Play")
+    game.set("GameState.autoplay", True)
+    game.set("GameState.invuln", True)
+    game.arrive("RhythmGame")
+    game.wait_until(lambda: game.get("GameState.CurrentTime") > 15 and game.get("DanmakuManager.bulletCount"), 60,
+                    "bullets in flight fifteen seconds into the song")
+    clock = lock_phone(game)
+    game.look("back.png")
+    resume(game, clock)
 
 
 def save(game):
@@ -436,6 +448,26 @@ def play_part(game, script):
     game.wait_until(lambda: not in_hub(game), 10, f"{script} to start")
 
 
+def through_results(game, pictures=()):
+    """From the results' first frame, their two panes looked at as a player looks and tapped on, until they lead
+    away. Gives whether the song was passed."""
+    game.wait_until(lambda: not game.get("EvalScene.sceneTransition"), 20, "the results to come in")
+    passed = game.get("EvalScene.passed")
+    time.sleep(2.5)  # as a player looks at the grade while it is stamped
+    if pictures:
+        game.look(pictures[0])
+    # The results take a tap only once they have come in and their panes stand still.
+    tap_until(game, "GradePane/Next", lambda: game.get("EvalScene.swappingPanes"), 20, "the results' rewards")
+    game.wait_until(lambda: not game.get("EvalScene.swappingPanes"), 10, "the rewards to come in")
+    game.wait_until(lambda: not game.get("EvalScene.levelUp") or game.get("LootPane.levelUpFlash.color")[3] == 0, 5,
+                    "a level's flash to fade")
+    if pictures:
+        game.look(pictures[1])
+    tap_until(game, "LootPane/Next", lambda: game.scene() != "EvalScene" or game.get("EvalScene.sceneTransition"),
+              20, "the results to lead on")
+    return passed
+
+
 def fight(game, win, pictures):
     """From the screen before a battle, through the battle and its results, back to the story: a win by autoplay,
     the avatar kept alive since some shots hurt even the invulnerable; a loss with no note played. Gives what was
@@ -463,20 +495,7 @@ def fight(game, win, pictures):
     game.wait_until(over, 300, "the battle's results")
     heard = game.sound()
     heard["battle"] = (before, heard["frames"])
-    game.wait_until(lambda: not game.get("EvalScene.sceneTransition"), 20, "the results to come in")
-    expect(game.get("EvalScene.passed"), win, "the battle passed")
-    time.sleep(2.5)  # as a player looks at the grade while it is stamped
-    if pictures:
-        game.look(pictures[1])
-    # The results take a tap only once they have come in and their panes stand still.
-    tap_until(game, "GradePane/Next", lambda: game.get("EvalScene.swappingPanes"), 20, "the results' rewards")
-    game.wait_until(lambda: not game.get("EvalScene.swappingPanes"), 10, "the rewards to come in")
-    game.wait_until(lambda: not game.get("EvalScene.levelUp") or game.get("LootPane.levelUpFlash.color")[3] == 0, 5,
-                    "a level's flash to fade")
-    if pictures:
-        game.look(pictures[2])
-    tap_until(game, "LootPane/Next", lambda: game.scene() != "EvalScene" or game.get("EvalScene.sceneTransition"),
-              20, "the results to lead on")
+    expect(through_results(game, pictures[1:]), win, "the battle passed")
     game.arrive(STORY, 30)
     return heard
 

@@ -1,15 +1,16 @@
 """A new player on a phone, by touch alone: from a fresh profile's first load through the opening, the title, the
 prologue with a name typed on the phone's keyboard, the calibration and the tutorial's lessons, which are the story's
-first battle, back into the story and on to its hub. Nothing of the game's state is set: it is read to check what
-is shown, to time a tap to the beat and to steer the avatar where a lesson asks for dodging."""
+first battle, back into the story and on to its hub; then a first song of free play with the phone locked in the middle
+of it, its results, and back into the story. Nothing of the game's state is set: it is read to check what is shown, to
+time a tap to the beat and to steer the avatar where a lesson asks for dodging."""
 
 import contextlib
 import time
 
 from browser import Failure
 from game import loudness
-from journeys import (BOOT_SECONDS, STORY, SongClock, expect, in_hub, judgments, note_gestures, read_story_until,
-                      skip_opening, story_line, tap_when_shown)
+from journeys import (BOOT_SECONDS, STORY, SongClock, expect, in_hub, judgments, lock_phone, note_gestures,
+                      read_story_until, resume, skip_opening, story_line, tap_when_shown, through_results)
 
 # The name each language's player gives, and how it reaches the page's text field: typed letters, or kana composed by
 # the input method and committed as kanji.
@@ -187,6 +188,90 @@ def tutorial(game):
     print("how often each lesson was shown:", shown, flush=True)
 
 
+# How far into the free-play song the phone is locked, in seconds of the song.
+LOCK_AT = 20
+
+
+def play_song(game):
+    """A song of free play by touch, the notes played as they reach the bar, with the phone locked in the middle of it
+    and the song resumed from the pause screen, until its results."""
+    gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
+    fingers, clock, locked = Fingers(game), SongClock(game), False
+    end, done, last_time = time.monotonic() + 400, 0, None
+    while game.scene() == "RhythmGame":
+        if time.monotonic() > end:
+            raise Failure("the song did not end in 400 s")
+        now, read = clock.read()
+        if not locked and read > LOCK_AT:
+            fingers.lift_all()  # a thumb off the screen, to the phone's button
+            game.look("song.png")
+            at = lock_phone(game)
+            game.look("back.png")
+            resume(game, at)
+            clock, locked, last_time = SongClock(game), True, None
+            continue
+        if last_time is None or read < last_time - 0.25:
+            done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= now), len(gestures))
+        last_time = read
+        while done < len(gestures) and gestures[done][0] <= now:
+            fingers.play(gestures[done])
+            done += 1
+        time.sleep(0.004)
+    fingers.lift_all()
+    if not locked:
+        raise Failure(f"the song ended before {LOCK_AT} s")
+
+
+def first_song(game):
+    """From the story's hub, by touch: free play, Grace's folder, her first song on EASY in angel mode, in which the
+    avatar of a player who does not yet dodge cannot fall, played to its results; then back to the story's hub. Gives
+    the bond EXP that the song paid and what was heard of it."""
+    tap_when_shown(game, "FreePlayButton", 10, "free play")
+    game.arrive("FolderSelect", 30)
+    game.look("folders.png")
+    tap_when_shown(game, "Folders/Grace", 10, "Grace's folder")
+    game.arrive("FancySongSelect", 30)
+    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 10,
+                    "the wheel to settle")
+    tap_when_shown(game, "EASY", 10, "EASY")
+    tap_when_shown(game, "AngelButton", 10, "angel mode")
+    game.wait_until(lambda: game.get("AngelPopup/Object.visible"), 5, "angel mode's words")
+    game.look("angel.png")
+    tap_when_shown(game, "AngelPopup/Close", 10, "angel mode's words to close")
+    expect(game.get("GameState.GameMode"), "angel", "the mode chosen")
+    bond = game.get("Wardrobe.wardrobeRecords.songFolders.Grace.totalEXP")
+    tap_when_shown(game, "Play", 10, "the song's start")
+    game.arrive("RhythmGame", 30)
+    before = game.sound()["frames"]
+    play_song(game)
+    heard = game.sound()
+    game.arrive("EvalScene", 30)
+    played = judgments(game)
+    passed = through_results(game, ("results.png", "rewards.png"))
+    game.arrive("FancySongSelect", 30)
+    gained = game.get("Wardrobe.wardrobeRecords.songFolders.Grace.totalEXP") - bond
+    print(f"the first song {'passed' if passed else 'failed'}, judged {played}, and paid Grace {gained} bond EXP",
+          flush=True)
+    tap_when_shown(game, "StoryButton", 10, "the story's button")
+    game.arrive(STORY, 30)
+    read_story_until(game, lambda: in_hub(game), 60, "the story's hub")
+    game.wait_until(lambda: not game.get("GameState.GatesClosed"), 10, "the hub's gates")
+    time.sleep(1)
+    game.look("hub_again.png")
+    if gained <= 0:
+        raise Failure("the first song paid no bond EXP")
+    return before, heard
+
+
+def heard_out(game, name, frames, what):
+    """That what is between frames of the page's recording, saved as name, was heard."""
+    share = loudness(game.save_sound(name), frames=frames)
+    seconds = (frames[1] - frames[0]) / game.sound()["rate"]
+    print(f"recorded {seconds:.1f} s of {what}, {share:.0%} of it above -50 dBFS", flush=True)
+    if seconds < 30 or share < 0.5:
+        raise Failure(f"{what} was not heard: {seconds:.1f} s of it, {share:.0%} loud")
+
+
 def new_player(game, language):
     game.open()
     game.wait_until(game.running, BOOT_SECONDS, "the game to start in the page")
@@ -223,11 +308,10 @@ def new_player(game, language):
     game.look("hub.png")
     expect(game.get("SaveManager.save.Chapter0Progress"), 1, "the prologue's progress")
 
-    share = loudness(game.save_sound("tutorial.wav"), frames=(before, heard["frames"]))
-    seconds = (heard["frames"] - before) / heard["rate"]
-    print(f"recorded {seconds:.1f} s of the tutorial, {share:.0%} of it above -50 dBFS", flush=True)
-    if seconds < 30 or share < 0.5:
-        raise Failure(f"the tutorial was not heard: {seconds:.1f} s of it, {share:.0%} loud")
+    heard_out(game, "tutorial.wav", (before, heard["frames"]), "the tutorial")
+
+    before, heard = first_song(game)
+    heard_out(game, "song.wav", (before, heard["frames"]), "the first song")
 
 
 def phone_en(game):
