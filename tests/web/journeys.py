@@ -6,7 +6,7 @@ import collections
 import contextlib
 import time
 
-from browser import Failure
+from browser import PHONE, Failure
 from game import loudness
 
 # The first start fetches the content and compiles the module, in a browser that draws in software.
@@ -568,6 +568,20 @@ def naming(game):
 
     game.tab.send("Input.insertText", {"text": "Mika"})
     field_reads("Mika", "once typed")
+
+    # The player puts the keyboard away with the phone's own key, which leaves the element its focus: the page sees only
+    # its visible height fall as the keyboard comes up and grow back as it goes. That ends the edit, as Escape does at a
+    # desk, with the name kept; a tap on the field brings the keyboard back.
+    game.tab.send("Emulation.setDeviceMetricsOverride", {**PHONE, "height": PHONE["height"] * 9 // 16})
+    time.sleep(1)
+    expect(bool(game.tab.evaluate(EDITABLE)), True, "the page's focus while the keyboard is up")
+    game.tab.send("Emulation.setDeviceMetricsOverride", PHONE)
+    game.wait_until(lambda: not game.tab.evaluate(EDITABLE), 5, "the page's element to let go of the focus")
+    game.wait_until(lambda: not game.get("NameField/Caret/Object.visible"), 5, "the edit to end")
+    field_reads("Mika", "once the keyboard is put away")
+    game.tap("NameField")
+    game.wait_until(lambda: game.tab.evaluate(EDITABLE), 5, "the focus back on the page's element")
+    game.wait_until(lambda: game.get("NameField/Caret/Object.visible"), 5, "the edit to begin again")
     expect(game.get("Submit/Button.interactable"), True, "OK for a name")
     backspace = {"key": "Backspace", "code": "Backspace", "windowsVirtualKeyCode": 8}
     for _ in range(2):
