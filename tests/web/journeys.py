@@ -225,6 +225,10 @@ def tutorial(game):
     read_lesson(game, 1, "dodging.png")
 
 
+def wheel_at_rest(game):
+    return game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll")
+
+
 def open_grace_songs(game):
     """From the page's first load to Grace's song select, its wheel at rest."""
     boot(game)
@@ -233,8 +237,7 @@ def open_grace_songs(game):
     game.set("GameState.Folder", "Grace")
     game.call("Engine.LoadScene", "FancySongSelect")
     game.arrive("FancySongSelect")
-    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 5,
-                    "the wheel to settle")
+    game.wait_until(lambda: wheel_at_rest(game), 5, "the wheel to settle")
 
 
 def song(game):

@@ -10,7 +10,8 @@ import time
 from browser import Failure
 from game import loudness
 from journeys import (BOOT_SECONDS, STORY, SongClock, expect, in_hub, judgments, lock_phone, note_gestures,
-                      read_story_until, resume, skip_opening, story_line, tap_when_shown, through_results)
+                      read_story_until, resume, skip_opening, story_line, tap_when_shown, through_results,
+                      wheel_at_rest)
 
 # The name each language's player gives, and how it reaches the page's text field: typed letters, or kana composed by
 # the input method and committed as kanji.
@@ -141,6 +142,27 @@ class Fingers:
             self.down.discard(finger)
 
 
+class Notes:
+    """The chart's gestures, made by the fingers as the song's time reaches each. After a verse begun again, a lesson's
+    card or a pause, the song is played on from its time then."""
+
+    def __init__(self, game, fingers):
+        self.gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
+        self.fingers, self.done, self.last = fingers, 0, None
+
+    def lose_place(self):
+        self.last = None
+
+    def play(self, now, read):
+        """Makes every gesture due by now, the song's time as heard; read is the clock as the last frame left it."""
+        if self.last is None or read < self.last - 0.25:  # a verse begun again: its notes come again
+            self.done = next((i for i, gesture in enumerate(self.gestures) if gesture[0] >= now), len(self.gestures))
+        self.last = read
+        while self.done < len(self.gestures) and self.gestures[self.done][0] <= now:
+            self.fingers.play(self.gestures[self.done])
+            self.done += 1
+
+
 def close_lesson(game, lesson, tries):
     """The lesson's card, looked at and then closed with its own control once it takes a touch."""
     game.wait_until(lambda: game.get("LessonScreen.tutorialPopupTimer") >= 1, 10, f"lesson {lesson} to settle")
@@ -154,9 +176,8 @@ def tutorial(game):
     """Every lesson of the tutorial, by touch: the notes played when they reach the bar, the avatar steered from the
     bullets; a lesson failed is read again and played again, as a player does."""
     game.arrive("RhythmGame", 30)
-    gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     fingers, shown, clock, pictures = Fingers(game), {}, SongClock(game), set()
-    end, done, last_time = time.monotonic() + 600, 0, None
+    notes, end = Notes(game, fingers), time.monotonic() + 600
     while game.scene() == "RhythmGame":
         if time.monotonic() > end:
             raise Failure("the tutorial did not end in 600 s")
@@ -167,16 +188,11 @@ def tutorial(game):
             if shown[lesson] > LESSON_TRIES:
                 raise Failure(f"lesson {lesson} was not passed in {LESSON_TRIES} tries: {judgments(game)}")
             close_lesson(game, lesson, shown[lesson])
-            last_time = None
+            notes.lose_place()
             continue
         now, read = clock.read()
         beat, bps = game.get("GameState.CurrentBeat"), game.get("GameState.CurrentBPS")
-        if last_time is None or read < last_time - 0.25:  # a verse begun again: its notes come again
-            done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= now), len(gestures))
-        last_time = read
-        while done < len(gestures) and gestures[done][0] <= now:
-            fingers.play(gestures[done])
-            done += 1
+        notes.play(now, read)
         fingers.steer(steering_at(beat + (now - read) * bps))
         if read > 20 and "battle" not in pictures:
             with contextlib.suppress(Failure):
@@ -195,9 +211,8 @@ LOCK_AT = 20
 def play_song(game):
     """A song of free play by touch, the notes played as they reach the bar, with the phone locked in the middle of it
     and the song resumed from the pause screen, until its results."""
-    gestures = note_gestures(game.get("GameState.CurrentChart.noteData"))
     fingers, clock, locked = Fingers(game), SongClock(game), False
-    end, done, last_time = time.monotonic() + 400, 0, None
+    notes, end = Notes(game, fingers), time.monotonic() + 400
     while game.scene() == "RhythmGame":
         if time.monotonic() > end:
             raise Failure("the song did not end in 400 s")
@@ -208,14 +223,10 @@ def play_song(game):
             at = lock_phone(game)
             game.look("back.png")
             resume(game, at)
-            clock, locked, last_time = SongClock(game), True, None
+            clock, locked = SongClock(game), True
+            notes.lose_place()
             continue
-        if last_time is None or read < last_time - 0.25:
-            done = next((i for i, gesture in enumerate(gestures) if gesture[0] >= now), len(gestures))
-        last_time = read
-        while done < len(gestures) and gestures[done][0] <= now:
-            fingers.play(gestures[done])
-            done += 1
+        notes.play(now, read)
         time.sleep(0.004)
     fingers.lift_all()
     if not locked:
@@ -225,14 +236,13 @@ def play_song(game):
 def first_song(game):
     """From the story's hub, by touch: free play, Grace's folder, her first song on EASY in angel mode, in which the
     avatar of a player who does not yet dodge cannot fall, played to its results; then back to the story's hub. Gives
-    the bond EXP that the song paid and what was heard of it."""
+    the frames of the page's recording that hold the song."""
     tap_when_shown(game, "FreePlayButton", 10, "free play")
     game.arrive("FolderSelect", 30)
     game.look("folders.png")
     tap_when_shown(game, "Folders/Grace", 10, "Grace's folder")
     game.arrive("FancySongSelect", 30)
-    game.wait_until(lambda: game.get("SongWheel.currentScroll") == game.get("SongWheel.targetScroll"), 10,
-                    "the wheel to settle")
+    game.wait_until(lambda: wheel_at_rest(game), 10, "the wheel to settle")
     tap_when_shown(game, "EASY", 10, "EASY")
     tap_when_shown(game, "AngelButton", 10, "angel mode")
     game.wait_until(lambda: game.get("AngelPopup/Object.visible"), 5, "angel mode's words")
@@ -244,7 +254,7 @@ def first_song(game):
     game.arrive("RhythmGame", 30)
     before = game.sound()["frames"]
     play_song(game)
-    heard = game.sound()
+    after = game.sound()["frames"]
     game.arrive("EvalScene", 30)
     played = judgments(game)
     passed = through_results(game, ("results.png", "rewards.png"))
@@ -260,13 +270,13 @@ def first_song(game):
     game.look("hub_again.png")
     if gained <= 0:
         raise Failure("the first song paid no bond EXP")
-    return before, heard
+    return before, after
 
 
-def heard_out(game, name, frames, what):
-    """That what is between frames of the page's recording, saved as name, was heard."""
-    share = loudness(game.save_sound(name), frames=frames)
-    seconds = (frames[1] - frames[0]) / game.sound()["rate"]
+def heard_out(recording, rate, frames, what):
+    """That what lies between frames (first, last) of the page's recording was heard."""
+    share = loudness(recording, frames=frames)
+    seconds = (frames[1] - frames[0]) / rate
     print(f"recorded {seconds:.1f} s of {what}, {share:.0%} of it above -50 dBFS", flush=True)
     if seconds < 30 or share < 0.5:
         raise Failure(f"{what} was not heard: {seconds:.1f} s of it, {share:.0%} loud")
@@ -308,10 +318,10 @@ def new_player(game, language):
     game.look("hub.png")
     expect(game.get("SaveManager.save.Chapter0Progress"), 1, "the prologue's progress")
 
-    heard_out(game, "tutorial.wav", (before, heard["frames"]), "the tutorial")
-
-    before, heard = first_song(game)
-    heard_out(game, "song.wav", (before, heard["frames"]), "the first song")
+    song = first_song(game)
+    recording, rate = game.save_sound("sound.wav"), game.sound()["rate"]
+    heard_out(recording, rate, (before, heard["frames"]), "the tutorial")
+    heard_out(recording, rate, song, "the first song")
 
 
 def phone_en(game):
